@@ -1,0 +1,289 @@
+#include "calc/Rekenhart.h"
+
+#include "model/Gebouw.h"
+#include "model/Project.h"
+#include "model/Scenario.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Outside is unlimited. The persons outside are compared with the stairwell's total, which
+// can exceed 99,999, so the capacity must be one that no total reaches.
+constexpr std::int32_t CapaciteitBuiten = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t CapaciteitWachtend = 9999;
+
+std::int32_t Kleinste(std::int64_t a, std::int64_t b, std::int64_t c) {
+    const std::int64_t n = std::min({a, b, c});
+    return n < 0 ? 0 : static_cast<std::int32_t>(n);
+}
+
+} // namespace
+
+TRekenhart::TRekenhart(TGebouw& gebouw, TScenario& scenario, TTijdstapDetail detail)
+    : m_gebouw(gebouw), m_scenario(scenario), m_detail(detail) {}
+
+std::int32_t TRekenhart::Doorstroom(TPaar& bron, TPaar& doorgang, TPaar& doel) {
+    const std::int32_t n =
+        Kleinste(std::min(bron.Capaciteit, bron.Aantal),
+                 static_cast<std::int64_t>(doorgang.Capaciteit) - doorgang.Aantal,
+                 static_cast<std::int64_t>(doel.Capaciteit) - doel.Aantal);
+    doorgang.Aantal += n;
+    doel.Aantal += n;
+    bron.Aantal -= n;
+    m_verplaatst += n;
+    return n;
+}
+
+std::int32_t TRekenhart::DoorstroomBegrensd(TPaar& bron, TPaar& doorgang, TPaar& doel,
+                                            std::int32_t grens) {
+    const std::int32_t n =
+        Kleinste(std::min({bron.Capaciteit, bron.Aantal, grens}),
+                 static_cast<std::int64_t>(doorgang.Capaciteit) - doorgang.Aantal,
+                 static_cast<std::int64_t>(doel.Capaciteit) - doel.Aantal);
+    doorgang.Aantal += n;
+    doel.Aantal += n;
+    bron.Aantal -= n;
+    m_verplaatst += n;
+    return n;
+}
+
+std::int32_t TRekenhart::Afdalen(TPaar& trap, TPaar& bordes) {
+    std::int64_t n = std::min<std::int64_t>(trap.Aantal, static_cast<std::int64_t>(bordes.Capaciteit) - bordes.Aantal);
+    if (n < 0)
+        n = 0;
+    bordes.Aantal += static_cast<std::int32_t>(n);
+    trap.Aantal -= static_cast<std::int32_t>(n);
+    m_verplaatst += n;
+    return static_cast<std::int32_t>(n);
+}
+
+std::int32_t TRekenhart::VerwerkVerdieping(int fase, int verdieping) {
+    VerdiepingData& r = m_stap[static_cast<size_t>(verdieping)];
+    VerdiepingData* boven = verdieping + 1 < static_cast<int>(m_stap.size())
+                                ? &m_stap[static_cast<size_t>(verdieping) + 1]
+                                : nullptr;
+
+    Doorstroom(r.Bordes, r.DoorstroomTrap, r.Trap);
+
+    const std::int64_t w = r.Wachtend.Aantal;
+    const std::int64_t c = boven ? boven->Trap.Aantal : 0;
+    const std::int64_t v = static_cast<std::int64_t>(r.Bordes.Capaciteit) - r.Bordes.Aantal;
+    const bool geblokkeerd = fase == 1 && r.Status != status::Bedreigd;
+
+    std::int32_t din = 0;
+    std::int32_t ein = 0;
+    if (w + c <= v) {
+        if (!geblokkeerd)
+            din = Doorstroom(r.Wachtend, r.DoorstroomDeur, r.Bordes);
+        if (c > 0)
+            ein = Afdalen(boven->Trap, r.Bordes);
+    } else {
+        const bool verdiepingVoor = m_afwisselen && m_instroomBoven > m_instroomVerdieping;
+        std::int64_t grens;
+        if (w >= c) {
+            const std::int64_t h = verdiepingVoor ? v / 2 : (v + 1) / 2;
+            grens = v - std::min(c, h);
+        } else {
+            const std::int64_t h = verdiepingVoor ? (v + 1) / 2 : v / 2;
+            grens = std::min(w, h);
+        }
+        if (!geblokkeerd)
+            din = DoorstroomBegrensd(r.Wachtend, r.DoorstroomDeur, r.Bordes,
+                                     static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                         grens, std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max())));
+        if (boven)
+            ein = Afdalen(boven->Trap, r.Bordes);
+        if (std::abs(static_cast<std::int64_t>(din) - ein) <= 1)
+            m_afwisselen = true;
+        m_instroomVerdieping += din;
+        m_instroomBoven += ein;
+    }
+
+    std::int32_t extra = 0;
+    if (verdieping == 1) {
+        VerdiepingData& grond = m_stap[0];
+        std::int32_t stroom;
+        do {
+            const std::int32_t e1 = Afdalen(r.Trap, grond.Bordes);
+            const std::int32_t e2 = Doorstroom(grond.Bordes, grond.DoorstroomTrap, grond.Trap);
+            stroom = e1 + e2;
+            extra += stroom;
+        } while (stroom != 0);
+    }
+    return din + ein + extra;
+}
+
+void TRekenhart::VerwerkTijdstap(int fase) {
+    for (int f = 0; f < static_cast<int>(m_stap.size()); ++f) {
+        m_afwisselen = false;
+        m_instroomVerdieping = 0;
+        m_instroomBoven = 0;
+        while (VerwerkVerdieping(fase, f) != 0) {
+        }
+    }
+}
+
+void TRekenhart::ControleerCapaciteiten(int index, const std::vector<VerdiepingData>& stap0) const {
+    // Persons behind a capacity below one can never leave; refuse instead of running forever.
+    const std::string& trappenhuis = m_gebouw.TrappenhuisDefinitie(index).Naam();
+    auto weiger = [&](int verdieping, const std::string& wat, std::int32_t waarde, const char* eenheid) {
+        throw ERekenFout("Berekening van " + trappenhuis + " niet mogelijk: " + wat + " op " +
+                         m_gebouw.Verdiepingsnaam(verdieping) + " is " + std::to_string(waarde) +
+                         eenheid + ".");
+    };
+    const int aantal = static_cast<int>(stap0.size());
+    int hoogsteBezet = -1;
+    for (int f = 0; f < aantal; ++f) {
+        if (stap0[static_cast<size_t>(f)].Wachtend.Aantal < 0)
+            weiger(f, "het aantal personen", stap0[static_cast<size_t>(f)].Wachtend.Aantal, " personen");
+        if (stap0[static_cast<size_t>(f)].Wachtend.Aantal > 0) {
+            const VerdiepingData& r = stap0[static_cast<size_t>(f)];
+            if (r.DoorstroomDeur.Capaciteit < 1)
+                weiger(f, "de doorstroomcapaciteit van de deur van het trappenhuis",
+                       r.DoorstroomDeur.Capaciteit, " personen per tijdstap");
+            hoogsteBezet = f;
+        }
+    }
+    for (int f = hoogsteBezet; f >= 0; --f) {
+        const VerdiepingData& r = stap0[static_cast<size_t>(f)];
+        if (f == 0) {
+            if (r.Bordes.Capaciteit < 1)
+                weiger(f, "de opvangcapaciteit van de onderste vloer van het trappenhuis",
+                       r.Bordes.Capaciteit, " personen");
+            if (r.DoorstroomTrap.Capaciteit < 1)
+                weiger(f, "de doorstroomcapaciteit van de uitgang", r.DoorstroomTrap.Capaciteit,
+                       " personen per tijdstap");
+        } else {
+            if (r.Bordes.Capaciteit < 1)
+                weiger(f, "de opvangcapaciteit van het bovenbordes", r.Bordes.Capaciteit, " personen");
+            if (r.DoorstroomTrap.Capaciteit < 1)
+                weiger(f, "de doorstroomcapaciteit van de eerste traptrede", r.DoorstroomTrap.Capaciteit,
+                       " personen per tijdstap");
+            if (r.Trap.Capaciteit < 1)
+                weiger(f, "de opvangcapaciteit van trap en middenbordes", r.Trap.Capaciteit, " personen");
+        }
+    }
+}
+
+void TRekenhart::BerekenTrappenhuis(int index) {
+    TTrappenhuisDefinitie& d = m_gebouw.TrappenhuisDefinitie(index);
+    TTrappenhuis& s = m_scenario.Trappenhuis(index);
+    const bool methode1 = m_gebouw.RekenMethode() == rekenmethode::Bbl;
+    const int aantal = std::min(d.AantalVerdiepingen(), s.AantalVerdiepingen());
+
+    s.Tijdstappen().Clear();
+    m_stap.assign(static_cast<size_t>(aantal), VerdiepingData{});
+    std::int64_t totaal = 0;
+    for (int f = 0; f < aantal; ++f) {
+        TTrapVerdDefinitie& dv = d.Verdieping(f);
+        const TTrappenhuisVerdieping& sv = s.Verdieping(f);
+        VerdiepingData& r = m_stap[static_cast<size_t>(f)];
+        r.Bordes = {dv.OCBovenbordes(), 0};
+        r.Trap = {f == 0 ? CapaciteitBuiten : dv.OCTrapMiddenbordes(), 0};
+        r.Wachtend = {CapaciteitWachtend, sv.AantPers()};
+        r.DoorstroomTrap = {f == 0 ? dv.DCUitgangPerTijdstap() : dv.DCTrapPerTijdstap(), 0};
+        r.DoorstroomDeur = {dv.DCDeurPerTijdstap(), 0};
+        r.Status = sv.Status();
+        totaal += sv.AantPers();
+    }
+    const std::uint8_t faseringstijd = s.Faseringstijd();
+    int fase = faseringstijd > 0 ? 1 : 0;
+    for (int f = 0; f < aantal; ++f)
+        s.Verdieping(f).SchrijfPasOp(false);
+
+    if (m_wachttijden.size() < static_cast<size_t>(m_scenario.AantalTrappenhuizen()))
+        m_wachttijden.resize(static_cast<size_t>(m_scenario.AantalTrappenhuizen()));
+    std::vector<std::int32_t>& wachttijd = m_wachttijden[static_cast<size_t>(index)];
+    wachttijd.assign(static_cast<size_t>(aantal), 0);
+
+    if (totaal > std::numeric_limits<std::int32_t>::max())
+        throw ERekenFout("Berekening van " + d.Naam() +
+                         " niet mogelijk: het totaal aantal personen is te groot.");
+    ControleerCapaciteiten(index, m_stap);
+    s.Tijdstappen().Begin(m_stap, fase, m_detail == TTijdstapDetail::Volledig);
+    if (totaal == 0)
+        return;
+
+    std::vector<bool> wachtte(static_cast<size_t>(aantal));
+    for (int f = 0; f < aantal; ++f)
+        wachtte[static_cast<size_t>(f)] = m_stap[static_cast<size_t>(f)].Wachtend.Aantal != 0;
+
+    for (int nummer = 1;; ++nummer) {
+        for (VerdiepingData& r : m_stap)
+            r.DoorstroomTrap.Aantal = r.DoorstroomDeur.Aantal = 0;
+        if (methode1 && nummer > 8) {
+            for (int f = 0; f < aantal; ++f)
+                if (d.Verdieping(f).BijeenkomstFunctie() == 1 && s.Verdieping(f).AantPers() > 200)
+                    s.Verdieping(f).SchrijfPasOp(true);
+        }
+        if (fase == 1 && faseringstijd < nummer)
+            fase = 2;
+        m_verplaatst = 0;
+        VerwerkTijdstap(fase);
+        s.Tijdstappen().VoegToe(m_stap, fase);
+
+        for (int f = 0; f < aantal; ++f) {
+            const bool wacht = m_stap[static_cast<size_t>(f)].Wachtend.Aantal != 0;
+            if (!wacht && wachtte[static_cast<size_t>(f)])
+                wachttijd[static_cast<size_t>(f)] = nummer;
+            wachtte[static_cast<size_t>(f)] = wacht;
+        }
+        if (m_stap[0].Trap.Aantal == totaal)
+            break;
+        // Without phasing nothing changes from one step to the next once nobody moves, so
+        // such a step would repeat forever.
+        if (m_verplaatst == 0 && fase != 1)
+            throw ERekenFout("Berekening van " + d.Naam() +
+                             " niet mogelijk: de personen kunnen het trappenhuis niet verlaten.");
+    }
+}
+
+void TRekenhart::Bereken() {
+    m_wachttijden.assign(static_cast<size_t>(m_scenario.AantalTrappenhuizen()), {});
+    const int aantal = std::min(m_gebouw.AantalTrappenhuizen(), m_scenario.AantalTrappenhuizen());
+    for (int i = 0; i < aantal; ++i)
+        BerekenTrappenhuis(i);
+    Beoordeel();
+}
+
+void TRekenhart::Beoordeel() {
+    const bool dreiging = m_scenario.HeeftDreiging();
+    const bool methode0 = m_gebouw.RekenMethode() == rekenmethode::Nen6089;
+    const int aantal = std::min(m_gebouw.AantalTrappenhuizen(), m_scenario.AantalTrappenhuizen());
+    for (int i = 0; i < aantal; ++i) {
+        TTrappenhuisDefinitie& d = m_gebouw.TrappenhuisDefinitie(i);
+        TTrappenhuis& s = m_scenario.Trappenhuis(i);
+        const std::vector<std::int32_t>* wachttijd =
+            static_cast<size_t>(i) < m_wachttijden.size() ? &m_wachttijden[static_cast<size_t>(i)] : nullptr;
+        for (int k = 0; k < s.AantalVerdiepingen(); ++k) {
+            TTrappenhuisVerdieping& v = s.Verdieping(k);
+            v.SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
+            v.SchrijfResWachttijd(wachttijd && static_cast<size_t>(k) < wachttijd->size()
+                                      ? (*wachttijd)[static_cast<size_t>(k)]
+                                      : 0);
+        }
+        if (!dreiging) {
+            s.SchrijfVoldoetAanNorm(d.MaxOntruimingstijdStappen() >= s.Ontruimingstijd() ? voldoet::Ja
+                                                                                          : voldoet::Nee);
+            continue;
+        }
+        s.SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
+        for (int k = 0; k < s.AantalVerdiepingen(); ++k) {
+            TTrappenhuisVerdieping& v = s.Verdieping(k);
+            int grens;
+            if (v.Status() == status::Bedreigd) {
+                grens = methode0 ? 3 : 2;
+            } else if (v.Status() == status::Beinvloed) {
+                const std::uint8_t type = k < d.AantalVerdiepingen() ? d.Verdieping(k).ScheidingsType() : 0;
+                grens = type == scheiding::Ra ? 7 : type == scheiding::R200B30 ? 12 : 0;
+            } else {
+                continue;
+            }
+            v.SchrijfVoldoetAanNorm(grens >= v.ResWachttijd() ? voldoet::Ja : voldoet::Nee);
+        }
+    }
+}

@@ -1,0 +1,234 @@
+#include "model/Platform.h"
+#include "model/Project.h"
+#include "model/Scenario.h"
+#include "support/TestPlatform.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> TrappenhuisNamen(const TGebouw& gebouw) {
+    std::vector<std::string> namen;
+    for (int i = 0; i < gebouw.AantalTrappenhuizen(); ++i)
+        namen.push_back(gebouw.TrappenhuisDefinitie(i).Naam());
+    return namen;
+}
+
+} // namespace
+
+TEST(Model, MaakIndelingOnConfirmedProjectCreatesStairwellsFloorsAndNames) {
+    TProject project;
+    project.SetBevestigd(true);
+    project.Gebouw().MaakIndeling(3, 4);
+    const TGebouw& gebouw = project.Gebouw();
+    EXPECT_EQ(TrappenhuisNamen(gebouw),
+              (std::vector<std::string>{"Trappenhuis 1", "Trappenhuis 2", "Trappenhuis 3"}));
+    EXPECT_EQ(gebouw.Verdiepingsnamen(),
+              (std::vector<std::string>{"Begane grond", "Verdieping 1", "Verdieping 2", "Verdieping 3"}));
+    for (int t = 0; t < 3; ++t) {
+        ASSERT_EQ(gebouw.TrappenhuisDefinitie(t).AantalVerdiepingen(), 4);
+        for (int v = 0; v < 4; ++v)
+            EXPECT_EQ(gebouw.TrappenhuisDefinitie(t).Verdieping(v).IsBeganeGrond(), v == 0);
+    }
+}
+
+TEST(Model, MaakIndelingOnUnconfirmedProjectOnlyMarksChanged) {
+    TProject project;
+    EXPECT_FALSE(project.IsGewijzigd());
+    project.Gebouw().MaakIndeling(2, 5);
+    EXPECT_EQ(project.Gebouw().AantalTrappenhuizen(), 0);
+    EXPECT_TRUE(project.Gebouw().Verdiepingsnamen().empty());
+    EXPECT_TRUE(project.IsGewijzigd());
+}
+
+TEST(Model, StairwellNamesFollowTheCountAndAreNeverRenumbered) {
+    TProject project;
+    project.Bevestig(rekenmethode::Nen6089, 3, 2);
+    TGebouw& gebouw = project.Gebouw();
+    gebouw.VoegTrappenhuisIn(1);
+    EXPECT_EQ(TrappenhuisNamen(gebouw), (std::vector<std::string>{"Trappenhuis 1", "Trappenhuis 4",
+                                                                  "Trappenhuis 2", "Trappenhuis 3"}));
+    TProject tweede;
+    tweede.Bevestig(rekenmethode::Nen6089, 3, 2);
+    tweede.Gebouw().VerwijderTrappenhuis(1);
+    tweede.Gebouw().VoegTrappenhuisIn(2);
+    EXPECT_EQ(TrappenhuisNamen(tweede.Gebouw()),
+              (std::vector<std::string>{"Trappenhuis 1", "Trappenhuis 3", "Trappenhuis 3"}));
+}
+
+TEST(Model, SetRekenMethodeTekst) {
+    struct Geval {
+        const char* tekst;
+        std::uint8_t methode;
+    };
+    const Geval gevallen[] = {
+        {"Besluit bouwwerken leefomgeving, art. 4.81", 1},
+        {"besluit bouwwerken leefomgeving, art. 4.81", 1},
+        {"BESLUIT BOUWWERKEN LEEFOMGEVING, ART. 4.81", 1},
+        {"Ministeriële Regeling 2012", 1},
+        {"ministeriële regeling 2012", 1},
+        {"MINISTERIËLE REGELING 2012", 0}, // only A-Z fold; the upper-case Ë does not match ë
+        {"NEN 6089 + C1:2012", 0},
+        {"NPR 6080", 0},
+        {"", 0},
+    };
+    for (const Geval& g : gevallen) {
+        TProjectgegevens gegevens;
+        gegevens.SetRekenMethodeTekst(g.tekst);
+        EXPECT_EQ(gegevens.RekenMethode(), g.methode) << g.tekst;
+        EXPECT_TRUE(gegevens.Gewijzigd());
+    }
+}
+
+TEST(Model, NewProjectIsUnchangedWithStampsAndChangedAfterConfirmation) {
+    MetTestPlatform platform("anna");
+    TProject project;
+    EXPECT_FALSE(project.IsGewijzigd());
+    EXPECT_EQ(project.Projectgegevens().GecreeerdDoor, "anna");
+    EXPECT_EQ(project.Projectgegevens().LaatstGewijzigdDoor, "anna");
+    EXPECT_FALSE(project.Projectgegevens().GecreeerdOp.empty());
+    EXPECT_EQ(project.Projectgegevens().RekenMethode(), rekenmethode::Bbl);
+    project.Bevestig(rekenmethode::Nen6089, 1, 2);
+    EXPECT_TRUE(project.IsGewijzigd());
+    ASSERT_EQ(project.Gebouw().AantalScenarios(), 1);
+    EXPECT_EQ(project.Gebouw().Scenario(0).Naam(), "Scenario 1");
+    project.WisGewijzigd();
+    EXPECT_FALSE(project.IsGewijzigd());
+    project.Gebouw().Scenario(0).Trappenhuis(0).SetFaseringstijd(0); // same value still counts
+    EXPECT_TRUE(project.IsGewijzigd());
+}
+
+TEST(Model, ChangeFlagsRollUpFromEveryLevel) {
+    TProject project;
+    project.Bevestig(rekenmethode::Bbl, 2, 3);
+    TGebouw& gebouw = project.Gebouw();
+    const std::vector<std::function<void()>> wijzigingen = {
+        [&] { gebouw.TrappenhuisDefinitie(1).Verdieping(2).SetDeurbreedte(1.0); },
+        [&] { gebouw.TrappenhuisDefinitie(0).SetToetsMaxOntrTijd(2); },
+        [&] { gebouw.Scenario(0).Trappenhuis(1).Verdieping(0).SetAantPers(3); },
+        [&] { gebouw.Scenario(0).SetBrandlocatie("keuken"); },
+        [&] { gebouw.SetVerdiepingsnaam(1, "Eerste"); },
+        [&] { project.Projectgegevens().SetPlaats("Utrecht"); },
+    };
+    for (size_t i = 0; i < wijzigingen.size(); ++i) {
+        project.WisGewijzigd();
+        ASSERT_FALSE(project.IsGewijzigd());
+        wijzigingen[i]();
+        EXPECT_TRUE(project.IsGewijzigd()) << i;
+    }
+    project.WisGewijzigd();
+    project.Projectgegevens().LaatstGewijzigdDoor = "iemand"; // stamps mark nothing
+    gebouw.Scenario(0).Trappenhuis(0).Verdieping(0).SchrijfResWachttijd(4); // nor do results
+    EXPECT_FALSE(project.IsGewijzigd());
+}
+
+TEST(Model, LoginNameLongerThan45CharactersIsUnknown) {
+    {
+        MetTestPlatform platform(std::string(45, 'a'));
+        EXPECT_EQ(Gebruikersnaam(), std::string(45, 'a'));
+    }
+    {
+        MetTestPlatform platform(std::string(46, 'a'));
+        EXPECT_EQ(Gebruikersnaam(), "Unknown");
+    }
+    {
+        MetTestPlatform platform("");
+        EXPECT_EQ(Gebruikersnaam(), "Unknown");
+    }
+}
+
+TEST(Model, DateTimeTextUsesRegionalFormatAndDropsMidnight) {
+    std::tm moment{};
+    moment.tm_year = 2026 - 1900;
+    moment.tm_mon = 2;
+    moment.tm_mday = 5;
+    moment.tm_hour = 9;
+    moment.tm_min = 7;
+    moment.tm_sec = 3;
+    EXPECT_EQ(FormatteerMoment(moment, "d-M-yyyy"), "5-3-2026");
+    EXPECT_EQ(FormatteerMoment(moment, "H:mm:ss"), "9:07:03");
+    EXPECT_EQ(FormatteerMoment(moment, "dd/MM/yy HH:mm"), "05/03/26 09:07");
+
+    setenv("TZ", "UTC", 1);
+    tzset();
+    {
+        MetTestPlatform platform("x", 1767225600); // 2026-01-01 00:00:00 UTC
+        EXPECT_EQ(DatumTijdTekst(), "1-1-2026");
+    }
+    {
+        MetTestPlatform platform("x", 1767225600 + 13 * 3600 + 5);
+        EXPECT_EQ(DatumTijdTekst(), "1-1-2026 13:00:05");
+    }
+}
+
+TEST(Scenario, NewScenarioHasOneStateForEveryStairwellAndFloor) {
+    TProject project;
+    project.Bevestig(rekenmethode::Bbl, 2, 5);
+    TScenario& tweede = project.Gebouw().VoegScenarioToe();
+    EXPECT_EQ(tweede.Naam(), "Scenario 2");
+    ASSERT_EQ(tweede.AantalTrappenhuizen(), 2);
+    for (int t = 0; t < 2; ++t) {
+        const TTrappenhuis& s = tweede.Trappenhuis(t);
+        ASSERT_EQ(s.AantalVerdiepingen(), 5);
+        EXPECT_EQ(s.Faseringstijd(), 0);
+        EXPECT_EQ(s.VoldoetAanNormTekst(), "n.v.t.");
+        EXPECT_EQ(s.Ontruimingstijd(), -1);
+        EXPECT_EQ(TijdTekst(s.Ontruimingstijd()), "0:00");
+        for (int v = 0; v < 5; ++v) {
+            EXPECT_EQ(s.Verdieping(v).AantPers(), 0);
+            EXPECT_EQ(s.Verdieping(v).StatusTekst(), "n.v.t.");
+            EXPECT_EQ(s.Verdieping(v).VoldoetAanNormTekst(), "n.v.t.");
+        }
+    }
+    project.Gebouw().VerwijderScenario(1);
+    EXPECT_EQ(project.Gebouw().VoegScenarioToe().Naam(), "Scenario 2");
+}
+
+TEST(Scenario, HeeftDreigingAndInsertingStairwellsKeepsInputs) {
+    TProject project;
+    project.Bevestig(rekenmethode::Bbl, 2, 3);
+    TScenario& scenario = project.Gebouw().Scenario(0);
+    EXPECT_FALSE(scenario.HeeftDreiging());
+    scenario.Trappenhuis(1).Verdieping(2).SetAantPers(17);
+    scenario.Trappenhuis(1).Verdieping(2).SetStatus(status::Beinvloed);
+    EXPECT_TRUE(scenario.HeeftDreiging());
+
+    project.Gebouw().VoegTrappenhuisIn(1);
+    scenario.VoegTrappenhuisIn(1);
+    ASSERT_EQ(scenario.AantalTrappenhuizen(), 3);
+    EXPECT_EQ(scenario.Trappenhuis(1).Verdieping(2).AantPers(), 0);
+    EXPECT_EQ(scenario.Trappenhuis(2).Verdieping(2).AantPers(), 17);
+    EXPECT_EQ(scenario.Trappenhuis(2).Verdieping(2).Status(), status::Beinvloed);
+    EXPECT_EQ(scenario.Trappenhuis(1).AantalVerdiepingen(), 3);
+}
+
+TEST(Scenario, TijdTekst) {
+    const std::pair<int, const char*> gevallen[] = {
+        {-1, "0:00"}, {0, "0:00"}, {1, "0:30"}, {2, "1:00"}, {9, "4:30"}, {25, "12:30"}, {120, "60:00"}};
+    for (auto [stappen, tekst] : gevallen)
+        EXPECT_EQ(TijdTekst(stappen), tekst) << stappen;
+}
+
+TEST(Scenario, MultiLineTextsSplitAndJoin) {
+    EXPECT_EQ(TekstNaarRegels("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(TekstNaarRegels("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(RegelsNaarTekst({"a", "b"}), "a\nb\n");
+    EXPECT_EQ(Faseringskeuzes().size(), 8u);
+    EXPECT_EQ(Faseringskeuzes()[7].first, "3:30");
+    EXPECT_EQ(Faseringskeuzes()[7].second, 7);
+}
+
+TEST(Model, DisplayTextsOutsideTheTableAreEmpty) {
+    TProject project;
+    project.Bevestig(rekenmethode::Nen6089, 1, 2);
+    TTrapVerdDefinitie& v = project.Gebouw().TrappenhuisDefinitie(0).Verdieping(1);
+    v.SetScheidingsType(2);
+    EXPECT_EQ(v.ScheidingsTypeTekst(), "R200 + B30");
+    v.SetScheidingsType(7);
+    EXPECT_EQ(v.ScheidingsTypeTekst(), "");
+    EXPECT_EQ(project.Gebouw().TrappenhuisDefinitie(0).HoogteVerschilTrapTekst(), "> 1");
+    EXPECT_EQ(project.Gebouw().TrappenhuisDefinitie(0).MaxOntruimingstijdStappen(), 30);
+    EXPECT_EQ(project.Gebouw().Verdiepingsnaam(5), "");
+}
