@@ -1,3 +1,4 @@
+#include "model/Ansi.h"
 #include "model/Platform.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -231,4 +232,17 @@ TEST(Model, DisplayTextsOutsideTheTableAreEmpty) {
     EXPECT_EQ(project.Gebouw().TrappenhuisDefinitie(0).HoogteVerschilTrapTekst(), "> 1");
     EXPECT_EQ(project.Gebouw().TrappenhuisDefinitie(0).MaxOntruimingstijdStappen(), 30);
     EXPECT_EQ(project.Gebouw().Verdiepingsnaam(5), "");
+}
+
+TEST(Ansi, EveryByteSurvivesARoundTrip) {
+    std::string alle;
+    for (int b = 0; b < 256; ++b)
+        alle += static_cast<char>(b);
+    EXPECT_EQ(Utf8NaarAnsi(AnsiNaarUtf8(alle)), alle);
+    EXPECT_TRUE(IsAnsiTekst(AnsiNaarUtf8(alle)));
+    EXPECT_EQ(AnsiNaarUtf8("Be\xEFnvloed \x80"), "Beïnvloed €");
+    EXPECT_EQ(Utf8NaarAnsi("Ministeriële €"), "Ministeri\xEB" "le \x80");
+    EXPECT_EQ(Utf8NaarAnsi("日本"), "??");
+    EXPECT_FALSE(IsAnsiTekst("Ω"));
+    EXPECT_EQ(Utf8NaarAnsi("a\xFF" "b"), "a?b"); // stray byte in a model text
 }
