@@ -170,12 +170,16 @@ void TRekenhart::ControleerCapaciteiten(int index, const std::vector<VerdiepingD
 }
 
 void TRekenhart::BerekenTrappenhuis(int index) {
+    BerekenTrappenhuis(index, m_scenario.Trappenhuis(index).Tijdstappen());
+}
+
+void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel) {
     TTrappenhuisDefinitie& d = m_gebouw.TrappenhuisDefinitie(index);
     TTrappenhuis& s = m_scenario.Trappenhuis(index);
     const bool methode1 = m_gebouw.RekenMethode() == rekenmethode::Bbl;
     const int aantal = std::min(d.AantalVerdiepingen(), s.AantalVerdiepingen());
 
-    s.Tijdstappen().Clear();
+    doel.Clear();
     m_stap.assign(static_cast<size_t>(aantal), VerdiepingData{});
     std::int64_t totaal = 0;
     for (int f = 0; f < aantal; ++f) {
@@ -204,7 +208,7 @@ void TRekenhart::BerekenTrappenhuis(int index) {
         throw ERekenFout("Berekening van " + d.Naam() +
                          " niet mogelijk: het totaal aantal personen is te groot.");
     ControleerCapaciteiten(index, m_stap);
-    s.Tijdstappen().Begin(m_stap, fase, m_detail == TTijdstapDetail::Volledig);
+    doel.Begin(m_stap, fase, m_detail == TTijdstapDetail::Volledig);
     if (totaal == 0)
         return;
 
@@ -224,7 +228,7 @@ void TRekenhart::BerekenTrappenhuis(int index) {
             fase = 2;
         m_verplaatst = 0;
         VerwerkTijdstap(fase);
-        s.Tijdstappen().VoegToe(m_stap, fase);
+        doel.VoegToe(m_stap, fase);
 
         for (int f = 0; f < aantal; ++f) {
             const bool wacht = m_stap[static_cast<size_t>(f)].Wachtend.Aantal != 0;

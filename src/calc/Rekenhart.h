@@ -31,8 +31,11 @@ public:
     // Simulates every stairwell, then assesses the results. Throws ERekenFout for a
     // stairwell whose persons could never all leave; earlier stairwells keep their results.
     void Bereken();
-    // Simulates one stairwell only (the export streams stairwell by stairwell).
+    // Simulates one stairwell only, into its own time steps.
     void BerekenTrappenhuis(int index);
+    // Simulates one stairwell into the given list, leaving its own time steps as they are;
+    // the export uses it to regenerate a course that a summary run did not keep.
+    void BerekenTrappenhuis(int index, TTijdstapLijst& doel);
     void Beoordeel();
 
 private:

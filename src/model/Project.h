@@ -84,6 +84,11 @@ public:
     // the method, the layout and the first scenario "Scenario 1".
     void Bevestig(std::uint8_t rekenMethode, int aantalTrappenhuizen, int aantalVerdiepingen);
 
+    // The project file (persistence/Projectbestand.cpp). Saving stamps a changed project and
+    // leaves every object unchanged; loading fills this project, which must be new and empty.
+    void SaveToFile(const std::string& bestandsnaam);
+    void LoadFromFile(const std::string& bestandsnaam);
+
 private:
     std::unique_ptr<TGebouw> m_gebouw;
     std::unique_ptr<TProjectgegevens> m_projectgegevens;
