@@ -212,6 +212,14 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel) {
     if (totaal == 0)
         return;
 
+    // Floors that get "Pas op" once persons are still inside after step 8: an assembly
+    // function with more than 200 persons, under the regulation only.
+    std::vector<int> pasOpKandidaten;
+    if (methode1)
+        for (int f = 0; f < aantal; ++f)
+            if (d.Verdieping(f).BijeenkomstFunctie() == 1 && s.Verdieping(f).AantPers() > 200)
+                pasOpKandidaten.push_back(f);
+
     std::vector<bool> wachtte(static_cast<size_t>(aantal));
     for (int f = 0; f < aantal; ++f)
         wachtte[static_cast<size_t>(f)] = m_stap[static_cast<size_t>(f)].Wachtend.Aantal != 0;
@@ -219,11 +227,9 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel) {
     for (int nummer = 1;; ++nummer) {
         for (VerdiepingData& r : m_stap)
             r.DoorstroomTrap.Aantal = r.DoorstroomDeur.Aantal = 0;
-        if (methode1 && nummer > 8) {
-            for (int f = 0; f < aantal; ++f)
-                if (d.Verdieping(f).BijeenkomstFunctie() == 1 && s.Verdieping(f).AantPers() > 200)
-                    s.Verdieping(f).SchrijfPasOp(true);
-        }
+        if (nummer > 8)
+            for (int f : pasOpKandidaten)
+                s.Verdieping(f).SchrijfPasOp(true);
         if (fase == 1 && faseringstijd < nummer)
             fase = 2;
         m_verplaatst = 0;
