@@ -5,6 +5,9 @@
 #include "model/Scenario.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 #include <cstdlib>
 #include <limits>
 
@@ -25,7 +28,7 @@ std::int32_t Kleinste(std::int64_t a, std::int64_t b, std::int64_t c) {
 TRekenhart::TRekenhart(TGebouw& gebouw, TScenario& scenario, TTijdstapDetail detail)
     : m_gebouw(gebouw), m_scenario(scenario), m_detail(detail) {}
 
-std::int32_t TRekenhart::Doorstroom(TPaar& bron, TPaar& doorgang, TPaar& doel) {
+std::int32_t TRekenhart::Doorstroom(TWerk& werk, TPaar& bron, TPaar& doorgang, TPaar& doel) {
     const std::int32_t n =
         Kleinste(std::min(bron.Capaciteit, bron.Aantal),
                  static_cast<std::int64_t>(doorgang.Capaciteit) - doorgang.Aantal,
@@ -33,11 +36,11 @@ std::int32_t TRekenhart::Doorstroom(TPaar& bron, TPaar& doorgang, TPaar& doel) {
     doorgang.Aantal += n;
     doel.Aantal += n;
     bron.Aantal -= n;
-    m_verplaatst += n;
+    werk.verplaatst += n;
     return n;
 }
 
-std::int32_t TRekenhart::DoorstroomBegrensd(TPaar& bron, TPaar& doorgang, TPaar& doel,
+std::int32_t TRekenhart::DoorstroomBegrensd(TWerk& werk, TPaar& bron, TPaar& doorgang, TPaar& doel,
                                             std::int32_t grens) {
     const std::int32_t n =
         Kleinste(std::min({bron.Capaciteit, bron.Aantal, grens}),
@@ -46,27 +49,27 @@ std::int32_t TRekenhart::DoorstroomBegrensd(TPaar& bron, TPaar& doorgang, TPaar&
     doorgang.Aantal += n;
     doel.Aantal += n;
     bron.Aantal -= n;
-    m_verplaatst += n;
+    werk.verplaatst += n;
     return n;
 }
 
-std::int32_t TRekenhart::Afdalen(TPaar& trap, TPaar& bordes) {
+std::int32_t TRekenhart::Afdalen(TWerk& werk, TPaar& trap, TPaar& bordes) {
     std::int64_t n = std::min<std::int64_t>(trap.Aantal, static_cast<std::int64_t>(bordes.Capaciteit) - bordes.Aantal);
     if (n < 0)
         n = 0;
     bordes.Aantal += static_cast<std::int32_t>(n);
     trap.Aantal -= static_cast<std::int32_t>(n);
-    m_verplaatst += n;
+    werk.verplaatst += n;
     return static_cast<std::int32_t>(n);
 }
 
-std::int32_t TRekenhart::VerwerkVerdieping(int fase, int verdieping) {
-    VerdiepingData& r = m_stap[static_cast<size_t>(verdieping)];
-    VerdiepingData* boven = verdieping + 1 < static_cast<int>(m_stap.size())
-                                ? &m_stap[static_cast<size_t>(verdieping) + 1]
+std::int32_t TRekenhart::VerwerkVerdieping(TWerk& werk, int fase, int verdieping) {
+    VerdiepingData& r = werk.stap[static_cast<size_t>(verdieping)];
+    VerdiepingData* boven = verdieping + 1 < static_cast<int>(werk.stap.size())
+                                ? &werk.stap[static_cast<size_t>(verdieping) + 1]
                                 : nullptr;
 
-    Doorstroom(r.Bordes, r.DoorstroomTrap, r.Trap);
+    Doorstroom(werk, r.Bordes, r.DoorstroomTrap, r.Trap);
 
     const std::int64_t w = r.Wachtend.Aantal;
     const std::int64_t c = boven ? boven->Trap.Aantal : 0;
@@ -77,11 +80,11 @@ std::int32_t TRekenhart::VerwerkVerdieping(int fase, int verdieping) {
     std::int32_t ein = 0;
     if (w + c <= v) {
         if (!geblokkeerd)
-            din = Doorstroom(r.Wachtend, r.DoorstroomDeur, r.Bordes);
+            din = Doorstroom(werk, r.Wachtend, r.DoorstroomDeur, r.Bordes);
         if (c > 0)
-            ein = Afdalen(boven->Trap, r.Bordes);
+            ein = Afdalen(werk, boven->Trap, r.Bordes);
     } else {
-        const bool verdiepingVoor = m_afwisselen && m_instroomBoven > m_instroomVerdieping;
+        const bool verdiepingVoor = werk.afwisselen && werk.instroomBoven > werk.instroomVerdieping;
         std::int64_t grens;
         if (w >= c) {
             const std::int64_t h = verdiepingVoor ? v / 2 : (v + 1) / 2;
@@ -91,25 +94,25 @@ std::int32_t TRekenhart::VerwerkVerdieping(int fase, int verdieping) {
             grens = std::min(w, h);
         }
         if (!geblokkeerd)
-            din = DoorstroomBegrensd(r.Wachtend, r.DoorstroomDeur, r.Bordes,
+            din = DoorstroomBegrensd(werk, r.Wachtend, r.DoorstroomDeur, r.Bordes,
                                      static_cast<std::int32_t>(std::clamp<std::int64_t>(
                                          grens, std::numeric_limits<std::int32_t>::min(),
                                          std::numeric_limits<std::int32_t>::max())));
         if (boven)
-            ein = Afdalen(boven->Trap, r.Bordes);
+            ein = Afdalen(werk, boven->Trap, r.Bordes);
         if (std::abs(static_cast<std::int64_t>(din) - ein) <= 1)
-            m_afwisselen = true;
-        m_instroomVerdieping += din;
-        m_instroomBoven += ein;
+            werk.afwisselen = true;
+        werk.instroomVerdieping += din;
+        werk.instroomBoven += ein;
     }
 
     std::int32_t extra = 0;
     if (verdieping == 1) {
-        VerdiepingData& grond = m_stap[0];
+        VerdiepingData& grond = werk.stap[0];
         std::int32_t stroom;
         do {
-            const std::int32_t e1 = Afdalen(r.Trap, grond.Bordes);
-            const std::int32_t e2 = Doorstroom(grond.Bordes, grond.DoorstroomTrap, grond.Trap);
+            const std::int32_t e1 = Afdalen(werk, r.Trap, grond.Bordes);
+            const std::int32_t e2 = Doorstroom(werk, grond.Bordes, grond.DoorstroomTrap, grond.Trap);
             stroom = e1 + e2;
             extra += stroom;
         } while (stroom != 0);
@@ -117,12 +120,12 @@ std::int32_t TRekenhart::VerwerkVerdieping(int fase, int verdieping) {
     return din + ein + extra;
 }
 
-void TRekenhart::VerwerkTijdstap(int fase) {
-    for (int f = 0; f < static_cast<int>(m_stap.size()); ++f) {
-        m_afwisselen = false;
-        m_instroomVerdieping = 0;
-        m_instroomBoven = 0;
-        while (VerwerkVerdieping(fase, f) != 0) {
+void TRekenhart::VerwerkTijdstap(TWerk& werk, int fase) {
+    for (int f = 0; f < static_cast<int>(werk.stap.size()); ++f) {
+        werk.afwisselen = false;
+        werk.instroomVerdieping = 0;
+        werk.instroomBoven = 0;
+        while (VerwerkVerdieping(werk, fase, f) != 0) {
         }
     }
 }
@@ -174,18 +177,23 @@ void TRekenhart::BerekenTrappenhuis(int index) {
 }
 
 void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel) {
+    TWerk werk;
+    BerekenTrappenhuis(index, doel, werk);
+}
+
+void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk) {
     TTrappenhuisDefinitie& d = m_gebouw.TrappenhuisDefinitie(index);
     TTrappenhuis& s = m_scenario.Trappenhuis(index);
     const bool methode1 = m_gebouw.RekenMethode() == rekenmethode::Bbl;
     const int aantal = std::min(d.AantalVerdiepingen(), s.AantalVerdiepingen());
 
     doel.Clear();
-    m_stap.assign(static_cast<size_t>(aantal), VerdiepingData{});
+    werk.stap.assign(static_cast<size_t>(aantal), VerdiepingData{});
     std::int64_t totaal = 0;
     for (int f = 0; f < aantal; ++f) {
         TTrapVerdDefinitie& dv = d.Verdieping(f);
         const TTrappenhuisVerdieping& sv = s.Verdieping(f);
-        VerdiepingData& r = m_stap[static_cast<size_t>(f)];
+        VerdiepingData& r = werk.stap[static_cast<size_t>(f)];
         r.Bordes = {dv.OCBovenbordes(), 0};
         r.Trap = {f == 0 ? CapaciteitBuiten : dv.OCTrapMiddenbordes(), 0};
         r.Wachtend = {CapaciteitWachtend, sv.AantPers()};
@@ -207,8 +215,8 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel) {
     if (totaal > std::numeric_limits<std::int32_t>::max())
         throw ERekenFout("Berekening van " + d.Naam() +
                          " niet mogelijk: het totaal aantal personen is te groot.");
-    ControleerCapaciteiten(index, m_stap);
-    doel.Begin(m_stap, fase, m_detail == TTijdstapDetail::Volledig);
+    ControleerCapaciteiten(index, werk.stap);
+    doel.Begin(werk.stap, fase, m_detail == TTijdstapDetail::Volledig);
     if (totaal == 0)
         return;
 
@@ -222,31 +230,31 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel) {
 
     std::vector<bool> wachtte(static_cast<size_t>(aantal));
     for (int f = 0; f < aantal; ++f)
-        wachtte[static_cast<size_t>(f)] = m_stap[static_cast<size_t>(f)].Wachtend.Aantal != 0;
+        wachtte[static_cast<size_t>(f)] = werk.stap[static_cast<size_t>(f)].Wachtend.Aantal != 0;
 
     for (int nummer = 1;; ++nummer) {
-        for (VerdiepingData& r : m_stap)
+        for (VerdiepingData& r : werk.stap)
             r.DoorstroomTrap.Aantal = r.DoorstroomDeur.Aantal = 0;
         if (nummer > 8)
             for (int f : pasOpKandidaten)
                 s.Verdieping(f).SchrijfPasOp(true);
         if (fase == 1 && faseringstijd < nummer)
             fase = 2;
-        m_verplaatst = 0;
-        VerwerkTijdstap(fase);
-        doel.VoegToe(m_stap, fase);
+        werk.verplaatst = 0;
+        VerwerkTijdstap(werk, fase);
+        doel.VoegToe(werk.stap, fase);
 
         for (int f = 0; f < aantal; ++f) {
-            const bool wacht = m_stap[static_cast<size_t>(f)].Wachtend.Aantal != 0;
+            const bool wacht = werk.stap[static_cast<size_t>(f)].Wachtend.Aantal != 0;
             if (!wacht && wachtte[static_cast<size_t>(f)])
                 wachttijd[static_cast<size_t>(f)] = nummer;
             wachtte[static_cast<size_t>(f)] = wacht;
         }
-        if (m_stap[0].Trap.Aantal == totaal)
+        if (werk.stap[0].Trap.Aantal == totaal)
             break;
         // Without phasing nothing changes from one step to the next once nobody moves, so
         // such a step would repeat forever.
-        if (m_verplaatst == 0 && fase != 1)
+        if (werk.verplaatst == 0 && fase != 1)
             throw ERekenFout("Berekening van " + d.Naam() +
                              " niet mogelijk: de personen kunnen het trappenhuis niet verlaten.");
     }
@@ -255,8 +263,45 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel) {
 void TRekenhart::Bereken() {
     m_wachttijden.assign(static_cast<size_t>(m_scenario.AantalTrappenhuizen()), {});
     const int aantal = std::min(m_gebouw.AantalTrappenhuizen(), m_scenario.AantalTrappenhuizen());
-    for (int i = 0; i < aantal; ++i)
-        BerekenTrappenhuis(i);
+
+    // Stairwells are independent, so a large scenario runs them on every core. Each run
+    // writes only its own stairwell's results; a small scenario is not worth the threads.
+    std::int64_t werkomvang = 0;
+    for (int i = 0; i < aantal; ++i) {
+        const TTrappenhuis& s = m_scenario.Trappenhuis(i);
+        for (int f = 0; f < s.AantalVerdiepingen(); ++f)
+            werkomvang += static_cast<std::int64_t>(std::max(0, s.Verdieping(f).AantPers())) *
+                          s.AantalVerdiepingen();
+    }
+    const int draden = std::min<int>(aantal, static_cast<int>(std::thread::hardware_concurrency()));
+    if (draden < 2 || werkomvang < 200000) {
+        TWerk werk;
+        for (int i = 0; i < aantal; ++i)
+            BerekenTrappenhuis(i, m_scenario.Trappenhuis(i).Tijdstappen(), werk);
+    } else {
+        std::vector<std::exception_ptr> fouten(static_cast<size_t>(aantal));
+        std::atomic<int> volgende{0};
+        auto werker = [&] {
+            TWerk werk;
+            for (int i = volgende++; i < aantal; i = volgende++) {
+                try {
+                    BerekenTrappenhuis(i, m_scenario.Trappenhuis(i).Tijdstappen(), werk);
+                } catch (...) {
+                    fouten[static_cast<size_t>(i)] = std::current_exception();
+                }
+            }
+        };
+        std::vector<std::thread> extra;
+        for (int t = 1; t < draden; ++t)
+            extra.emplace_back(werker);
+        werker();
+        for (std::thread& draad : extra)
+            draad.join();
+        // The same refusal as a run in order would give: that of the first stairwell.
+        for (const std::exception_ptr& fout : fouten)
+            if (fout)
+                std::rethrow_exception(fout);
+    }
     Beoordeel();
 }
 

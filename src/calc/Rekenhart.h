@@ -39,22 +39,27 @@ public:
     void Beoordeel();
 
 private:
+    // Working state of one stairwell's run; one per thread when stairwells run in parallel.
+    struct TWerk {
+        std::vector<VerdiepingData> stap; // the step being computed
+        bool afwisselen = false;
+        std::int32_t instroomVerdieping = 0;
+        std::int32_t instroomBoven = 0;
+        std::int64_t verplaatst = 0; // persons moved in the current step, for the stall guard
+    };
+
+    void BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk);
     void ControleerCapaciteiten(int index, const std::vector<VerdiepingData>& stap0) const;
-    void VerwerkTijdstap(int fase);
-    std::int32_t VerwerkVerdieping(int fase, int verdieping);
-    std::int32_t Doorstroom(TPaar& bron, TPaar& doorgang, TPaar& doel);
-    std::int32_t DoorstroomBegrensd(TPaar& bron, TPaar& doorgang, TPaar& doel, std::int32_t grens);
-    std::int32_t Afdalen(TPaar& trap, TPaar& bordes);
+    static void VerwerkTijdstap(TWerk& werk, int fase);
+    static std::int32_t VerwerkVerdieping(TWerk& werk, int fase, int verdieping);
+    static std::int32_t Doorstroom(TWerk& werk, TPaar& bron, TPaar& doorgang, TPaar& doel);
+    static std::int32_t DoorstroomBegrensd(TWerk& werk, TPaar& bron, TPaar& doorgang, TPaar& doel,
+                                           std::int32_t grens);
+    static std::int32_t Afdalen(TWerk& werk, TPaar& trap, TPaar& bordes);
 
     TGebouw& m_gebouw;
     TScenario& m_scenario;
     TTijdstapDetail m_detail;
-
-    std::vector<VerdiepingData> m_stap; // the step being computed
-    bool m_afwisselen = false;
-    std::int32_t m_instroomVerdieping = 0;
-    std::int32_t m_instroomBoven = 0;
-    std::int64_t m_verplaatst = 0; // persons moved in the current step, for the stall guard
     // Per stairwell and floor: the step in which the last waiting person entered.
     std::vector<std::vector<std::int32_t>> m_wachttijden;
 };

@@ -300,3 +300,42 @@ TEST(Beoordeel, CalculationMarksNothingChanged) {
     vb.Bereken();
     EXPECT_FALSE(vb.project.IsGewijzigd());
 }
+
+TEST(Rekenhart, LargeScenariosRunStairwellsInParallelWithTheSameResults) {
+    // Large enough to be spread over threads; every stairwell different.
+    Voorbeeld parallel(std::vector<int>(20, 3000), rekenmethode::Bbl, 4);
+    Voorbeeld los(std::vector<int>(20, 3000), rekenmethode::Bbl, 4);
+    for (Voorbeeld* vb : {&parallel, &los})
+        for (int t = 0; t < 4; ++t) {
+            vb->Definitie(t).Verdieping(0).SetTrapbreedte(0.8 + 0.3 * t);
+            vb->Trappenhuis(t).Verdieping(5 + t).SetStatus(status::Bedreigd);
+            vb->Trappenhuis(t).SetFaseringstijd(static_cast<std::uint8_t>(t));
+        }
+    parallel.Bereken(TTijdstapDetail::AlleenAantal);
+    TRekenhart los_hart(los.project.Gebouw(), los.Scenario(), TTijdstapDetail::AlleenAantal);
+    for (int t = 0; t < 4; ++t)
+        los_hart.BerekenTrappenhuis(t);
+    los_hart.Beoordeel();
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(parallel.Trappenhuis(t).Ontruimingstijd(), los.Trappenhuis(t).Ontruimingstijd());
+        for (int v = 0; v < 20; ++v) {
+            EXPECT_EQ(parallel.Trappenhuis(t).Verdieping(v).ResWachttijd(),
+                      los.Trappenhuis(t).Verdieping(v).ResWachttijd());
+            EXPECT_EQ(parallel.Trappenhuis(t).Verdieping(v).VoldoetAanNorm(),
+                      los.Trappenhuis(t).Verdieping(v).VoldoetAanNorm());
+        }
+    }
+    EXPECT_GT(parallel.Trappenhuis(0).Ontruimingstijd(), parallel.Trappenhuis(3).Ontruimingstijd());
+
+    // With two refused stairwells the message is that of the first, as in a run in order.
+    parallel.Definitie(1).Verdieping(4).SetOppMiddenBordes(0.0);
+    parallel.Definitie(1).Verdieping(4).SetAantalTreden(0);
+    parallel.Definitie(3).Verdieping(4).SetOppMiddenBordes(0.0);
+    parallel.Definitie(3).Verdieping(4).SetAantalTreden(0);
+    try {
+        parallel.Bereken(TTijdstapDetail::AlleenAantal);
+        FAIL() << "geen fout";
+    } catch (const ERekenFout& fout) {
+        EXPECT_NE(std::string(fout.what()).find("Trappenhuis 2"), std::string::npos) << fout.what();
+    }
+}
