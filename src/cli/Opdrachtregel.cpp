@@ -1,0 +1,117 @@
+#include "cli/Opdrachtregel.h"
+
+#include <cctype>
+
+namespace {
+
+// "--naam WAARDE" or "--naam=WAARDE"; the index moves past what was read.
+bool LeesWaarde(const std::vector<std::string>& argumenten, size_t& i, const std::string& naam,
+                std::string& waarde) {
+    const std::string& arg = argumenten[i];
+    if (arg == naam) {
+        if (i + 1 >= argumenten.size())
+            throw EGebruiksfout("Optie " + naam + " verwacht een waarde.");
+        waarde = argumenten[++i];
+        return true;
+    }
+    if (arg.rfind(naam + "=", 0) == 0) {
+        waarde = arg.substr(naam.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+char LeesScheidingsteken(const std::string& waarde) {
+    if (waarde == "tab" || waarde == "\\t")
+        return '\t';
+    // Fields are never quoted, so a separator that can occur inside a field, or that ends
+    // a line, would make the file unreadable.
+    const unsigned char c = waarde.size() == 1 ? static_cast<unsigned char>(waarde[0]) : 0;
+    if (c == '\t' || (std::ispunct(c) && c != '-' && c != '"' && c != '.' && c != ':'))
+        return static_cast<char>(c);
+    throw EGebruiksfout("Ongeldig scheidingsteken '" + waarde +
+                        "': geef één leesteken, zoals ; of , (of tab).");
+}
+
+} // namespace
+
+TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
+    TOpdracht opdracht;
+    if (argumenten.empty())
+        throw EGebruiksfout("Geen opdracht opgegeven.");
+    const std::string& eerste = argumenten[0];
+    if (eerste == "--help" || eerste == "-h" || eerste == "help") {
+        if (argumenten.size() > 1)
+            throw EGebruiksfout("Onverwacht argument: " + argumenten[1]);
+        opdracht.soort = TOpdrachtSoort::Hulp;
+        return opdracht;
+    }
+    if (eerste == "--version" || eerste == "-V") {
+        if (argumenten.size() > 1)
+            throw EGebruiksfout("Onverwacht argument: " + argumenten[1]);
+        opdracht.soort = TOpdrachtSoort::Versie;
+        return opdracht;
+    }
+    if (eerste == "calc")
+        opdracht.soort = TOpdrachtSoort::Bereken;
+    else if (eerste == "export")
+        opdracht.soort = TOpdrachtSoort::Exporteer;
+    else
+        throw EGebruiksfout("Onbekende opdracht: " + eerste);
+    const bool bereken = opdracht.soort == TOpdrachtSoort::Bereken;
+
+    bool alleenBestanden = false;
+    std::vector<std::string> bestanden;
+    for (size_t i = 1; i < argumenten.size(); ++i) {
+        const std::string& arg = argumenten[i];
+        std::string waarde;
+        if (alleenBestanden || arg.empty() || arg[0] != '-' || arg == "-") {
+            bestanden.push_back(arg);
+        } else if (arg == "--") {
+            alleenBestanden = true;
+        } else if (arg == "--help" || arg == "-h") {
+            opdracht.soort = TOpdrachtSoort::Hulp;
+            return opdracht;
+        } else if (bereken && arg == "--json") {
+            opdracht.json = true;
+        } else if (bereken && LeesWaarde(argumenten, i, "--save", waarde)) {
+            if (waarde.empty())
+                throw EGebruiksfout("Optie --save verwacht een bestandsnaam.");
+            opdracht.opslaanAls = waarde;
+        } else if (!bereken && LeesWaarde(argumenten, i, "--sep", waarde)) {
+            opdracht.scheidingsteken = LeesScheidingsteken(waarde);
+        } else if (!bereken && LeesWaarde(argumenten, i, "--out-dir", waarde)) {
+            if (waarde.empty())
+                throw EGebruiksfout("Optie --out-dir verwacht een map.");
+            opdracht.uitvoermap = waarde;
+        } else {
+            throw EGebruiksfout("Onbekende optie voor " + eerste + ": " + arg);
+        }
+    }
+    if (bestanden.empty())
+        throw EGebruiksfout("Geen projectbestand opgegeven.");
+    if (bestanden.size() > 1)
+        throw EGebruiksfout("Meer dan één projectbestand opgegeven: " + bestanden[1]);
+    opdracht.projectBestand = bestanden[0];
+    return opdracht;
+}
+
+std::string Gebruikstekst() {
+    return "Gebruik:\n"
+           "  zelk-cli calc BESTAND.zlk [--json] [--save UIT.zlk]\n"
+           "  zelk-cli export BESTAND.zlk [--sep C] [--out-dir MAP]\n"
+           "  zelk-cli --help | --version\n"
+           "\n"
+           "Opdrachten:\n"
+           "  calc     Berekent alle scenario's en toont per scenario de ontruimingstijden,\n"
+           "           wachttijden en beoordelingen.\n"
+           "             --json          de resultaten als JSON (tijden in tijdstappen van 30 s)\n"
+           "             --save UIT.zlk  slaat het project met de nieuwe resultaten op als UIT.zlk\n"
+           "  export   Berekent alle scenario's en schrijft per scenario de tussenresultaten naar\n"
+           "           \"<projectbestand zonder extensie> <scenarionaam>.csv\".\n"
+           "             --sep C         scheidingsteken van de velden (standaard ;), of tab\n"
+           "             --out-dir MAP   schrijft in MAP in plaats van naast het projectbestand\n"
+           "\n"
+           "Afsluitcode: 0 gelukt (ook als een beoordeling \"Nee\" is), 1 fout bij lezen,\n"
+           "berekenen of schrijven, 2 verkeerd gebruik.\n";
+}

@@ -1,0 +1,33 @@
+// The arguments of zelk-cli: which command, on which project file, with which options.
+#pragma once
+
+#include "model/Fout.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Wrong usage of the command line (exit code 2); the message says what is wrong.
+class EGebruiksfout : public EZelkFout {
+public:
+    using EZelkFout::EZelkFout;
+};
+
+enum class TOpdrachtSoort { Hulp, Versie, Bereken, Exporteer };
+
+struct TOpdracht {
+    TOpdrachtSoort soort = TOpdrachtSoort::Hulp;
+    std::string projectBestand;
+    // calc
+    bool json = false;
+    std::optional<std::string> opslaanAls;
+    // export
+    std::optional<char> scheidingsteken;
+    std::optional<std::string> uitvoermap;
+};
+
+// Reads the arguments after the program name. Throws EGebruiksfout.
+TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten);
+
+// The text of --help.
+std::string Gebruikstekst();

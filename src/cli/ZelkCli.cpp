@@ -1,0 +1,115 @@
+#include "cli/ZelkCli.h"
+
+#include "calc/Tussenresultaten.h"
+#include "cli/Berekening.h"
+#include "cli/JsonResultaten.h"
+#include "cli/Opdrachtregel.h"
+#include "cli/Resultaattabel.h"
+#include "model/Platform.h"
+#include "model/Project.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A failure of the command itself, reported with its message and exit code 1.
+class EOpdrachtFout : public EZelkFout {
+public:
+    using EZelkFout::EZelkFout;
+};
+
+void OpenProject(TProject& project, const std::string& bestand) {
+    std::error_code fout;
+    const fs::file_status status = fs::status(bestand, fout);
+    if (!fs::exists(status))
+        throw EOpdrachtFout("Projectbestand niet gevonden: " + bestand);
+    if (fs::is_directory(status))
+        throw EOpdrachtFout("Geen projectbestand maar een map: " + bestand);
+    try {
+        project.LoadFromFile(bestand);
+    } catch (const std::exception& e) {
+        throw EOpdrachtFout("Kan projectbestand " + bestand + " niet openen: " + e.what());
+    }
+}
+
+int Bereken(const TOpdracht& opdracht, std::ostream& uit) {
+    TProject project;
+    OpenProject(project, opdracht.projectBestand);
+    // Only the number of steps is kept: the results need no course, and the largest
+    // buildings would otherwise need gigabytes.
+    BerekenAlleScenarios(project, TTijdstapDetail::AlleenAantal);
+    if (opdracht.opslaanAls) {
+        try {
+            project.SaveToFile(*opdracht.opslaanAls);
+        } catch (const std::exception& e) {
+            throw EOpdrachtFout("Kan project niet opslaan als " + *opdracht.opslaanAls + ": " + e.what());
+        }
+    }
+    if (opdracht.json)
+        SchrijfJsonResultaten(uit, project);
+    else
+        SchrijfResultaattabel(uit, project);
+    uit.flush();
+    return afsluitcode::Gelukt;
+}
+
+int Exporteer(const TOpdracht& opdracht, std::ostream& fout) {
+    std::string projectnaam = opdracht.projectBestand;
+    if (opdracht.uitvoermap) {
+        std::error_code code;
+        if (!fs::is_directory(*opdracht.uitvoermap, code))
+            throw EOpdrachtFout("Uitvoermap bestaat niet: " + *opdracht.uitvoermap);
+        // The files are named as beside the project file, only in the other folder.
+        projectnaam = (fs::path(*opdracht.uitvoermap) / fs::path(opdracht.projectBestand).filename()).string();
+    }
+    TProject project;
+    OpenProject(project, opdracht.projectBestand);
+    if (!project.Bevestigd()) {
+        fout << "zelk-cli: het gebouw is nog niet bevestigd: er zijn geen tussenresultaten.\n";
+        return afsluitcode::Gelukt;
+    }
+    // The export simulates each stairwell again while writing it, so only one stairwell's
+    // course is in memory at a time.
+    BerekenAlleScenarios(project, TTijdstapDetail::AlleenAantal);
+    const int mislukt = ExporteerTussenresultaten(
+        project.Gebouw(), projectnaam,
+        [&fout](const std::string& titel, const std::string& tekst) {
+            fout << "zelk-cli: " << titel << ": " << tekst << '\n';
+        },
+        opdracht.scheidingsteken.value_or(PlatformFeiten().Lijstscheidingsteken()));
+    return mislukt == 0 ? afsluitcode::Gelukt : afsluitcode::Fout;
+}
+
+} // namespace
+
+int VoerZelkCliUit(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout) {
+    TOpdracht opdracht;
+    try {
+        opdracht = LeesOpdracht(argumenten);
+    } catch (const EGebruiksfout& e) {
+        fout << "zelk-cli: " << e.what() << "\n\n" << Gebruikstekst();
+        return afsluitcode::Gebruiksfout;
+    }
+    try {
+        switch (opdracht.soort) {
+        case TOpdrachtSoort::Hulp:
+            uit << Gebruikstekst();
+            return afsluitcode::Gelukt;
+        case TOpdrachtSoort::Versie:
+            uit << ZELK_VERSIE_TEKST << '\n';
+            return afsluitcode::Gelukt;
+        case TOpdrachtSoort::Bereken:
+            return Bereken(opdracht, uit);
+        case TOpdrachtSoort::Exporteer:
+            return Exporteer(opdracht, fout);
+        }
+    } catch (const std::bad_alloc&) {
+        fout << "zelk-cli: onvoldoende geheugen.\n";
+    } catch (const std::exception& e) {
+        fout << "zelk-cli: " << e.what() << '\n';
+    }
+    return afsluitcode::Fout;
+}
