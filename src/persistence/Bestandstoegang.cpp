@@ -1,0 +1,258 @@
+#include "persistence/Bestandstoegang.h"
+
+#include "persistence/LeesSchrijfFouten.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t BufferGrootte = 256 * 1024;
+// Our own reason codes beside the system's errno values (which are all positive).
+constexpr int Gelukt = 0;
+constexpr int InGebruik = -1;
+constexpr int GeenGewoonBestand = -2;
+
+std::string Reden(int fout) {
+    if (fout == InGebruik)
+        return "The file is in use by another program.";
+    if (fout == GeenGewoonBestand)
+        return "Not a regular file.";
+    return std::system_category().message(fout) + ".";
+}
+
+[[noreturn]] void OpenFout(const std::string& naam, int fout) {
+    throw EBestandsFout("Cannot open file \"" + naam + "\". " + Reden(fout));
+}
+
+void SluitStil(int& fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Opens without blocking (a FIFO would wait for a writer forever), then insists on a regular
+// file and takes the exclusive lock. Returns Gelukt with fd and info filled, or the reason.
+int OpenGeslotenBestand(const std::string& naam, int vlaggen, int& fd, struct stat& info) {
+    fd = ::open(naam.c_str(), vlaggen | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int fout = Gelukt;
+    if (::fstat(fd, &info) != 0)
+        fout = errno;
+    else if (S_ISDIR(info.st_mode))
+        fout = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        fout = GeenGewoonBestand;
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        fout = (errno == EWOULDBLOCK) ? InGebruik : errno;
+    if (fout != Gelukt)
+        SluitStil(fd);
+    return fout;
+}
+
+std::size_t LeesVolledig(int fd, std::uint64_t positie, char* doel, std::size_t n) {
+    std::size_t gelezen = 0;
+    while (gelezen < n) {
+        const ssize_t r = ::pread(fd, doel + gelezen, n - gelezen, static_cast<off_t>(positie + gelezen));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break; // the file shrank under us (another program): read what is there
+        gelezen += static_cast<std::size_t>(r);
+    }
+    return gelezen;
+}
+
+std::string Map(const std::string& pad) {
+    const std::size_t schuine = pad.rfind('/');
+    if (schuine == std::string::npos)
+        return ".";
+    if (schuine == 0)
+        return "/";
+    return pad.substr(0, schuine);
+}
+
+std::string Basisnaam(const std::string& pad) {
+    const std::size_t schuine = pad.rfind('/');
+    return schuine == std::string::npos ? pad : pad.substr(schuine + 1);
+}
+
+} // namespace
+
+TBestandsInvoer::TBestandsInvoer(const std::string& bestandsnaam) : m_naam(bestandsnaam) {
+    struct stat info {};
+    const int resultaat = OpenGeslotenBestand(bestandsnaam, O_RDONLY, m_fd, info);
+    if (resultaat != Gelukt)
+        OpenFout(bestandsnaam, resultaat);
+    m_grootte = static_cast<std::uint64_t>(info.st_size);
+}
+
+TBestandsInvoer::~TBestandsInvoer() { SluitStil(m_fd); }
+
+std::size_t TBestandsInvoer::Lees(std::uint64_t positie, char* doel, std::size_t n) {
+    if (positie >= m_grootte)
+        return 0;
+    n = static_cast<std::size_t>(std::min<std::uint64_t>(n, m_grootte - positie));
+    return LeesVolledig(m_fd, positie, doel, n);
+}
+
+std::size_t TGeheugenInvoer::Lees(std::uint64_t positie, char* doel, std::size_t n) {
+    if (positie >= m_inhoud.size())
+        return 0;
+    n = std::min<std::size_t>(n, m_inhoud.size() - static_cast<std::size_t>(positie));
+    std::memcpy(doel, m_inhoud.data() + positie, n);
+    return n;
+}
+
+TVeiligeUitvoer::TVeiligeUitvoer(const std::string& bestandsnaam)
+    : m_naam(bestandsnaam), m_doel(bestandsnaam) {
+    // A symbolic link stays a link: the file it points to is the one replaced.
+    struct stat link {};
+    if (::lstat(bestandsnaam.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char echt[PATH_MAX];
+        if (::realpath(bestandsnaam.c_str(), echt) == nullptr)
+            Fout(errno);
+        m_doel = echt;
+    }
+
+    mode_t modus = 0;
+    bool bestaat = false;
+    struct stat info {};
+    const int resultaat = OpenGeslotenBestand(m_doel, O_RDWR, m_doelFd, info);
+    if (resultaat == Gelukt) {
+        bestaat = true;
+        modus = info.st_mode & 07777;
+    } else if (resultaat != ENOENT) {
+        Fout(resultaat);
+    }
+
+    // "<folder>/.<name>.<random>.tmp", the name part cut so that the whole stays a legal name.
+    std::random_device toeval;
+    const std::string map = Map(m_doel);
+    const std::string basis = Basisnaam(m_doel).substr(0, 200);
+    for (int poging = 0; poging < 100 && m_fd < 0; ++poging) {
+        char achtervoegsel[32];
+        std::snprintf(achtervoegsel, sizeof achtervoegsel, ".%08x%08x.tmp", toeval(), toeval());
+        m_tijdelijk = map + "/." + basis + achtervoegsel;
+        m_fd = ::open(m_tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST) {
+            const int fout = errno;
+            SluitStil(m_doelFd);
+            Fout(fout);
+        }
+    }
+    if (m_fd < 0) {
+        SluitStil(m_doelFd);
+        Fout(EEXIST);
+    }
+    // A new file gets the permissions the umask gives; a replaced one keeps its own.
+    if (bestaat && ::fchmod(m_fd, modus) != 0) {
+        const int fout = errno;
+        SluitStil(m_fd);
+        ::unlink(m_tijdelijk.c_str());
+        SluitStil(m_doelFd);
+        Fout(fout);
+    }
+    m_buffer.reserve(BufferGrootte);
+}
+
+TVeiligeUitvoer::~TVeiligeUitvoer() {
+    if (!m_voltooid && m_fd >= 0) {
+        SluitStil(m_fd);
+        ::unlink(m_tijdelijk.c_str());
+    }
+    SluitStil(m_fd);
+    SluitStil(m_doelFd);
+}
+
+void TVeiligeUitvoer::Fout(int fout) const {
+    throw EBestandsFout("Cannot create file \"" + m_naam + "\". " + Reden(fout));
+}
+
+void TVeiligeUitvoer::Schrijf(std::string_view bytes) {
+    if (m_buffer.size() + bytes.size() > BufferGrootte)
+        SchrijfBuffer();
+    if (bytes.size() > BufferGrootte) {
+        m_buffer.assign(bytes.begin(), bytes.end());
+        SchrijfBuffer();
+        return;
+    }
+    m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
+}
+
+void TVeiligeUitvoer::SchrijfBuffer() {
+    std::size_t geschreven = 0;
+    while (geschreven < m_buffer.size()) {
+        const ssize_t w = ::write(m_fd, m_buffer.data() + geschreven, m_buffer.size() - geschreven);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0)
+            Fout(errno);
+        geschreven += static_cast<std::size_t>(w);
+    }
+    m_bufferBegin += m_buffer.size();
+    m_buffer.clear();
+}
+
+void TVeiligeUitvoer::Overschrijf(std::uint64_t positie, std::string_view bytes) {
+    // The bytes lie within what was written: the part already flushed is patched in the file,
+    // the part still buffered in the buffer.
+    std::size_t i = 0;
+    if (positie < m_bufferBegin) {
+        const std::size_t inBestand =
+            static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), m_bufferBegin - positie));
+        while (i < inBestand) {
+            const ssize_t w = ::pwrite(m_fd, bytes.data() + i, inBestand - i,
+                                       static_cast<off_t>(positie + i));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w < 0)
+                Fout(errno);
+            i += static_cast<std::size_t>(w);
+        }
+    }
+    if (i < bytes.size())
+        std::memcpy(m_buffer.data() + (positie + i - m_bufferBegin), bytes.data() + i, bytes.size() - i);
+}
+
+void TVeiligeUitvoer::Voltooi() {
+    if (m_voltooid)
+        return;
+    SchrijfBuffer();
+    if (::fsync(m_fd) != 0)
+        Fout(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        const int fout = errno;
+        ::unlink(m_tijdelijk.c_str());
+        m_voltooid = true;
+        Fout(fout);
+    }
+    if (::rename(m_tijdelijk.c_str(), m_doel.c_str()) != 0) {
+        const int fout = errno;
+        ::unlink(m_tijdelijk.c_str());
+        m_voltooid = true;
+        Fout(fout);
+    }
+    m_voltooid = true;
+    // Make the rename itself durable; the new file is already complete, so a folder that
+    // cannot be synced is no reason to report the save as failed.
+    const int mapFd = ::open(Map(m_doel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mapFd >= 0) {
+        ::fsync(mapFd);
+        ::close(mapFd);
+    }
+    SluitStil(m_doelFd);
+}
