@@ -1,0 +1,67 @@
+#include "controls/VexaMemo.h"
+
+#include "controls/AnsiFilter.h"
+#include "controls/Kleuren.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+TVexaMemo::TVexaMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    NeemNormaalUiterlijkOp();
+}
+
+void TVexaMemo::NeemNormaalUiterlijkOp() {
+    m_normaleAchtergrond = palette().color(QPalette::Active, QPalette::Base);
+    m_normaleTekst = palette().color(QPalette::Active, QPalette::Text);
+}
+
+void TVexaMemo::SetReadOnly(bool readOnly) {
+    m_readOnly = readOnly;
+    setReadOnly(readOnly);
+    setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+    if (readOnly)
+        ZetKleuren(ComponentVisualizer().ReadOnlyAchtergrond, ComponentVisualizer().ReadOnlyTekst);
+    else
+        ZetKleuren(m_normaleAchtergrond, m_normaleTekst);
+}
+
+void TVexaMemo::ZetKleuren(const QColor& achtergrond, const QColor& tekst) {
+    QPalette palet = palette();
+    for (QPalette::ColorGroup groep : {QPalette::Active, QPalette::Inactive}) {
+        palet.setColor(groep, QPalette::Base, achtergrond);
+        palet.setColor(groep, QPalette::Text, tekst);
+    }
+    setPalette(palet);
+}
+
+void TVexaMemo::keyPressEvent(QKeyEvent* event) {
+    const QString tekst = event->text();
+    if (!tekst.isEmpty() && tekst != AlleenAnsi(tekst)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TVexaMemo::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString() != AlleenAnsi(event->commitString())) {
+        QInputMethodEvent gefilterd(event->preeditString(), event->attributes());
+        gefilterd.setCommitString(AlleenAnsi(event->commitString()), event->replacementStart(),
+                                  event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&gefilterd);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+bool TVexaMemo::canInsertFromMimeData(const QMimeData* bron) const { return bron->hasText(); }
+
+void TVexaMemo::insertFromMimeData(const QMimeData* bron) {
+    if (!bron->hasText())
+        return;
+    QMimeData alleenTekst;
+    alleenTekst.setText(AlleenAnsi(bron->text()));
+    QPlainTextEdit::insertFromMimeData(&alleenTekst);
+}
