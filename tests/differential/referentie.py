@@ -392,6 +392,67 @@ def vergelijk(g, json_uit):
     return fouten
 
 
+FASERING = ["Nee", "0:30 [min.]", "1:00 [min.]", "1:30 [min.]", "2:00 [min.]", "2:30 [min.]",
+            "3:00 [min.]", "3:30 [min.]"]
+
+
+def tijdtekst(s):
+    m, r = divmod(max(s, 0), 2)
+    return "%d:%s" % (m, "00" if r == 0 else "30")
+
+
+def csv_scenario(g, scen, sep):
+    """The expected export file of one scenario, as text with CR LF line ends."""
+    m = g["methode"]
+    n = g["lagen"]
+    namen = ["Begane grond"] + ["Verdieping %d" % f for f in range(1, n)]
+    regels = []
+    for i, th in enumerate(g["th"]):
+        st = scen["th"][i]
+        stappen, _ = simuleer(m, th, st, n)
+        kop = ["Scenario naam: " + scen["naam"], "Trappenhuis: " + th["naam"], "Gefaseerd: " + FASERING[st["fasering"]]]
+        regels += kop + ["Gegevens: aantallen personen"]
+        p = kop + ["Gegevens: personen gepasseerd"]
+        kopregel = sep.join(["Verdiepingsnaam", " ", "OC", "DC"] + [tijdtekst(k) for k in range(len(stappen))])
+        regels.append(kopregel)
+        p.append(kopregel)
+        for f in range(n - 1, -1, -1):
+            v = th["verd"][f]
+            dcdeur = str(dc_deur(m, v)[0])
+            dctrap = str(dc_uitgang(m, th)[0] if f == 0 else dc_trap(m, th, v)[0])
+            reeks = lambda idx: [str(s["recs"][f]["p"][idx][1]) for s in stappen]
+            cap = lambda idx: stappen[0]["recs"][f]["p"][idx][0]
+            grond = f == 0
+            regels.append(sep.join([namen[f], "Personen voor trappenhuis", "", dcdeur] + reeks(W)))
+            regels.append(sep.join([" ", "Personen op onderste vloer trappenhuis" if grond else "Personen op bovenbordes",
+                                    str(cap(B)), ""] + reeks(B)))
+            regels.append(sep.join([" ", "Personen buiten" if grond else "Personen op trap en middenbordes",
+                                    "oneindig" if grond else str(cap(T)), dctrap] + reeks(T)))
+            p.append(sep.join([namen[f], "Deur trappenhuis gepasseerd", "", dcdeur] + reeks(DD)))
+            p.append(sep.join([" ", "Deur uitgang gepasseerd" if grond else "Eerste traptrede gepasseerd ", "", dctrap]
+                              + reeks(DT)))
+        regels += [""] + p + [""]
+    return "".join(r + "\r\n" for r in regels)
+
+
+def controleer_export(cli, g, pad, map_):
+    p = subprocess.run([cli, "export", pad, "--sep", ";", "--out-dir", map_], capture_output=True, text=True)
+    if p.returncode != 0:
+        return ["export faalde (%d): %s" % (p.returncode, p.stderr.strip())]
+    fouten = []
+    stam = os.path.splitext(os.path.basename(pad))[0]
+    for scen in g["scenarios"]:
+        naam = os.path.join(map_, "%s %s.csv" % (stam, scen["naam"]))
+        with open(naam, "rb") as f:
+            gelezen = f.read()
+        verwacht = csv_scenario(g, scen, ";").encode("cp1252")
+        if gelezen != verwacht:
+            a, b = gelezen.split(b"\r\n"), verwacht.split(b"\r\n")
+            eerste = next((k for k in range(min(len(a), len(b))) if a[k] != b[k]), min(len(a), len(b)))
+            fouten.append("%s regel %d: %r != %r" % (naam, eerste + 1, a[eerste:eerste + 1], b[eerste:eerste + 1]))
+    return fouten
+
+
 def main():
     cli = sys.argv[1]
     aantal = int(sys.argv[2]) if len(sys.argv) > 2 else 60
@@ -409,6 +470,8 @@ def main():
                 mislukt += 1
                 continue
             fouten = vergelijk(g, json.loads(p.stdout))
+            if nr % 4 == 0:
+                fouten += controleer_export(cli, g, pad, map_)
             if fouten:
                 mislukt += 1
                 print("gebouw %d (methode %d): %d verschillen, eerste: %s" % (nr, g["methode"], len(fouten), fouten[:5]))
