@@ -23,13 +23,20 @@ constexpr const char* UitgangsdeurSectie = "Uitgangsdeur";
 constexpr std::int64_t RegelsPerScenario = 8;
 constexpr std::int64_t RegelsPerVerdiepingstoestand = 8;
 // Floor states we build beyond what the file itself holds (nested counts may be short).
-constexpr std::int64_t VrijeVerdiepingstoestanden = 1'000'000;
+constexpr std::int64_t VrijeVerdiepingstoestanden = 100'000;
 
 // A text for the file: Windows-1252, and never a line break, which the format cannot hold
-// (it would end the line early and leave the file unreadable).
+// (it would end the line early and leave the file unreadable); each break becomes a blank.
+// A carriage return on its own reads back unchanged and is kept.
 std::string Ansi(const std::string& utf8) {
-    std::string tekst = Utf8NaarAnsi(utf8);
-    std::replace_if(tekst.begin(), tekst.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    const std::string ansi = Utf8NaarAnsi(utf8);
+    std::string tekst;
+    tekst.reserve(ansi.size());
+    for (std::size_t i = 0; i < ansi.size(); ++i) {
+        if (ansi[i] == '\r' && i + 1 < ansi.size() && ansi[i + 1] == '\n')
+            continue;
+        tekst += ansi[i] == '\n' ? ' ' : ansi[i];
+    }
     return tekst;
 }
 

@@ -1,5 +1,6 @@
 #include "persistence/RegelLezer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -9,7 +10,7 @@ constexpr std::size_t TelBlok = 1024 * 1024;
 
 TRegelLezer::TRegelLezer(std::unique_ptr<IInvoer> invoer) : m_invoer(std::move(invoer)) {
     const std::uint64_t grootte = m_invoer->Grootte();
-    std::vector<char> blok(TelBlok);
+    std::vector<char> blok(static_cast<std::size_t>(std::min<std::uint64_t>(TelBlok, grootte)));
     std::uint64_t positie = 0;
     while (positie < grootte) {
         const std::size_t gelezen = m_invoer->Lees(positie, blok.data(), blok.size());
@@ -34,7 +35,7 @@ TRegelLezer::TRegelLezer(std::unique_ptr<IInvoer> invoer) : m_invoer(std::move(i
     m_grootte = positie;
     // A file that shrank while it was counted may not end where the last counted line does;
     // reads beyond its end simply give empty lines.
-    m_buffer.resize(BufferGrootte);
+    m_buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(BufferGrootte, std::max<std::uint64_t>(m_grootte, 1))));
 }
 
 bool TRegelLezer::Buffer(std::uint64_t positie) {

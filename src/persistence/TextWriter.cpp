@@ -20,9 +20,10 @@ std::string TTextWriter::Sleutel(const std::string& key) {
 std::string TTextWriter::Inspringing() const { return std::string(2 * (m_secties.size() - 1), ' '); }
 
 void TTextWriter::SchrijfRegel(const std::string& key, const std::string& value) {
-    // The format has no escapes: a line break inside a value would end the line early and
-    // make the whole file unreadable, so it is refused rather than written.
-    if (value.find_first_of("\r\n") != std::string::npos)
+    // The format has no escapes: a line feed inside a value would end the line early and make
+    // the whole file unreadable, so it is refused rather than written. (A carriage return
+    // alone reads back as part of its line.)
+    if (value.find('\n') != std::string::npos)
         throw ERWError("Line break in the value of item " + key);
     if (m_regels >= MaxRegels)
         throw ERWError("File too large: more than " + std::to_string(MaxRegels) + " lines");
