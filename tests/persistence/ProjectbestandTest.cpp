@@ -6,7 +6,12 @@
 #include "support/TestPlatform.h"
 #include "TijdelijkeMap.h"
 
+#include <functional>
+
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +74,28 @@ void VulProject(TProject& project, std::uint8_t methode) {
             }
         }
     }
+}
+
+std::string Vervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
+    const std::size_t p = tekst.find(oud);
+    if (p == std::string::npos)
+        throw std::runtime_error("not in the file: " + oud);
+    return tekst.replace(p, oud.size(), nieuw);
+}
+
+std::unique_ptr<TProject> LaadBytes(const std::string& bytes) {
+    auto project = std::make_unique<TProject>();
+    ReadFrom(*project, *TReaderFactory::CreateTextReaderFromBytes(bytes));
+    return project;
+}
+
+std::string FoutBijLaden(const std::string& bytes) {
+    try {
+        LaadBytes(bytes);
+    } catch (const EZelkFout& fout) {
+        return fout.what();
+    }
+    return "loaded";
 }
 
 } // namespace
@@ -174,3 +201,296 @@ TEST_P(Projectbestand, FullProjectRoundTripsEveryFieldAndIsUnchangedAfterwards) 
 
 INSTANTIATE_TEST_SUITE_P(BeideMethoden, Projectbestand,
                          ::testing::Values(rekenmethode::Nen6089, rekenmethode::Bbl));
+
+class ProjectbestandGeval : public ::testing::Test {
+protected:
+    // A confirmed project of 3 floors, 2 stairwells and 2 scenarios as saved, in file bytes.
+    std::string Opgeslagen(std::uint8_t methode = rekenmethode::Bbl,
+                           const std::function<void(TProject&)>& wijzig = {}) {
+        TProject project;
+        VulProject(project, methode);
+        if (wijzig)
+            wijzig(project);
+        project.SaveToFile(m_map.Bestand("p.zlk"));
+        return LeesBytes(m_map.Bestand("p.zlk"));
+    }
+
+    MetTestPlatform m_platform{"tester", 1700000000};
+    TijdelijkeMap m_map;
+};
+
+TEST_F(ProjectbestandGeval, NewProjectSavesTheMinimalLayoutAndLoadsBackUnchanged) {
+    TProject nieuw;
+    nieuw.Projectgegevens().GecreeerdOp = "1-1-2024 9:00:00";
+    nieuw.Projectgegevens().LaatstGewijzigdOp = "1-1-2024 9:00:00";
+    const std::string bestand = m_map.Bestand("nieuw.zlk");
+    nieuw.SaveToFile(bestand);
+    EXPECT_EQ(LeesBytes(bestand), "FileId=Zelk\r\nVersie=1.00\r\nBevestigd=FALSE\r\n"
+                                  "StartSection=Projectgegevens\r\n  SectionId=\r\n  EndSectionLine=00000020\r\n"
+                                  "  Omschrijving=\r\n  ProjNummer=\r\n  OmschrBouwwerk=\r\n  StraatHuisnr=\r\n"
+                                  "  Postcode=\r\n  Plaats=\r\n  GecreeerdDoor=tester\r\n"
+                                  "  GecreeerdOp=1-1-2024 9:00:00\r\n  LaatstGewijzigdDoor=tester\r\n"
+                                  "  LaatstGewijzigdOp=1-1-2024 9:00:00\r\n  RedenWijziging=\r\n"
+                                  "  RekenMethode=Besluit bouwwerken leefomgeving, art. 4.81\r\n"
+                                  "  OverigeInfo_Count=0\r\nEndSection=20\r\n"
+                                  "StartSection=Gebouwgegevens\r\n  SectionId=\r\n  EndSectionLine=00000028\r\n"
+                                  "  AantalVerdiepingen=0\r\n  AantalTrappenhuizen=0\r\n  AantalScenarios=0\r\n"
+                                  "  Verdiepingsnamen_Count=0\r\nEndSection=28\r\n");
+    TProject geladen;
+    geladen.LoadFromFile(bestand);
+    EXPECT_FALSE(geladen.IsGewijzigd());
+    VerwachtGelijk(nieuw, geladen);
+}
+
+TEST_F(ProjectbestandGeval, SavingStampsOnlyAChangedProject) {
+    TProject project;
+    project.Bevestig(rekenmethode::Bbl, 1, 2);
+    const std::string bestand = m_map.Bestand("p.zlk");
+    project.SaveToFile(bestand);
+    const std::string eersteOp = project.Projectgegevens().LaatstGewijzigdOp;
+    EXPECT_EQ(project.Projectgegevens().LaatstGewijzigdDoor, "tester");
+
+    // Another user, a day later: saving without changes keeps the stamp...
+    InstalleerPlatformFeiten(std::make_shared<TestPlatformFeiten>("ander", 1700000000 + 86400));
+    LeesGebruikersnaam();
+    project.SaveToFile(bestand);
+    EXPECT_EQ(project.Projectgegevens().LaatstGewijzigdDoor, "tester");
+    EXPECT_EQ(project.Projectgegevens().LaatstGewijzigdOp, eersteOp);
+
+    // ...changing only a phasing time stamps it and leaves nothing changed afterwards.
+    project.Gebouw().Scenario(0).Trappenhuis(0).SetFaseringstijd(3);
+    ASSERT_TRUE(project.IsGewijzigd());
+    project.SaveToFile(bestand);
+    EXPECT_FALSE(project.IsGewijzigd());
+    EXPECT_EQ(project.Projectgegevens().LaatstGewijzigdDoor, "ander");
+    EXPECT_NE(project.Projectgegevens().LaatstGewijzigdOp, eersteOp);
+    EXPECT_EQ(OpenProject(bestand)->Projectgegevens().LaatstGewijzigdDoor, "ander");
+}
+
+TEST_F(ProjectbestandGeval, OlderLayoutLoadsWithTheStandardAndDerivedFields) {
+    auto project = OpenProject(Testdata("oude-indeling.zlk"));
+    EXPECT_FALSE(project->IsGewijzigd());
+    EXPECT_EQ(project->Projectgegevens().RekenMethode(), rekenmethode::Nen6089);
+    EXPECT_EQ(project->Projectgegevens().Omschrijving(), "Woongebouw De Linde");
+    EXPECT_EQ(project->Projectgegevens().LaatstGewijzigdOp, "2-4-2011 16:40:10");
+    const TGebouw& gebouw = project->Gebouw();
+    ASSERT_EQ(gebouw.AantalTrappenhuizen(), 2);
+    ASSERT_EQ(gebouw.AantalVerdiepingen(), 3);
+    for (int t = 0; t < 2; ++t) {
+        const TTrappenhuisDefinitie& definitie = gebouw.TrappenhuisDefinitie(t);
+        EXPECT_EQ(definitie.HoogteVerschilTrap(), 1);
+        for (int v = 0; v < 3; ++v) {
+            const TTrapVerdDefinitie& f = definitie.Verdieping(v);
+            EXPECT_EQ(f.Aantrede(), f.Trapbreedte());
+            EXPECT_EQ(f.BijeenkomstFunctie(), 0);
+            EXPECT_EQ(f.EnkeleDeur(), 0);
+            EXPECT_EQ(f.Openingshoek(), 0);
+        }
+    }
+    EXPECT_EQ(gebouw.TrappenhuisDefinitie(0).Verdieping(1).Aantrede(), 1.3);
+    EXPECT_EQ(gebouw.TrappenhuisDefinitie(1).Verdieping(2).Aantrede(), 0.95);
+    EXPECT_EQ(gebouw.TrappenhuisDefinitie(1).Verdieping(2).Deurbreedte(), 0.8);
+    const TScenario& scenario = gebouw.Scenario(0);
+    EXPECT_EQ(scenario.Brandlocatie(), "Trappenhuis 2, 2e verdieping");
+    EXPECT_EQ(scenario.Trappenhuis(0).Verdieping(2).AantPers(), 25);
+    EXPECT_EQ(scenario.Trappenhuis(0).Verdieping(2).Status(), status::Bedreigd);
+    EXPECT_EQ(scenario.Trappenhuis(1).Faseringstijd(), 2);
+
+    // Saved again it is a file of the current layout with the same content.
+    const std::string bestand = m_map.Bestand("nu.zlk");
+    project->SaveToFile(bestand);
+    EXPECT_EQ(LeesBytes(bestand).rfind("FileId=Zelk\r\n", 0), 0u);
+    VerwachtGelijk(*project, *OpenProject(bestand));
+}
+
+TEST_F(ProjectbestandGeval, MethodTextSelectsTheMethodIgnoringCaseOfAToZ) {
+    const std::string bestand = Opgeslagen();
+    const std::string regel = "RekenMethode=Besluit bouwwerken leefomgeving, art. 4.81";
+    const std::vector<std::pair<std::string, std::uint8_t>> gevallen{
+        {"ministeri\xEBle regeling 2012", rekenmethode::Bbl}, // Windows-1252 bytes, as in files
+        {"Ministeri\xEBle Regeling 2012", rekenmethode::Bbl},
+        {"BESLUIT BOUWWERKEN LEEFOMGEVING, ART. 4.81", rekenmethode::Bbl},
+        {"NEN 6089 + C1:2012", rekenmethode::Nen6089},
+        {"NPR 6080", rekenmethode::Nen6089},
+        {"", rekenmethode::Nen6089},
+        {"MINISTERI\xCBLE REGELING 2012", rekenmethode::Nen6089}, // only A to Z fold
+    };
+    for (const auto& [tekst, methode] : gevallen)
+        EXPECT_EQ(LaadBytes(Vervang(bestand, regel, "RekenMethode=" + tekst))->Projectgegevens().RekenMethode(), methode)
+            << tekst;
+}
+
+TEST_F(ProjectbestandGeval, ShortFloorNameListLoadsExactlyTheStoredNames) {
+    const std::string bestand = Vervang(Opgeslagen(), "  Verdiepingsnamen_Count=3\r\n", "  Verdiepingsnamen_Count=1\r\n");
+    const std::string kort = Vervang(Vervang(bestand, "  Verdiepingsnamen_1=Eerste \x97 verdieping\r\n", ""),
+                                     "  Verdiepingsnamen_2=Verdieping 2\r\n", "");
+    // Two lines fewer: the building's end line moves up by two.
+    const std::size_t p = kort.rfind("EndSection=");
+    const int eind = std::stoi(kort.substr(p + 11));
+    std::string gecorrigeerd = Vervang(kort, "EndSection=" + std::to_string(eind), "EndSection=" + std::to_string(eind - 2));
+    const std::size_t kop = gecorrigeerd.find("StartSection=Gebouwgegevens");
+    char oud[32], nieuw[32];
+    std::snprintf(oud, sizeof oud, "EndSectionLine=%08d", eind);
+    std::snprintf(nieuw, sizeof nieuw, "EndSectionLine=%08d", eind - 2);
+    gecorrigeerd.replace(gecorrigeerd.find(oud, kop), std::strlen(oud), nieuw);
+
+    auto project = LaadBytes(gecorrigeerd);
+    EXPECT_EQ(project->Gebouw().Verdiepingsnamen(), std::vector<std::string>{"Begane grond"});
+    EXPECT_EQ(project->Gebouw().Verdiepingsnaam(2), "");
+    EXPECT_FALSE(project->IsGewijzigd());
+}
+
+TEST_F(ProjectbestandGeval, DamagedFilesGiveAClearMessage) {
+    const std::string bestand = Opgeslagen();
+    struct Geval {
+        std::string oud, nieuw, bericht;
+    };
+    const std::vector<Geval> gevallen{
+        {"Plaats=Leeuwarden", "Plaatz=Leeuwarden", "Wrong item read Plaats"},
+        {"StartSection=Gebouwgegevens", "StartSection=Gebouw", "Wrong section: Gebouw"},
+        {"AantTrapVerd=3", "AantTrapVerd=4", "List index out of bounds (3)"},
+        {"AantTrappenh=2", "AantTrappenh=3", "List index out of bounds (2)"},
+        {"AantTrapVerd=3", "AantTrapVerd=-1", "Invalid value -1 for AantTrapVerd (allowed: 0 to 3)"},
+        {"Bevestigd=TRUE", "Bevestigd=FALSE", "List index out of bounds (0)"},
+        {"AantPers=0", "AantPers=abc", "'abc' is not a valid integer value"},
+        {"AantPers=0", "AantPers=2147483648", "'2147483648' is not a valid integer value"},
+        {"AantPers=0", "AantPers=-1", "Invalid value -1 for AantPers (allowed: 0 to 9999)"},
+        {"AantPers=0", "AantPers=10000", "Invalid value 10000 for AantPers (allowed: 0 to 9999)"},
+        {"Status=0", "Status=3", "Invalid value 3 for Status (allowed: 0 to 2)"},
+        {"Faseringstijd=1", "Faseringstijd=8", "Invalid value 8 for Faseringstijd (allowed: 0 to 7)"},
+        {"ScheidingsType=0", "ScheidingsType=-1", "Invalid value -1 for ScheidingsType (allowed: 0 to 2)"},
+        {"ToetsMaxOntrTijd=1", "ToetsMaxOntrTijd=3", "Invalid value 3 for ToetsMaxOntrTijd (allowed: 0 to 2)"},
+        {"EnkeleDeur=1", "EnkeleDeur=2", "Invalid value 2 for EnkeleDeur (allowed: 0 to 1)"},
+        {"AantalVerdiepingen=3", "AantalVerdiepingen=101", "Invalid value 101 for AantalVerdiepingen (allowed: 2 to 100)"},
+        {"AantalVerdiepingen=3", "AantalVerdiepingen=1", "Invalid value 1 for AantalVerdiepingen (allowed: 2 to 100)"},
+        {"AantalTrappenhuizen=2", "AantalTrappenhuizen=0", "Invalid value 0 for AantalTrappenhuizen (allowed: 1 to 100)"},
+        {"AantalTrappenhuizen=2", "AantalTrappenhuizen=101", "Invalid value 101 for AantalTrappenhuizen (allowed: 1 to 100)"},
+        {"AantalScenarios=2", "AantalScenarios=0", "Invalid value 0 for AantalScenarios (allowed: 1 to "},
+        {"AantalScenarios=2", "AantalScenarios=2147483647", "Invalid value 2147483647 for AantalScenarios (allowed: 1 to "},
+        {"  EndSectionLine=00000022", "  EndSectionLine=00000023", "Block size mismatch"},
+    };
+    for (const Geval& geval : gevallen) {
+        const std::string bericht = FoutBijLaden(Vervang(bestand, geval.oud, geval.nieuw));
+        EXPECT_EQ(bericht.substr(0, geval.bericht.size()), geval.bericht) << geval.nieuw;
+    }
+    // A file cut short names the first item that is missing.
+    EXPECT_EQ(FoutBijLaden(bestand.substr(0, bestand.find("  AantalScenarios="))), "Wrong item read AantalScenarios");
+    EXPECT_EQ(FoutBijLaden(""), "Wrong item read FileId");
+}
+
+TEST_F(ProjectbestandGeval, ToleratedOddities) {
+    const std::string bestand = Opgeslagen();
+    // A real that does not parse reads as 0.
+    EXPECT_EQ(LaadBytes(Vervang(bestand, "Deurbreedte=0.85", "Deurbreedte=0,85"))
+                  ->Gebouw().TrappenhuisDefinitie(0).Verdieping(0).Deurbreedte(),
+              0.0);
+    // Enumerations keep the low eight bits of the number.
+    EXPECT_EQ(LaadBytes(Vervang(bestand, "Status=0", "Status=257"))->Gebouw().Scenario(0).Trappenhuis(0).Verdieping(0).Status(),
+              status::Bedreigd);
+    // Whatever follows the building is not read.
+    EXPECT_NO_THROW(LaadBytes(bestand + "Iets=anders\r\n"));
+    EXPECT_NO_THROW(LaadBytes(bestand + "StartSection=Later\r\n  SectionId=\r\n  EndSectionLine=00000001\r\n"));
+}
+
+TEST_F(ProjectbestandGeval, ScenarioCountCannotOutgrowTheFile) {
+    // A hand-made file: 100 floors, 100 stairwells, every nested count 0, so that each
+    // scenario costs a few lines of file but 10,000 floors of memory.
+    auto maak = [&](int scenarios) {
+        const std::string bestand = m_map.Bestand("groot.zlk");
+        auto w = TWriterFactory::CreateTextWriter(bestand);
+        TProject leeg;
+        w->WriteFileId("Zelk");
+        w->WriteString("1.00", "Versie");
+        w->WriteBoolean(true, "Bevestigd");
+        WriteTo(leeg.Projectgegevens(), *w);
+        w->StartSection("", "Gebouwgegevens");
+        w->WriteInteger(100, "AantalVerdiepingen");
+        w->WriteInteger(100, "AantalTrappenhuizen");
+        for (int t = 0; t < 100; ++t) {
+            w->StartSection("", "TrappenhuisDefinitie");
+            w->WriteString("T", "Naam");
+            w->WriteInteger(0, "AantTrapVerd");
+            w->WriteFloat(0, "DeurbrUitg");
+            w->WriteFloat(0, "OppVloerTrappenh");
+            w->WriteInteger(0, "ToetsMaxOntrTijd");
+            w->WriteInteger(0, "BBKolomAB");
+            w->WriteInteger(0, "HoogteVerschilTrap");
+            w->EndSection();
+        }
+        w->WriteInteger(scenarios, "AantalScenarios");
+        for (int s = 0; s < scenarios; ++s) {
+            w->StartSection("", "Scenarios");
+            w->WriteString("S", "Naam");
+            w->WriteString("", "Brandlocatie");
+            w->WriteInteger(0, "AantTrappenh");
+            w->WriteStrings({}, "BeschrScenario");
+            w->EndSection();
+        }
+        w->WriteStrings({}, "Verdiepingsnamen");
+        w->EndSection();
+        w->Close();
+        return LeesBytes(bestand);
+    };
+    EXPECT_EQ(LaadBytes(maak(10))->Gebouw().AantalScenarios(), 10);
+    EXPECT_EQ(FoutBijLaden(maak(11)), "Invalid value 11 for AantalScenarios (allowed: 1 to 10)");
+}
+
+TEST_F(ProjectbestandGeval, ExitDoorsTravelInAnExtraSectionOnlyWhenSet) {
+    EXPECT_EQ(Opgeslagen().find("Uitgangsdeuren"), std::string::npos);
+
+    TProject project;
+    VulProject(project, rekenmethode::Bbl);
+    project.Gebouw().TrappenhuisDefinitie(1).SetEnkeleDeurUitgang(1);
+    project.Gebouw().TrappenhuisDefinitie(1).SetOpeningshoekUitgang(1);
+    const std::string bestand = m_map.Bestand("deuren.zlk");
+    project.SaveToFile(bestand);
+    const std::string bytes = LeesBytes(bestand);
+    const std::size_t begin = bytes.find("StartSection=Uitgangsdeuren\r\n");
+    ASSERT_NE(begin, std::string::npos);
+    const int regel = static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(begin), '\n')) + 1;
+    char verwacht[1024];
+    std::snprintf(verwacht, sizeof verwacht,
+                  "StartSection=Uitgangsdeuren\r\n  SectionId=\r\n  EndSectionLine=%08d\r\n"
+                  "  AantalTrappenhuizen=2\r\n"
+                  "  StartSection=Uitgangsdeur\r\n    SectionId=\r\n    EndSectionLine=%08d\r\n"
+                  "    EnkeleDeurUitgang=0\r\n    OpeningshoekUitgang=0\r\n  EndSection=%d\r\n"
+                  "  StartSection=Uitgangsdeur\r\n    SectionId=\r\n    EndSectionLine=%08d\r\n"
+                  "    EnkeleDeurUitgang=1\r\n    OpeningshoekUitgang=1\r\n  EndSection=%d\r\n"
+                  "EndSection=%d\r\n",
+                  regel + 16, regel + 9, regel + 9, regel + 15, regel + 15, regel + 16);
+    EXPECT_EQ(bytes.substr(begin), verwacht);
+
+    TProject geladen;
+    geladen.LoadFromFile(bestand);
+    EXPECT_FALSE(geladen.IsGewijzigd());
+    VerwachtGelijk(project, geladen);
+
+    // Without the section the rest is the plain layout, and it loads with the initial values.
+    auto zonder = LaadBytes(bytes.substr(0, begin));
+    EXPECT_EQ(zonder->Gebouw().TrappenhuisDefinitie(1).EnkeleDeurUitgang(), 0);
+    EXPECT_EQ(zonder->Gebouw().TrappenhuisDefinitie(1).OpeningshoekUitgang(), 0);
+
+    EXPECT_EQ(FoutBijLaden(Vervang(bytes, "  AantalTrappenhuizen=2\r\n  StartSection=Uitgangsdeur",
+                                   "  AantalTrappenhuizen=3\r\n  StartSection=Uitgangsdeur")),
+              "List index out of bounds (2)");
+}
+
+TEST_F(ProjectbestandGeval, TextsAreWindows1252InTheFileAndLineBreaksBecomeBlanks) {
+    const std::string bestand = Opgeslagen(rekenmethode::Bbl, [](TProject& p) {
+        p.Projectgegevens().SetPlaats("Café € ‰");
+        p.Gebouw().Scenario(0).SetNaam("twee\r\nregels\nhier");
+    });
+    EXPECT_NE(bestand.find("\r\n  Plaats=Caf\xE9 \x80 \x89\r\n"), std::string::npos);
+    EXPECT_NE(bestand.find("\r\n    Naam=twee regels hier\r\n"), std::string::npos);
+    auto project = LaadBytes(bestand);
+    EXPECT_EQ(project->Projectgegevens().Plaats(), "Café € ‰");
+    EXPECT_EQ(project->Gebouw().Scenario(0).Naam(), "twee regels hier");
+}
+
+TEST_F(ProjectbestandGeval, LoadingNeedsANewProject) {
+    const std::string bestand = Opgeslagen();
+    TProject gebruikt;
+    gebruikt.Bevestig(rekenmethode::Bbl, 1, 2);
+    EXPECT_THROW(ReadFrom(gebruikt, *TReaderFactory::CreateTextReaderFromBytes(bestand)), std::logic_error);
+    EXPECT_EQ(gebruikt.Gebouw().AantalTrappenhuizen(), 1);
+}
