@@ -1,0 +1,102 @@
+#include "controls/VexaGridDelegate.h"
+
+#include "controls/Markup.h"
+#include "controls/VexaGrid.h"
+#include "controls/VexaGridEditors.h"
+
+#include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// A selected cell keeps its mark-up colours readable: the selection colour is laid over the
+// cell's background instead of replacing it.
+QColor SelectieAchtergrond(const QColor& achtergrond, const QColor& selectie) {
+    constexpr double Dekking = 0.45;
+    return QColor::fromRgbF(static_cast<float>(achtergrond.redF() * (1 - Dekking) + selectie.redF() * Dekking),
+                            static_cast<float>(achtergrond.greenF() * (1 - Dekking) + selectie.greenF() * Dekking),
+                            static_cast<float>(achtergrond.blueF() * (1 - Dekking) + selectie.blueF() * Dekking));
+}
+
+} // namespace
+
+TVexaGridDelegate::TVexaGridDelegate(TvexaGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+void TVexaGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optie,
+                              const QModelIndex& index) const {
+    const int kolom = index.column() + 1;
+    const int rij = index.row() + 1;
+    QColor achtergrond = m_grid.CelAchtergrond(kolom, rij);
+    if (optie.state & QStyle::State_Selected)
+        achtergrond = SelectieAchtergrond(achtergrond, m_grid.SelectieKleur());
+    painter->fillRect(optie.rect, achtergrond);
+
+    const QString markup = index.data(Qt::DisplayRole).toString();
+    if (markup.isEmpty())
+        return;
+    const bool huidig = m_grid.selectionModel() && m_grid.selectionModel()->currentIndex() == index;
+    const TMarkup opmaak = TMarkup::Parse(markup, optie.palette);
+    opmaak.Teken(*painter, QRectF(optie.rect), optie.font, optie.palette.color(QPalette::Text), huidig,
+                 m_grid.CelRechtsUitgelijnd(kolom, rij));
+}
+
+QWidget* TVexaGridDelegate::createEditor(QWidget* ouder, const QStyleOptionViewItem&,
+                                         const QModelIndex& index) const {
+    const TVexaGridModel* model = m_grid.GridModel();
+    if (!model)
+        return nullptr;
+    const int kolom = index.column() + 1;
+    const int rij = index.row() + 1;
+    QWidget* editor = nullptr;
+    if (const TVexaEditLink* link = model->EditLink(kolom, rij)) {
+        editor = link->MaakEditor(ouder);
+    } else {
+        editor = new QLineEdit(ouder);
+    }
+    if (auto* regel = qobject_cast<QLineEdit*>(editor)) {
+        // The owners follow the typing: every change reaches the model at once.
+        connect(regel, &QLineEdit::textEdited, this, [this, editor, index]() {
+            if (index.isValid())
+                setModelData(editor, m_grid.model(), index);
+        });
+    }
+    return editor;
+}
+
+void TVexaGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const TVexaGridModel* model = m_grid.GridModel();
+    if (!model)
+        return;
+    const int kolom = index.column() + 1;
+    const int rij = index.row() + 1;
+    const QString tekst = model->BewerkTekst(kolom, rij);
+    if (const TVexaEditLink* link = model->EditLink(kolom, rij))
+        link->ZetEditorWaarde(editor, tekst);
+    else if (auto* regel = qobject_cast<QLineEdit*>(editor))
+        regel->setText(tekst);
+}
+
+void TVexaGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
+    const TVexaGridModel* gridModel = m_grid.GridModel();
+    if (!gridModel || model != gridModel)
+        return;
+    QString tekst;
+    if (const TVexaEditLink* link = gridModel->EditLink(index.column() + 1, index.row() + 1))
+        tekst = link->EditorWaarde(editor);
+    else if (auto* regel = qobject_cast<QLineEdit*>(editor))
+        tekst = regel->text();
+    model->setData(index, tekst, Qt::EditRole);
+}
+
+void TVexaGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& optie,
+                                             const QModelIndex&) const {
+    // One line high, centred in the cell: the cells are several text lines high.
+    QRect vlak = optie.rect.adjusted(0, 0, -1, -1);
+    const int hoogte = std::min(vlak.height(), editor->sizeHint().height());
+    vlak.setTop(vlak.top() + (vlak.height() - hoogte) / 2);
+    vlak.setHeight(hoogte);
+    editor->setGeometry(vlak);
+}
