@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -19,53 +21,85 @@
 #if __has_include(<unistd.h>)
 #include <unistd.h>
 #endif
+#if defined(__linux__)
+#include <fcntl.h>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A file of the largest building runs to gigabytes, so lines are collected in a buffer of
-// modest size and handed on whenever it fills.
+// modest size and handed on whenever it fills. Fields are written straight into the buffer:
+// the numbers are most of the file.
 class TRegelBuffer {
 public:
     using Afvoer = std::function<void(const char* data, size_t lengte)>;
 
     TRegelBuffer(Afvoer afvoer, char scheidingsteken)
-        : m_afvoer(std::move(afvoer)), m_scheidingsteken(scheidingsteken) {
-        m_buffer.reserve(Drempel + 4096);
-    }
+        : m_afvoer(std::move(afvoer)), m_scheidingsteken(scheidingsteken),
+          m_buffer(std::make_unique<char[]>(Grootte)) {}
 
-    void Begin(std::string_view tekst) { m_buffer.append(tekst); }
+    void Begin(std::string_view tekst) { Tekst(tekst); }
     void Veld(std::string_view tekst) {
-        m_buffer += m_scheidingsteken;
-        m_buffer.append(tekst);
+        Ruimte(1);
+        m_buffer[m_lengte++] = m_scheidingsteken;
+        Tekst(tekst);
     }
-    void Getal(std::int64_t waarde) {
-        char tekst[24];
-        tekst[0] = m_scheidingsteken;
-        const auto resultaat = std::to_chars(tekst + 1, tekst + sizeof tekst, waarde);
-        m_buffer.append(tekst, resultaat.ptr);
+    void Getal(std::int32_t waarde) { Getallen(&waarde, 1); }
+    // One field per value; room is made for a block of values at a time.
+    void Getallen(const std::int32_t* waarden, size_t aantal) {
+        constexpr size_t Blok = 1024;
+        constexpr size_t PerGetal = 12; // separator, sign and ten digits
+        while (aantal > 0) {
+            const size_t n = std::min(aantal, Blok);
+            Ruimte(n * PerGetal);
+            char* p = m_buffer.get() + m_lengte;
+            for (size_t i = 0; i < n; ++i) {
+                *p = m_scheidingsteken;
+                p = std::to_chars(p + 1, p + PerGetal, waarden[i]).ptr;
+            }
+            m_lengte = static_cast<size_t>(p - m_buffer.get());
+            waarden += n;
+            aantal -= n;
+        }
     }
     void EindeRegel() {
-        m_buffer += "\r\n";
-        if (m_buffer.size() >= Drempel)
-            Leeg();
+        Ruimte(2);
+        m_buffer[m_lengte++] = '\r';
+        m_buffer[m_lengte++] = '\n';
     }
     void Regel(std::string_view tekst) {
         Begin(tekst);
         EindeRegel();
     }
     void Leeg() {
-        if (!m_buffer.empty())
-            m_afvoer(m_buffer.data(), m_buffer.size());
-        m_buffer.clear();
+        if (m_lengte > 0)
+            m_afvoer(m_buffer.get(), m_lengte);
+        m_lengte = 0;
     }
 
 private:
-    static constexpr size_t Drempel = 256 * 1024;
+    static constexpr size_t Grootte = 256 * 1024;
+
+    void Ruimte(size_t nodig) {
+        if (m_lengte + nodig > Grootte)
+            Leeg();
+    }
+    void Tekst(std::string_view tekst) {
+        while (!tekst.empty()) {
+            Ruimte(1);
+            const size_t deel = std::min(tekst.size(), Grootte - m_lengte);
+            std::memcpy(m_buffer.get() + m_lengte, tekst.data(), deel);
+            m_lengte += deel;
+            tekst.remove_prefix(deel);
+        }
+    }
+
     Afvoer m_afvoer;
     char m_scheidingsteken;
-    std::string m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_lengte = 0;
 };
 
 // The fixed fields of one floor of one stairwell.
@@ -92,10 +126,48 @@ void SchrijfKop(TRegelBuffer& uit, const std::string& scenarioRegel, const std::
     uit.EindeRegel();
 }
 
-void SchrijfWaarden(TRegelBuffer& uit, const TTijdstapLijst& lijst, int verdieping,
-                    TPaar VerdiepingData::*paar) {
-    for (int k = 0; k < lijst.Aantal(); ++k)
-        uit.Getal((lijst.Tijdstap(k).Verdieping(verdieping).*paar).Aantal);
+// The amounts per step, read from each step's record once. The three lines of a floor in the
+// persons block are written as soon as its floor is read; the two lines of the passed block
+// follow after every floor, so those series are kept for the whole stairwell.
+class TReeksen {
+public:
+    TReeksen(const TTijdstapLijst& lijst, int verdiepingen)
+        : m_lijst(lijst), m_stappen(static_cast<size_t>(lijst.Aantal())), m_wachtend(m_stappen),
+          m_bordes(m_stappen), m_trap(m_stappen), m_deur(m_stappen * static_cast<size_t>(verdiepingen)),
+          m_doorTrap(m_deur.size()) {}
+
+    void LeesVerdieping(int verdieping) {
+        const size_t basis = static_cast<size_t>(verdieping) * m_stappen;
+        for (size_t k = 0; k < m_stappen; ++k) {
+            const VerdiepingData r = m_lijst.Tijdstap(static_cast<int>(k)).Verdieping(verdieping);
+            m_wachtend[k] = r.Wachtend.Aantal;
+            m_bordes[k] = r.Bordes.Aantal;
+            m_trap[k] = r.Trap.Aantal;
+            m_deur[basis + k] = r.DoorstroomDeur.Aantal;
+            m_doorTrap[basis + k] = r.DoorstroomTrap.Aantal;
+        }
+    }
+    // Of the floor read last.
+    const std::int32_t* Wachtend() const { return m_wachtend.data(); }
+    const std::int32_t* Bordes() const { return m_bordes.data(); }
+    const std::int32_t* Trap() const { return m_trap.data(); }
+    // Of any floor read before.
+    const std::int32_t* DoorstroomDeur(int verdieping) const {
+        return m_deur.data() + static_cast<size_t>(verdieping) * m_stappen;
+    }
+    const std::int32_t* DoorstroomTrap(int verdieping) const {
+        return m_doorTrap.data() + static_cast<size_t>(verdieping) * m_stappen;
+    }
+    size_t Stappen() const { return m_stappen; }
+
+private:
+    const TTijdstapLijst& m_lijst;
+    size_t m_stappen;
+    std::vector<std::int32_t> m_wachtend, m_bordes, m_trap, m_deur, m_doorTrap;
+};
+
+void SchrijfWaarden(TRegelBuffer& uit, const std::int32_t* reeks, size_t aantal) {
+    uit.Getallen(reeks, aantal);
     uit.EindeRegel();
 }
 
@@ -118,21 +190,24 @@ void SchrijfTrappenhuis(TRegelBuffer& uit, TGebouw& gebouw, const std::string& s
                           r.Bordes.Capaciteit, r.Trap.Capaciteit});
     }
 
+    TReeksen reeksen(lijst, aantal);
+    const size_t n = reeksen.Stappen();
     SchrijfKop(uit, scenarioRegel, trappenhuisRegel, faseringRegel, "Gegevens: aantallen personen", stappen);
     for (int f = aantal - 1; f >= 0; --f) {
         const TVerdiepingKop& kop = koppen[static_cast<size_t>(f)];
         const bool grond = f == 0;
+        reeksen.LeesVerdieping(f);
         uit.Begin(kop.naam);
         uit.Veld("Personen voor trappenhuis");
         uit.Veld("");
         uit.Getal(kop.dcDeur);
-        SchrijfWaarden(uit, lijst, f, &VerdiepingData::Wachtend);
+        SchrijfWaarden(uit, reeksen.Wachtend(), n);
 
         uit.Begin(" ");
         uit.Veld(grond ? "Personen op onderste vloer trappenhuis" : "Personen op bovenbordes");
         uit.Getal(kop.ocBordes);
         uit.Veld("");
-        SchrijfWaarden(uit, lijst, f, &VerdiepingData::Bordes);
+        SchrijfWaarden(uit, reeksen.Bordes(), n);
 
         uit.Begin(" ");
         uit.Veld(grond ? "Personen buiten" : "Personen op trap en middenbordes");
@@ -141,7 +216,7 @@ void SchrijfTrappenhuis(TRegelBuffer& uit, TGebouw& gebouw, const std::string& s
         else
             uit.Getal(kop.ocTrap);
         uit.Getal(kop.dcTrap);
-        SchrijfWaarden(uit, lijst, f, &VerdiepingData::Trap);
+        SchrijfWaarden(uit, reeksen.Trap(), n);
     }
     uit.EindeRegel();
 
@@ -153,13 +228,13 @@ void SchrijfTrappenhuis(TRegelBuffer& uit, TGebouw& gebouw, const std::string& s
         uit.Veld("Deur trappenhuis gepasseerd");
         uit.Veld("");
         uit.Getal(kop.dcDeur);
-        SchrijfWaarden(uit, lijst, f, &VerdiepingData::DoorstroomDeur);
+        SchrijfWaarden(uit, reeksen.DoorstroomDeur(f), n);
 
         uit.Begin(" ");
         uit.Veld(grond ? "Deur uitgang gepasseerd" : "Eerste traptrede gepasseerd ");
         uit.Veld("");
         uit.Getal(kop.dcTrap);
-        SchrijfWaarden(uit, lijst, f, &VerdiepingData::DoorstroomTrap);
+        SchrijfWaarden(uit, reeksen.DoorstroomTrap(f), n);
     }
     uit.EindeRegel();
 }
@@ -204,6 +279,8 @@ public:
         }
         if (!m_bestand)
             throw TSchrijfFout{};
+        // Writes come in large pieces already; a second buffer would only copy them again.
+        std::setvbuf(m_bestand, nullptr, _IONBF, 0);
     }
     TVervangendBestand(const TVervangendBestand&) = delete;
     TVervangendBestand& operator=(const TVervangendBestand&) = delete;
@@ -220,6 +297,13 @@ public:
     void Schrijf(const char* data, size_t lengte) {
         if (std::fwrite(data, 1, lengte, m_bestand) != lengte)
             throw TSchrijfFout{};
+#if defined(__linux__)
+        // Start putting each piece on disk while the next one is being formatted, so that the
+        // flush before the rename finds little left to do.
+        ::sync_file_range(::fileno(m_bestand), static_cast<off_t>(m_geschreven), static_cast<off_t>(lengte),
+                          SYNC_FILE_RANGE_WRITE);
+#endif
+        m_geschreven += static_cast<std::int64_t>(lengte);
     }
 
     void Vervang() {
@@ -243,6 +327,7 @@ private:
     fs::path m_doel;
     fs::path m_pad;
     std::FILE* m_bestand = nullptr;
+    std::int64_t m_geschreven = 0;
     bool m_vervangen = false;
 };
 
