@@ -1,0 +1,47 @@
+// Entry of the desktop program: process-wide start-up, the splash window while the main
+// window is built, and the event loop until the main window has closed.
+#include "controls/Kleuren.h"
+#include "controls/ValidateEdit.h"
+#include "model/Platform.h"
+#include "ui/MainWindow.h"
+#include "ui/QtPlatformFeiten.h"
+#include "ui/Splash.h"
+#include "ui/Versie.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv) {
+    QElapsedTimer startklok;
+    startklok.start();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QLatin1String(ProductNaam));
+    QApplication::setOrganizationName(QStringLiteral("Vexa"));
+
+    InstalleerPlatformFeiten(std::make_shared<TQtPlatformFeiten>());
+    LeesGebruikersnaam();
+    ComponentVisualizer();
+    TComponentValidator::SetHoudFocusBijFout(true);
+
+    auto splash = std::make_unique<TfrmGLSplash>();
+    splash->Toon();
+
+    TfrmMain venster(QApplication::arguments().mid(1));
+    // Set ZELK_STARTTIJD to see how long the start took up to the first activation.
+    const bool meldStarttijd = qEnvironmentVariableIsSet("ZELK_STARTTIJD");
+    venster.SetSplashSluiten([&] {
+        const qint64 getoond = startklok.elapsed();
+        splash->Sluit();
+        splash.reset();
+        if (meldStarttijd)
+            std::fprintf(stderr, "Zelk: venster actief na %lld ms, splash gesloten na %lld ms\n",
+                         static_cast<long long>(getoond), static_cast<long long>(startklok.elapsed()));
+    });
+    venster.show();
+    venster.activateWindow();
+    return QApplication::exec();
+}

@@ -1,0 +1,695 @@
+#include "ui/MainWindow.h"
+
+#include "calc/Rekenhart.h"
+#include "calc/Tussenresultaten.h"
+#include "help/Help.h"
+#include "model/Project.h"
+#include "model/Scenario.h"
+#include "ui/About.h"
+#include "ui/Iconen.h"
+#include "ui/Opdrachtregel.h"
+#include "ui/ProjectgegevensPagina.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* Applicatietitel = "Zelk";
+
+QString KiesOpenBestand(QWidget* eigenaar, const QString& map) {
+    QFileDialog dialoog(eigenaar, QStringLiteral("Selecteer het te openen bestand"), map);
+    dialoog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialoog.setFileMode(QFileDialog::ExistingFile);
+    dialoog.setNameFilters({QStringLiteral("Zelk-bestanden (*.zlk)"),
+                            QStringLiteral("Alle bestanden (*)")});
+    dialoog.setDefaultSuffix(QStringLiteral("zlk"));
+    dialoog.setSizeGripEnabled(true);
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
+        return {};
+    return dialoog.selectedFiles().constFirst();
+}
+
+QString KiesOpslaanBestand(QWidget* eigenaar, const QString& map) {
+    QFileDialog dialoog(eigenaar, QStringLiteral("Opslaan als"), map);
+    dialoog.setAcceptMode(QFileDialog::AcceptSave);
+    dialoog.setFileMode(QFileDialog::AnyFile);
+    dialoog.setNameFilter(QStringLiteral("Zelk-bestanden (*.zlk)"));
+    dialoog.setDefaultSuffix(QStringLiteral("zlk"));
+    dialoog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialoog.setSizeGripEnabled(true);
+    for (;;) {
+        if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
+            return {};
+        const QString pad = dialoog.selectedFiles().constFirst();
+        const QFileInfo info(pad);
+        if (!info.exists() || info.isWritable())
+            return pad;
+        QMessageBox::warning(&dialoog, QStringLiteral("Opslaan als"),
+                             QStringLiteral("%1 is alleen-lezen.\nKies een andere naam.")
+                                 .arg(QDir::toNativeSeparators(pad)));
+    }
+}
+
+void ToonFoutVenster(QWidget* eigenaar, const QString& tekst) {
+    QMessageBox::critical(eigenaar, QLatin1String(Applicatietitel), tekst);
+}
+
+// The file name as the core's file functions want it: the bytes of the local file system.
+std::string Bestandsnaam(const QString& pad) { return QFile::encodeName(pad).toStdString(); }
+
+QString Map(const QString& pad) { return pad.isEmpty() ? QString() : QFileInfo(pad).absolutePath(); }
+
+class Opgeschort {
+public:
+    explicit Opgeschort(TfrmMain& venster) : m_venster(venster) { m_venster.SchortHertekenenOp(); }
+    ~Opgeschort() { m_venster.HervatHertekenen(); }
+    Opgeschort(const Opgeschort&) = delete;
+    Opgeschort& operator=(const Opgeschort&) = delete;
+
+private:
+    TfrmMain& m_venster;
+};
+
+} // namespace
+
+TfrmMain::TfrmMain(QStringList argumenten, QWidget* parent)
+    : QMainWindow(parent), m_project(std::make_unique<TProject>()),
+      m_argumenten(std::move(argumenten)), m_toonBericht(qOverload<QWidget*, const TBericht&>(
+                                                &ShowMessageDialog)),
+      m_kiesOpenBestand(&KiesOpenBestand), m_kiesOpslaanBestand(&KiesOpslaanBestand),
+      m_toonFout(&ToonFoutVenster), m_toonInfo([](QWidget* eigenaar) { ToonAbout(eigenaar); }) {
+    setWindowTitle(QStringLiteral(ZELK_VERSIE_TEKST));
+    setWindowIcon(Icoon(QStringLiteral("zelk")));
+    QFont lettertype(QStringLiteral("DejaVu Sans"));
+    lettertype.setPixelSize(11);
+    setFont(lettertype);
+
+    m_acties = MaakActies(this);
+    BouwVenster();
+    VerbindActies();
+
+    m_projectgegevens->SetProject(m_project.get());
+    m_groepBalk->setCurrentIndex(static_cast<int>(TGroep::Projectgegevens));
+    ClearInputs();
+    ShowProject(true);
+    UpdateViewForGroup();
+    UpdateActions();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BouwVenster() {
+    BouwMenus(menuBar(), m_acties);
+
+    auto* werkbalk = addToolBar(QStringLiteral("Werkbalk"));
+    werkbalk->setObjectName(QStringLiteral("Werkbalk"));
+    werkbalk->setIconSize(QSize(16, 16));
+    werkbalk->setFixedHeight(30);
+    BouwWerkbalk(werkbalk, m_acties);
+
+    // Left: the group bar, one group open at a time.
+    auto* links = new QWidget;
+    links->setMinimumWidth(298);
+    auto* linksIndeling = new QVBoxLayout(links);
+    linksIndeling->setContentsMargins(0, 0, 0, 0);
+    m_groepBalk = new QToolBox;
+    m_groepBalk->setObjectName(QStringLiteral("grpbrMainForm"));
+    linksIndeling->addWidget(m_groepBalk);
+
+    m_projectgegevens = new TProjectgegevensPagina;
+    auto* projectScroll = new QScrollArea;
+    projectScroll->setWidget(m_projectgegevens);
+    projectScroll->setWidgetResizable(true);
+    projectScroll->setFrameShape(QFrame::NoFrame);
+
+    auto maakPagina = [](const char* naam) {
+        auto* pagina = new QWidget;
+        pagina->setObjectName(QLatin1String(naam));
+        auto* indeling = new QVBoxLayout(pagina);
+        indeling->setContentsMargins(4, 4, 4, 4);
+        return pagina;
+    };
+    m_gebouwdefinitiePagina = maakPagina("RzGrpGebouwdefinitie");
+    m_scenarioPagina = maakPagina("RzGrpScenarios");
+    m_resultatenPagina = maakPagina("RzGrpResultaten");
+    m_groepBalk->addItem(projectScroll, Icoon(QStringLiteral("projectgegevens")),
+                         QStringLiteral("Projectgegevens"));
+    m_groepBalk->addItem(m_gebouwdefinitiePagina, Icoon(QStringLiteral("gebouwdefinitie")),
+                         QStringLiteral("Gebouwdefinitie"));
+    m_groepBalk->addItem(m_scenarioPagina, Icoon(QStringLiteral("scenarios")),
+                         QStringLiteral("Scenario's"));
+    m_groepBalk->addItem(m_resultatenPagina, Icoon(QStringLiteral("resultaten")),
+                         QStringLiteral("Resultaten"));
+
+    // Right: the tab bar above the place of the stair-floor grid; together they are the tab
+    // control that the views show or hide.
+    auto* rechts = new QWidget;
+    auto* rechtsIndeling = new QVBoxLayout(rechts);
+    rechtsIndeling->setContentsMargins(0, 0, 0, 0);
+    m_tabControl = new QWidget;
+    m_tabControl->setObjectName(QStringLiteral("tbctrlGebouwdefScenarioResultaten"));
+    auto* tabIndeling = new QVBoxLayout(m_tabControl);
+    tabIndeling->setContentsMargins(0, 2, 0, 0);
+    tabIndeling->setSpacing(0);
+    m_tabs = new QTabBar;
+    m_tabs->setExpanding(false);
+    m_tabs->setUsesScrollButtons(true);
+    m_tabs->setDrawBase(true);
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
+    m_tabs->addTab(QStringLiteral("Gebouwdefinitie"));
+    m_tabs->setContextMenuPolicy(Qt::CustomContextMenu);
+    tabIndeling->addWidget(m_tabs);
+    m_gridPlaats = new QWidget;
+    m_gridPlaats->setObjectName(QStringLiteral("GridPlaats"));
+    auto* gridIndeling = new QVBoxLayout(m_gridPlaats);
+    gridIndeling->setContentsMargins(0, 0, 0, 0);
+    tabIndeling->addWidget(m_gridPlaats, 1);
+    rechtsIndeling->addWidget(m_tabControl);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setHandleWidth(5);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(links);
+    splitter->addWidget(rechts);
+    links->setMinimumWidth(qMax(298, 50));
+    rechts->setMinimumWidth(50);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({340, 674});
+    setCentralWidget(splitter);
+
+    m_contextMenu = MaakContextMenu(this, m_acties);
+    statusBar()->setSizeGripEnabled(true);
+
+    // Client area 1014 x 922 at the top-left of the screen, as far as the screen allows.
+    const QRect beschikbaar = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const int menuHoogte = menuBar()->sizeHint().height();
+    setMinimumSize(700, qMin(944, beschikbaar.height() - 40));
+    resize(qMin(1014, beschikbaar.width()), qMin(922 + menuHoogte, beschikbaar.height() - 40));
+    move(beschikbaar.topLeft());
+}
+
+void TfrmMain::VerbindActies() {
+    const TActies& a = m_acties;
+    connect(a.FileNew, &QAction::triggered, this, &TfrmMain::Nieuw);
+    connect(a.FileOpen, &QAction::triggered, this, &TfrmMain::Openen);
+    connect(a.FileSave, &QAction::triggered, this, [this] { Opslaan(); });
+    connect(a.FileSaveAs, &QAction::triggered, this, [this] { OpslaanAls(); });
+    connect(a.PrintDlg, &QAction::triggered, this, [this] {
+        if (m_afdrukken)
+            m_afdrukken();
+    });
+    connect(a.FilePrintPreview, &QAction::triggered, this, [this] {
+        if (m_afdrukvoorbeeld)
+            m_afdrukvoorbeeld();
+    });
+    connect(a.ExportTussenRes, &QAction::triggered, this, &TfrmMain::ExporteerTussenresultaten);
+    connect(a.FileExit, &QAction::triggered, this, &QWidget::close);
+    connect(a.Knippen, &QAction::triggered, this, &TfrmMain::Knippen);
+    connect(a.Kopieren, &QAction::triggered, this, &TfrmMain::Kopieren);
+    connect(a.Plakken, &QAction::triggered, this, &TfrmMain::Plakken);
+    auto naarGrid = [this](QAction* actie, auto opdracht) {
+        connect(actie, &QAction::triggered, this, [this, opdracht] {
+            if (m_grid)
+                opdracht(*m_grid);
+        });
+    };
+    naarGrid(a.TrappenhuisToevoegen, [](IGridCommandos& g) { g.TrappenhuisToevoegen(); });
+    naarGrid(a.TrappenhuisVerwijderen, [](IGridCommandos& g) { g.TrappenhuisVerwijderen(); });
+    naarGrid(a.ScenarioToevoegen, [](IGridCommandos& g) { g.ScenarioToevoegen(); });
+    naarGrid(a.ScenarioVerwijderen, [](IGridCommandos& g) { g.ScenarioVerwijderen(); });
+    naarGrid(a.TrapVerdBedreigd, [](IGridCommandos& g) { g.ZetStatus(status::Bedreigd); });
+    naarGrid(a.TrapVerdBeinvloed, [](IGridCommandos& g) { g.ZetStatus(status::Beinvloed); });
+    naarGrid(a.TrapVerdGeenDreiging, [](IGridCommandos& g) { g.ZetStatus(status::Geen); });
+    connect(a.ProjectgegevensOpenen, &QAction::triggered, this,
+            [this] { OpenGroep(TGroep::Projectgegevens); });
+    connect(a.GebouwdefOpenen, &QAction::triggered, this,
+            [this] { OpenGroep(TGroep::Gebouwdefinitie); });
+    connect(a.ScenariosOpenen, &QAction::triggered, this, [this] { OpenGroep(TGroep::Scenarios); });
+    connect(a.ResultatenOpenen, &QAction::triggered, this,
+            [this] { OpenGroep(TGroep::Resultaten); });
+    connect(a.Help, &QAction::triggered, this, &TfrmMain::ToonHelp);
+    connect(a.Info, &QAction::triggered, this, &TfrmMain::ToonInfo);
+
+    connect(m_groepBalk, &QToolBox::currentChanged, this, &TfrmMain::OpGroepGewijzigd);
+    connect(m_tabs, &QTabBar::currentChanged, this, &TfrmMain::OpTabGewijzigd);
+    connect(m_tabs, &QWidget::customContextMenuRequested, this, &TfrmMain::ToonContextMenu);
+}
+
+// ---- The project ----
+
+void TfrmMain::VervangProject(std::unique_ptr<TProject> nieuw) {
+    if (!nieuw)
+        nieuw = std::make_unique<TProject>();
+    // The views point at the project; point them at the new one before the old one goes.
+    m_projectgegevens->SetProject(nieuw.get());
+    m_project = std::move(nieuw);
+    m_selectieSoort = {};
+    emit ProjectVervangen();
+}
+
+void TfrmMain::WerkWeergavenBij() {
+    ClearInputs();
+    ShowProject(true);
+    UpdateViewForGroup();
+    UpdateActions();
+}
+
+void TfrmMain::SchortHertekenenOp() {
+    if (m_hertekenenOpgeschort++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TfrmMain::HervatHertekenen() {
+    if (m_hertekenenOpgeschort > 0 && --m_hertekenenOpgeschort == 0)
+        setUpdatesEnabled(true);
+}
+
+// ---- Groups and tabs ----
+
+TGroep TfrmMain::OpenGroep() const { return static_cast<TGroep>(m_groepBalk->currentIndex()); }
+
+void TfrmMain::OpenGroep(TGroep groep) { m_groepBalk->setCurrentIndex(static_cast<int>(groep)); }
+
+int TfrmMain::GeselecteerdeTab() const { return m_tabs->currentIndex(); }
+
+void TfrmMain::VoegScenarioTabToe(const QString& naam) {
+    m_tabsBijwerken = true;
+    const int tab = m_tabs->addTab(naam);
+    // A new tab shows only where scenario tabs show.
+    const TGroep groep = OpenGroep();
+    m_tabs->setTabVisible(tab, groep == TGroep::Scenarios || groep == TGroep::Resultaten);
+    m_tabsBijwerken = false;
+}
+
+void TfrmMain::VerwijderTab(int tab) {
+    if (tab <= 0 || tab >= m_tabs->count())
+        return;
+    m_tabs->removeTab(tab);
+}
+
+void TfrmMain::ZetTabNaam(int tab, const QString& naam) {
+    if (tab >= 0 && tab < m_tabs->count())
+        m_tabs->setTabText(tab, naam);
+}
+
+void TfrmMain::VerwijderScenarioTabs() {
+    m_tabsBijwerken = true;
+    m_tabs->setTabVisible(0, true);
+    m_tabs->setCurrentIndex(0);
+    while (m_tabs->count() > 1)
+        m_tabs->removeTab(m_tabs->count() - 1);
+    m_tabsBijwerken = false;
+}
+
+bool TfrmMain::TabControlZichtbaar() const { return !m_tabControl->isHidden(); }
+
+void TfrmMain::SetGridCommandos(IGridCommandos* grid) {
+    m_grid = grid;
+    UpdateActions();
+}
+
+// ---- View switching ----
+
+void TfrmMain::UpdateViewForGroup() {
+    const TGroep groep = OpenGroep();
+    const bool bevestigd = m_project->Bevestigd();
+    m_tabsBijwerken = true;
+    switch (groep) {
+    case TGroep::Projectgegevens: m_tabControl->hide(); break;
+    case TGroep::Gebouwdefinitie:
+        if (bevestigd) {
+            m_tabControl->show();
+            m_tabs->setTabVisible(0, true);
+            m_tabs->setCurrentIndex(0);
+            for (int t = 1; t < m_tabs->count(); ++t)
+                m_tabs->setTabVisible(t, false);
+        } else {
+            m_tabControl->hide();
+        }
+        break;
+    case TGroep::Scenarios:
+    case TGroep::Resultaten:
+        if (bevestigd) {
+            m_tabControl->show();
+            for (int t = 1; t < m_tabs->count(); ++t)
+                m_tabs->setTabVisible(t, true);
+            if (m_tabs->currentIndex() < 1 && m_tabs->count() > 1)
+                m_tabs->setCurrentIndex(1);
+            m_tabs->setTabVisible(0, false);
+        } else {
+            m_tabControl->hide();
+        }
+        break;
+    }
+    m_tabsBijwerken = false;
+    if (m_grid)
+        m_grid->UpdateViewForGroup(groep);
+    if (bevestigd)
+        RefreshGrid();
+}
+
+void TfrmMain::OpGroepGewijzigd(int index) {
+    if (index < 0)
+        return;
+    const TGroep groep = static_cast<TGroep>(index);
+    UpdateViewForGroup();
+    UpdateActions();
+    emit GroepGeopend(groep);
+    if (!m_project->Bevestigd())
+        return;
+    // The building definition cannot be left while one of its inputs is out of range.
+    if (groep != TGroep::Gebouwdefinitie && !ValidateInputs()) {
+        OpenGroep(TGroep::Gebouwdefinitie);
+        return;
+    }
+    if (m_grid)
+        m_grid->GroepGeopend(groep);
+}
+
+void TfrmMain::OpTabGewijzigd(int tab) {
+    if (m_tabsBijwerken || tab < 0)
+        return;
+    const TGroep groep = OpenGroep();
+    if (m_grid && (groep == TGroep::Scenarios || groep == TGroep::Resultaten)) {
+        m_grid->TabGewijzigd(groep, tab);
+        if (TabControlZichtbaar())
+            RefreshGrid();
+    }
+}
+
+void TfrmMain::RefreshGrid() {
+    if (m_grid)
+        m_grid->RefreshGrid();
+}
+
+bool TfrmMain::ValidateInputs() { return m_grid ? m_grid->ValidateInputs() : true; }
+
+void TfrmMain::UpdateActions() {
+    const TActies& a = m_acties;
+    for (QAction* actie : {a.ProjectgegevensOpenen, a.GebouwdefOpenen, a.ScenariosOpenen,
+                           a.ResultatenOpenen, a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs,
+                           a.Help})
+        actie->setEnabled(true);
+    // Printing waits for the report; without it the two actions would do nothing.
+    a.PrintDlg->setEnabled(static_cast<bool>(m_afdrukken));
+    a.FilePrintPreview->setEnabled(static_cast<bool>(m_afdrukvoorbeeld));
+    for (QAction* actie : {a.TrappenhuisToevoegen, a.TrappenhuisVerwijderen, a.ScenarioToevoegen,
+                           a.ScenarioVerwijderen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed,
+                           a.TrapVerdGeenDreiging})
+        actie->setEnabled(false);
+
+    const bool bevestigd = m_project->Bevestigd();
+    a.ExportTussenRes->setVisible(bevestigd);
+    a.ExportTussenRes->setEnabled(bevestigd);
+    if (!m_grid || !bevestigd)
+        return;
+    const TGebouw& gebouw = m_project->Gebouw();
+    switch (OpenGroep()) {
+    case TGroep::Gebouwdefinitie:
+        a.TrappenhuisToevoegen->setEnabled(true);
+        a.TrappenhuisVerwijderen->setEnabled(gebouw.AantalTrappenhuizen() > 1 &&
+                                             m_selectieSoort.OneColumn);
+        break;
+    case TGroep::Scenarios:
+        for (QAction* actie : {a.ScenarioToevoegen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed,
+                               a.TrapVerdGeenDreiging})
+            actie->setEnabled(true);
+        a.ScenarioVerwijderen->setEnabled(gebouw.AantalScenarios() > 1);
+        break;
+    default: break;
+    }
+}
+
+// ---- Filling the views ----
+
+void TfrmMain::ClearInputs() {
+    Opgeschort stil(*this);
+    m_projectgegevens->Leeg();
+    VerwijderScenarioTabs();
+    if (m_grid)
+        m_grid->ClearInputs();
+    m_gridCopied = false;
+}
+
+void TfrmMain::ShowProject(bool metIndeling) {
+    Opgeschort stil(*this);
+    m_projectgegevens->Toon(*m_project);
+    if (metIndeling) {
+        const TGebouw& gebouw = m_project->Gebouw();
+        for (int s = 0; s < gebouw.AantalScenarios(); ++s)
+            VoegScenarioTabToe(QString::fromStdString(gebouw.Scenario(s).Naam()));
+    }
+    if (m_grid)
+        m_grid->ShowProject(metIndeling);
+}
+
+QStringList TfrmMain::BerekenAlleScenarios() {
+    QStringList fouten;
+    if (!m_project->Bevestigd())
+        return fouten;
+    TGebouw& gebouw = m_project->Gebouw();
+    for (int s = 0; s < gebouw.AantalScenarios(); ++s) {
+        TScenario& scenario = gebouw.Scenario(s);
+        try {
+            TRekenhart rekenhart(gebouw, scenario);
+            rekenhart.Bereken();
+        } catch (const ERekenFout& fout) {
+            fouten << QStringLiteral("%1: %2").arg(QString::fromStdString(scenario.Naam()),
+                                                   QString::fromStdString(fout.what()));
+        }
+    }
+    return fouten;
+}
+
+// ---- Project commands ----
+
+int TfrmMain::ToonBericht(const TBericht& bericht) { return m_toonBericht(this, bericht); }
+
+int TfrmMain::AskSaveFirst() {
+    const int keuze = ToonBericht({berichticoon::Vraag, QLatin1String(Applicatietitel),
+                                   QStringLiteral("Wilt u het huidige project eerst opslaan?"),
+                                   {QStringLiteral("Ja"), QStringLiteral("Nee"),
+                                    QStringLiteral("Annuleren")},
+                                   2, 0, 0, 2});
+    if (keuze == 0)
+        return Opslaan() ? 0 : -1;
+    return keuze == 1 ? 1 : -1;
+}
+
+void TfrmMain::Nieuw() {
+    if (m_project->IsGewijzigd() && AskSaveFirst() == -1)
+        return;
+    OpenGroep(TGroep::Projectgegevens);
+    VervangProject(std::make_unique<TProject>());
+    m_currentFileName.clear();
+    ClearInputs();
+    ShowProject(true);
+    OpenGroep(TGroep::Projectgegevens);
+    UpdateViewForGroup();
+    UpdateActions();
+}
+
+void TfrmMain::Openen() {
+    if (m_project->IsGewijzigd() && AskSaveFirst() == -1)
+        return;
+    const QString pad = m_kiesOpenBestand(this, Map(m_currentFileName));
+    if (pad.isEmpty() || !ValidateInputs())
+        return;
+    OpenProjectFile(pad);
+}
+
+bool TfrmMain::OpenProjectFile(const QString& pad) {
+    // Read into a fresh project and switch only when it succeeded, so that a damaged file
+    // leaves the open project exactly as it was.
+    auto nieuw = std::make_unique<TProject>();
+    try {
+        nieuw->LoadFromFile(Bestandsnaam(pad));
+    } catch (const std::exception& fout) {
+        m_toonFout(this, QString::fromStdString(fout.what()));
+        return false;
+    }
+    OpenGroep(TGroep::Projectgegevens);
+    VervangProject(std::move(nieuw));
+    m_currentFileName = pad;
+    ClearInputs();
+    ShowProject(true);
+    UpdateViewForGroup();
+    UpdateActions();
+    return true;
+}
+
+bool TfrmMain::SchrijfNaar(const QString& pad) {
+    try {
+        m_project->SaveToFile(Bestandsnaam(pad));
+    } catch (const std::exception& fout) {
+        m_toonFout(this, QString::fromStdString(fout.what()));
+        return false;
+    }
+    return true;
+}
+
+bool TfrmMain::Opslaan() {
+    if (!ValidateInputs())
+        return false;
+    if (m_currentFileName.isEmpty())
+        return OpslaanAls();
+    if (!SchrijfNaar(m_currentFileName))
+        return false;
+    ShowProject(false);
+    return true;
+}
+
+bool TfrmMain::OpslaanAls() {
+    const QString pad = m_kiesOpslaanBestand(this, Map(m_currentFileName));
+    if (pad.isEmpty() || !ValidateInputs())
+        return false;
+    if (!SchrijfNaar(pad))
+        return false;
+    m_currentFileName = pad;
+    ShowProject(false);
+    return true;
+}
+
+void TfrmMain::ExporteerTussenresultaten() {
+    if (!m_project->Bevestigd())
+        return;
+    // The files are named after the project file and written beside it; a project without a
+    // file would put them wherever the program happened to be started.
+    if (m_currentFileName.isEmpty()) {
+        const int keuze = ToonBericht(
+            {berichticoon::Informatie, QLatin1String(Applicatietitel),
+             QStringLiteral("De tussenresultaten worden naast het projectbestand opgeslagen.$"
+                            "Sla het project eerst op."),
+             {QStringLiteral("Opslaan"), QStringLiteral("Annuleren")}, 1, 0, 0, 1});
+        if (keuze != 0 || !OpslaanAls())
+            return;
+    }
+    BerekenAlleScenarios();
+    ::ExporteerTussenresultaten(
+        m_project->Gebouw(), Bestandsnaam(m_currentFileName),
+        [this](const std::string& titel, const std::string& tekst) {
+            ToonBericht({berichticoon::Waarschuwing, QString::fromStdString(titel),
+                         QString::fromStdString(tekst), {QStringLiteral("OK")}, -1, 0, 0, 0});
+        });
+    RefreshGrid();
+}
+
+void TfrmMain::ToonHelp() { THelp::ToonInhoud(this); }
+
+void TfrmMain::ToonInfo() {
+    if (m_toonInfo)
+        m_toonInfo(this);
+}
+
+void TfrmMain::SetRapportCommandos(std::function<void()> afdrukken,
+                                   std::function<void()> voorbeeld) {
+    m_afdrukken = std::move(afdrukken);
+    m_afdrukvoorbeeld = std::move(voorbeeld);
+    UpdateActions();
+}
+
+// ---- Clipboard ----
+
+void TfrmMain::Kopieren() {
+    if (m_grid && m_grid->GridHeeftFocus()) {
+        m_grid->KopieerSelectie();
+        m_gridCopied = true;
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* regel = qobject_cast<QLineEdit*>(focus))
+        regel->copy();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus))
+        memo->copy();
+    m_gridCopied = false;
+}
+
+void TfrmMain::Plakken() {
+    if (m_grid && m_grid->GridHeeftFocus()) {
+        m_grid->PlakKlembord();
+        return;
+    }
+    // Cells copied from the grid are no text for an input field.
+    if (m_gridCopied && !(m_grid && m_grid->ScenarioGridHeeftFocus()))
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* regel = qobject_cast<QLineEdit*>(focus))
+        regel->paste();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus))
+        memo->paste();
+}
+
+void TfrmMain::Knippen() {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* regel = qobject_cast<QLineEdit*>(focus))
+        regel->cut();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus))
+        memo->cut();
+}
+
+void TfrmMain::ToonContextMenu(const QPoint& positie) {
+    m_contextMenu->popup(m_tabs->mapToGlobal(positie));
+}
+
+// ---- Activation and closing ----
+
+bool TfrmMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Activeer();
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::Activeer() {
+    if (m_grid)
+        m_grid->Geactiveerd();
+    UpdateViewForGroup();
+    m_rightClickedColumn = -1;
+    UpdateActions();
+    if (m_eersteActiveringGedaan)
+        return;
+    m_eersteActiveringGedaan = true;
+    // The splash goes first: it stays on top and would hide a message about the file.
+    if (m_sluitSplash) {
+        auto sluiten = std::move(m_sluitSplash);
+        m_sluitSplash = nullptr;
+        sluiten();
+    }
+    const QString pad = TeOpenenProjectbestand(m_argumenten);
+    if (!pad.isEmpty())
+        OpenProjectFile(pad);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (m_project->IsGewijzigd()) {
+        const int keuze = ToonBericht({berichticoon::Vraag, QLatin1String(Applicatietitel),
+                                       QStringLiteral("Wilt u de wijzigingen opslaan?"),
+                                       {QStringLiteral("Ja"), QStringLiteral("Nee"),
+                                        QStringLiteral("Annuleren")},
+                                       2, 0, 0, 2});
+        // "Ja" whose save did not happen keeps the window open: the changes are not lost.
+        if (keuze == -1 || (keuze == 0 && !Opslaan())) {
+            event->ignore();
+            return;
+        }
+    }
+    THelp::SluitAlles();
+    event->accept();
+}

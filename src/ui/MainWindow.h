@@ -1,0 +1,181 @@
+// The main window: it owns the open project and its file name, hosts the four views (group
+// bar on the left, tab bar and stair-floor grid on the right), carries every action, and runs
+// the project lifecycle (new, open, save, save as, close) and the switching between views.
+#pragma once
+
+#include "ui/Acties.h"
+#include "ui/IGridCommando.h"
+#include "ui/MessageDialog.h"
+#include "ui/SelectieSoort.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QTabBar;
+class QToolBox;
+class QVBoxLayout;
+class TProject;
+class TProjectgegevensPagina;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // The dialogs the window opens, replaceable so that the lifecycle can be driven without
+    // modal windows. A file choice returns an empty text when the user cancels.
+    using TBerichtFunctie = std::function<int(QWidget* eigenaar, const TBericht& bericht)>;
+    using TBestandKeuze = std::function<QString(QWidget* eigenaar, const QString& map)>;
+    using TFoutMelding = std::function<void(QWidget* eigenaar, const QString& tekst)>;
+
+    // `argumenten` are the command-line arguments without the program name; a project file
+    // among them is opened on the first activation.
+    explicit TfrmMain(QStringList argumenten = {}, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // ---- The project ----
+    TProject& Project() { return *m_project; }
+    const QString& CurrentFileName() const { return m_currentFileName; }
+    // Releases the open project and takes the new one (Wijzigen); the views are not touched:
+    // follow with WerkWeergavenBij or with the steps of the caller's own algorithm.
+    void VervangProject(std::unique_ptr<TProject> nieuw);
+    // Every view shows the project anew: ClearInputs, ShowProject with layout,
+    // UpdateViewForGroup, UpdateActions.
+    void WerkWeergavenBij();
+    // Suspends repainting of the window while many controls are filled at once; nests.
+    void SchortHertekenenOp();
+    void HervatHertekenen();
+
+    // ---- Groups, tabs and the places the grid and its panels live in ----
+    TGroep OpenGroep() const;
+    // Opens a group as a click in the group bar does (nothing happens when it is open).
+    void OpenGroep(TGroep groep);
+    QToolBox* GroepBalk() const { return m_groepBalk; }
+    QWidget* GebouwdefinitiePagina() const { return m_gebouwdefinitiePagina; }
+    QWidget* ScenarioPagina() const { return m_scenarioPagina; }
+    // The area below the tab bar in which the stair-floor grid is placed (a QVBoxLayout).
+    QWidget* GridPlaats() const { return m_gridPlaats; }
+    QTabBar* Tabs() const { return m_tabs; }
+    // Tab 0 is "Gebouwdefinitie"; tab t (t >= 1) shows scenario t-1.
+    int GeselecteerdeTab() const;
+    void VoegScenarioTabToe(const QString& naam);
+    void VerwijderTab(int tab);
+    void ZetTabNaam(int tab, const QString& naam);
+    // Removes every tab but "Gebouwdefinitie".
+    void VerwijderScenarioTabs();
+    bool TabControlZichtbaar() const;
+    TProjectgegevensPagina* ProjectgegevensPagina() const { return m_projectgegevens; }
+
+    // ---- The grid and its panels plug in here ----
+    void SetGridCommandos(IGridCommandos* grid);
+    IGridCommandos* GridCommandos() const { return m_grid; }
+    // Filled by the grid's classification of its selection; read by UpdateActions.
+    TSelectieSoort& SelectieSoort() { return m_selectieSoort; }
+    int RightClickedColumn() const { return m_rightClickedColumn; }
+    void SetRightClickedColumn(int kolom) { m_rightClickedColumn = kolom; }
+    bool MouseDownOnGrid() const { return m_mouseDownOnGrid; }
+    void SetMouseDownOnGrid(bool omlaag) { m_mouseDownOnGrid = omlaag; }
+    bool GridCopied() const { return m_gridCopied; }
+    // The context menu of the grid and of the tab bar.
+    QMenu* ContextMenu() const { return m_contextMenu; }
+    const TActies& Acties() const { return m_acties; }
+
+    // ---- Steps the other views call ----
+    void UpdateActions();
+    void UpdateViewForGroup();
+    void RefreshGrid();
+    bool ValidateInputs();
+    void ClearInputs();
+    void ShowProject(bool metIndeling);
+    // Simulates every scenario of a confirmed project; returns the messages of the
+    // scenarios that could not be simulated (their results stay as far as they got).
+    QStringList BerekenAlleScenarios();
+
+    // ---- Project commands ----
+    void Nieuw();
+    void Openen();
+    // False when nothing was saved (no file chosen, an invalid input, a write failure).
+    bool Opslaan();
+    bool OpslaanAls();
+    // Opens a file into a fresh project; on failure the error is shown and the open project,
+    // its file name and the views stay exactly as they were.
+    bool OpenProjectFile(const QString& pad);
+    // 0 after "Ja" and a successful save, 1 for "Nee", -1 for "Annuleren", Escape, the close
+    // box, and a "Ja" whose save did not happen.
+    int AskSaveFirst();
+    void ExporteerTussenresultaten();
+    void ToonHelp();
+    void ToonInfo();
+
+    // ---- Dialogs ----
+    int ToonBericht(const TBericht& bericht);
+    void SetBerichtFunctie(TBerichtFunctie functie) { m_toonBericht = std::move(functie); }
+    void SetOpenBestandKeuze(TBestandKeuze keuze) { m_kiesOpenBestand = std::move(keuze); }
+    void SetOpslaanBestandKeuze(TBestandKeuze keuze) { m_kiesOpslaanBestand = std::move(keuze); }
+    void SetFoutMelding(TFoutMelding melding) { m_toonFout = std::move(melding); }
+    void SetInfoVenster(std::function<void(QWidget*)> toon) { m_toonInfo = std::move(toon); }
+    // Printing and its preview, once the report exists; until then both stay disabled.
+    void SetRapportCommandos(std::function<void()> afdrukken, std::function<void()> voorbeeld);
+    // Called once on the first activation to close the splash window.
+    void SetSplashSluiten(std::function<void()> sluiten) { m_sluitSplash = std::move(sluiten); }
+
+    // What every activation of the window does; the first one also opens the project file
+    // of the command line and closes the splash window.
+    void Activeer();
+    bool EersteActiveringGedaan() const { return m_eersteActiveringGedaan; }
+
+signals:
+    // The open project was replaced by another one.
+    void ProjectVervangen();
+    // A group was opened (also when the opening was then redirected).
+    void GroepGeopend(TGroep groep);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BouwVenster();
+    void VerbindActies();
+    void OpGroepGewijzigd(int index);
+    void OpTabGewijzigd(int tab);
+    bool SchrijfNaar(const QString& pad);
+    void Kopieren();
+    void Plakken();
+    void Knippen();
+    void ToonContextMenu(const QPoint& positie);
+
+    std::unique_ptr<TProject> m_project;
+    QString m_currentFileName;
+    QStringList m_argumenten;
+    TActies m_acties;
+    TSelectieSoort m_selectieSoort;
+    IGridCommandos* m_grid = nullptr;
+    int m_rightClickedColumn = -1;
+    bool m_gridCopied = false;
+    bool m_mouseDownOnGrid = false;
+    bool m_eersteActiveringGedaan = false;
+    bool m_tabsBijwerken = false;
+    int m_hertekenenOpgeschort = 0;
+
+    QToolBox* m_groepBalk = nullptr;
+    TProjectgegevensPagina* m_projectgegevens = nullptr;
+    QWidget* m_gebouwdefinitiePagina = nullptr;
+    QWidget* m_scenarioPagina = nullptr;
+    QWidget* m_resultatenPagina = nullptr;
+    QWidget* m_tabControl = nullptr;
+    QTabBar* m_tabs = nullptr;
+    QWidget* m_gridPlaats = nullptr;
+    QMenu* m_contextMenu = nullptr;
+
+    TBerichtFunctie m_toonBericht;
+    TBestandKeuze m_kiesOpenBestand;
+    TBestandKeuze m_kiesOpslaanBestand;
+    TFoutMelding m_toonFout;
+    std::function<void(QWidget*)> m_toonInfo;
+    std::function<void()> m_afdrukken;
+    std::function<void()> m_afdrukvoorbeeld;
+    std::function<void()> m_sluitSplash;
+};
