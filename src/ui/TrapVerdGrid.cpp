@@ -1,0 +1,293 @@
+#include "ui/TrapVerdGrid.h"
+
+#include "model/Gebouw.h"
+#include "model/Project.h"
+#include "model/Scenario.h"
+#include "ui/TrapVerdGridKlembord.h"
+#include "ui/TrapVerdGridSelectie.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+constexpr int VasteKolomBreedte = 145;
+constexpr int KolomBreedte = 95;
+} // namespace
+
+TTrapVerdGrid::TTrapVerdGrid(QWidget* ouder) : TvexaGrid(ouder) {
+    ZetModel(&m_model);
+    SetDefaultColWidth(KolomBreedte);
+    SetColWidth(0, 140);
+    SetRowHeight(0, 22);
+    m_model.SetPersonenBewerkt(
+        [this](int kolom, int rij, std::int32_t personen) { ZetPersonen(kolom, rij, personen); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TTrapVerdGrid::OpSelectieVeranderd);
+}
+
+void TTrapVerdGrid::SetProject(TProject* project) {
+    m_model.SetProject(project);
+    RefreshGrid();
+}
+
+void TTrapVerdGrid::SetWeergave(TGridWeergave weergave) {
+    m_model.SetWeergave(weergave);
+    setSelectionMode(weergave == TGridWeergave::Resultaten ? QAbstractItemView::NoSelection
+                                                           : QAbstractItemView::ExtendedSelection);
+    if (weergave == TGridWeergave::Resultaten)
+        ClearGridSelection();
+    if (weergave != TGridWeergave::Projectgegevens) {
+        SetColWidth(0, VasteKolomBreedte);
+        for (int k = 1; k < ColCount(); ++k)
+            SetColWidth(k, KolomBreedte);
+    }
+    const int grondRij = RowCount() - 1;
+    for (int r = 0; r < RowCount(); ++r) {
+        int hoogte = 22;
+        switch (weergave) {
+        case TGridWeergave::Gebouwdefinitie:
+            hoogte = r == 0 ? 45 : r == grondRij ? 75 : 110;
+            break;
+        case TGridWeergave::Scenarios:
+            hoogte = 60;
+            break;
+        case TGridWeergave::Resultaten:
+            hoogte = r == 0 ? 45 : 75;
+            break;
+        case TGridWeergave::Projectgegevens:
+            hoogte = RowHeight(r);
+            break;
+        }
+        SetRowHeight(r, hoogte);
+    }
+    RefreshGrid();
+}
+
+void TTrapVerdGrid::SetScenario(int scenario) {
+    m_model.SetScenario(scenario);
+    RefreshGrid();
+}
+
+void TTrapVerdGrid::SetGridSize(int trappenhuizen, int verdiepingen) {
+    m_model.SetGridSize(trappenhuizen, verdiepingen);
+    SetWeergave(Weergave());
+}
+
+const TSelectieSoort& TTrapVerdGrid::ClassifySelection() {
+    RefreshGrid();
+    m_soort = ClassificeerSelectie(SelectieMatrix(), ColCount(), RowCount());
+    emit SelectieGeclassificeerd();
+    return m_soort;
+}
+
+void TTrapVerdGrid::OpSelectieVeranderd() {
+    // A release that never reached the grid (a popup took it) must not block handling.
+    if (m_mouseDown && QGuiApplication::mouseButtons() == Qt::NoButton)
+        m_mouseDown = false;
+    if (m_mouseDown)
+        return;
+    HandelSelectieAf();
+}
+
+void TTrapVerdGrid::HandelSelectieAf() {
+    if (Weergave() == TGridWeergave::Resultaten) {
+        if (selectionModel()->hasSelection())
+            ClearGridSelection();
+        return;
+    }
+    ClassifySelection();
+    emit SelectieGewijzigd();
+}
+
+bool TTrapVerdGrid::MagKlikken(TGridCel, Qt::MouseButton) {
+    return Weergave() != TGridWeergave::Gebouwdefinitie || !m_magKlikken || m_magKlikken();
+}
+
+void TTrapVerdGrid::Ingedrukt(TGridCel cel, Qt::MouseButton knop) {
+    if (knop == Qt::RightButton) {
+        // The context menu takes the release, so a right click is handled at once.
+        m_rightClickedColumn = cel.Kolom;
+        return;
+    }
+    m_mouseDown = true;
+    m_selectieBijIndrukken = SelectieMatrix();
+}
+
+void TTrapVerdGrid::Losgelaten() {
+    if (!m_mouseDown)
+        return;
+    m_mouseDown = false;
+    RefreshGrid();
+    if (SelectieMatrix() != m_selectieBijIndrukken)
+        HandelSelectieAf();
+}
+
+void TTrapVerdGrid::focusInEvent(QFocusEvent* event) {
+    TvexaGrid::focusInEvent(event);
+    emit FocusOntvangen();
+}
+
+void TTrapVerdGrid::keyPressEvent(QKeyEvent* event) {
+    // The clipboard keys always work in the grid, also when no action carries them.
+    if (event->matches(QKeySequence::Copy)) {
+        Kopieer();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        Plak();
+        return;
+    }
+    TvexaGrid::keyPressEvent(event);
+}
+
+std::vector<TGridCel> TTrapVerdGrid::Doelcellen() const {
+    std::vector<TGridCel> cellen = SelectedCells();
+    const TGridCel huidig = CurrentCell();
+    if (cellen.empty() && huidig.Kolom >= 1 && huidig.Rij >= 1)
+        cellen.push_back(huidig);
+    return cellen;
+}
+
+void TTrapVerdGrid::ZetPersonen(int kolom, int rij, std::int32_t personen) {
+    std::vector<TGridCel> cellen = SelectedCells();
+    if (std::find(cellen.begin(), cellen.end(), TGridCel{kolom, rij}) == cellen.end())
+        cellen.push_back({kolom, rij});
+    for (const TGridCel& cel : cellen)
+        if (TTrappenhuisVerdieping* verdieping = Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij))
+            verdieping->SetAantPers(personen);
+    RefreshGrid();
+    emit InhoudGewijzigd();
+}
+
+QString TTrapVerdGrid::KopieerTekst() const {
+    if (!m_model.HeeftTeksten())
+        return {};
+    const std::vector<TGridCel> cellen = Doelcellen();
+    if (cellen.empty())
+        return {};
+    int links = ColCount();
+    int rechts = 0;
+    int boven = RowCount();
+    int onder = 0;
+    for (const TGridCel& cel : cellen) {
+        links = std::min(links, cel.Kolom);
+        rechts = std::max(rechts, cel.Kolom);
+        boven = std::min(boven, cel.Rij);
+        onder = std::max(onder, cel.Rij);
+    }
+    // The bounding block of the selection; cells in it that are not selected stay empty.
+    TKlembordBlok blok(static_cast<size_t>(onder - boven + 1),
+                       std::vector<QString>(static_cast<size_t>(rechts - links + 1)));
+    for (const TGridCel& cel : cellen)
+        blok[static_cast<size_t>(cel.Rij - boven)][static_cast<size_t>(cel.Kolom - links)] =
+            KlembordTekstVanCel(Teksten(), Weergave(), cel.Kolom, cel.Rij);
+    return SchrijfKlembordBlok(blok);
+}
+
+void TTrapVerdGrid::Kopieer() {
+    const QString tekst = KopieerTekst();
+    if (!tekst.isEmpty())
+        QGuiApplication::clipboard()->setText(tekst);
+}
+
+void TTrapVerdGrid::PlakTekst(const QString& tekst) {
+    if (!m_model.HeeftTeksten() || !Project() || !Project()->Bevestigd())
+        return;
+    const TKlembordBlok blok = LeesKlembordBlok(tekst);
+    if (blok.empty())
+        return;
+    const std::vector<TGridCel> doelen = Doelcellen();
+    if (doelen.empty())
+        return;
+    bool gewijzigd = false;
+    if (blok.size() == 1 && blok[0].size() == 1 && doelen.size() > 1) {
+        // One copied cell fills every selected cell.
+        for (const TGridCel& cel : doelen)
+            gewijzigd |= PlakInCel(Teksten(), Weergave(), cel.Kolom, cel.Rij, blok[0][0]);
+    } else {
+        int links = ColCount();
+        int boven = RowCount();
+        for (const TGridCel& cel : doelen) {
+            links = std::min(links, cel.Kolom);
+            boven = std::min(boven, cel.Rij);
+        }
+        // Cells that would fall outside the grid are skipped: a paste never grows it.
+        for (size_t r = 0; r < blok.size(); ++r)
+            for (size_t k = 0; k < blok[r].size(); ++k) {
+                const int kolom = links + static_cast<int>(k);
+                const int rij = boven + static_cast<int>(r);
+                if (kolom < ColCount() && rij < RowCount())
+                    gewijzigd |= PlakInCel(Teksten(), Weergave(), kolom, rij, blok[r][k]);
+            }
+    }
+    if (gewijzigd) {
+        RefreshGrid();
+        emit InhoudGewijzigd();
+    }
+}
+
+void TTrapVerdGrid::Plak() { PlakTekst(QGuiApplication::clipboard()->text()); }
+
+void TTrapVerdGrid::ZetStatus(std::uint8_t status) {
+    if (Weergave() != TGridWeergave::Scenarios || !m_model.HeeftTeksten())
+        return;
+    bool gewijzigd = false;
+    for (const TGridCel& cel : SelectedCells())
+        if (TTrappenhuisVerdieping* verdieping = Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij)) {
+            verdieping->SetStatus(status);
+            gewijzigd = true;
+        }
+    RefreshGrid();
+    if (gewijzigd)
+        emit InhoudGewijzigd();
+}
+
+void TTrapVerdGrid::TrappenhuisToevoegen() {
+    TProject* project = Project();
+    if (!project || !project->Bevestigd())
+        return;
+    TGebouw& gebouw = project->Gebouw();
+    const int aantal = gebouw.AantalTrappenhuizen();
+    int index = aantal;
+    const std::vector<TGridCel> cellen = SelectedCells();
+    if (m_soort.OneColumn && !cellen.empty())
+        index = cellen.front().Kolom;
+    else if (m_rightClickedColumn >= 0)
+        index = m_rightClickedColumn;
+    index = std::clamp(index, 0, aantal);
+
+    gebouw.VoegTrappenhuisIn(index);
+    for (int s = 0; s < gebouw.AantalScenarios(); ++s)
+        gebouw.Scenario(s).VoegTrappenhuisIn(index);
+    m_model.VoegKolomIn(index + 1);
+    SetColWidth(index + 1, KolomBreedte);
+    m_rightClickedColumn = -1;
+    RefreshGrid();
+    emit TrappenhuizenGewijzigd();
+}
+
+bool TTrapVerdGrid::KanTrappenhuisVerwijderen() const {
+    const TProject* project = Project();
+    return project && project->Bevestigd() && m_soort.OneColumn && project->Gebouw().AantalTrappenhuizen() > 1;
+}
+
+void TTrapVerdGrid::TrappenhuisVerwijderen() {
+    if (!KanTrappenhuisVerwijderen())
+        return;
+    const std::vector<TGridCel> cellen = SelectedCells();
+    if (cellen.empty())
+        return;
+    const int index = cellen.front().Kolom - 1;
+    TGebouw& gebouw = Project()->Gebouw();
+    gebouw.VerwijderTrappenhuis(index);
+    for (int s = 0; s < gebouw.AantalScenarios(); ++s)
+        gebouw.Scenario(s).VerwijderTrappenhuis(index);
+    ClearGridSelection();
+    m_model.VerwijderKolom(index + 1);
+    m_rightClickedColumn = -1;
+    ClassifySelection();
+    emit TrappenhuizenGewijzigd();
+}

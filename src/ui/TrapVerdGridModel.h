@@ -1,0 +1,60 @@
+// The cells of the stair-floor grid for the open view: texts and hints from
+// TTrapVerdTeksten, and in the scenario view the persons of every cell edited in place.
+#pragma once
+
+#include "controls/VexaGridEditors.h"
+#include "controls/VexaGridModel.h"
+#include "ui/TrapVerdGridTeksten.h"
+
+#include <functional>
+#include <optional>
+
+class TProject;
+
+class TTrapVerdGridModel : public TVexaGridModel {
+    Q_OBJECT
+public:
+    explicit TTrapVerdGridModel(QObject* ouder = nullptr);
+
+    void SetProject(TProject* project);
+    void SetWeergave(TGridWeergave weergave);
+    void SetScenario(int scenario);
+    // Stairwells + 1 columns, floors + 1 rows.
+    void SetGridSize(int trappenhuizen, int verdiepingen);
+    // One stairwell column more or less, keeping the selection with its stairwells.
+    void VoegKolomIn(int gridKolom);
+    void VerwijderKolom(int gridKolom);
+
+    TProject* Project() const { return m_project; }
+    TGridWeergave Weergave() const { return m_weergave; }
+    int Scenario() const { return m_scenario; }
+    // The texts and the cell-to-model mapping; only with a project.
+    const TTrapVerdTeksten& Teksten() const { return *m_teksten; }
+    bool HeeftTeksten() const { return m_teksten.has_value(); }
+
+    // What an edited persons text does to the selected cells (set by the grid).
+    using TPersonenBewerkt = std::function<void(int kolom, int rij, std::int32_t personen)>;
+    void SetPersonenBewerkt(TPersonenBewerkt bewerkt) { m_personenBewerkt = std::move(bewerkt); }
+    const TvexaGridIntegerEdit& PersonenLink() const { return m_personenLink; }
+
+    int GridKolommen() const override { return m_kolommen; }
+    int GridRijen() const override { return m_rijen; }
+    QString CelTekst(int kolom, int rij) const override;
+    QString CelHint(int kolom, int rij) const override;
+    bool KanBewerken(int kolom, int rij) const override;
+    const TVexaEditLink* EditLink(int kolom, int rij) const override;
+    QString BewerkTekst(int kolom, int rij) const override;
+    void ZetBewerkTekst(int kolom, int rij, const QString& tekst) override;
+
+private:
+    void MaakTeksten();
+
+    TProject* m_project = nullptr;
+    TGridWeergave m_weergave = TGridWeergave::Projectgegevens;
+    int m_scenario = -1;
+    int m_kolommen = 2;
+    int m_rijen = 3;
+    std::optional<TTrapVerdTeksten> m_teksten;
+    TvexaGridIntegerEdit m_personenLink;
+    TPersonenBewerkt m_personenBewerkt;
+};
