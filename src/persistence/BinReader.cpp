@@ -83,6 +83,10 @@ void TBinReader::PeekSection(std::string& id, std::string& name) {
     m_stroom.SetPosition(positie);
 }
 
+std::int64_t TBinReader::ResterendeBytes() const {
+    return std::max<std::int64_t>(0, m_einden.back() - m_stroom.Position());
+}
+
 bool TBinReader::AtSectionEnd() { return m_stroom.Position() == m_einden.back(); }
 
 std::string TBinReader::ReadString(const std::string&) { return LeesTekst(); }

@@ -16,6 +16,8 @@ public:
     TBinReader(TGeheugenStroom& stroom, std::unique_ptr<TGeheugenStroom> eigen);
 
     bool OwnsStream() const { return m_eigen != nullptr; }
+    // Bytes between the position and the end of the innermost section.
+    std::int64_t ResterendeBytes() const;
 
     std::string ReadFileId() override;
     std::string StartSection(const std::string& name) override;

@@ -5,6 +5,7 @@
 #include "model/Scenario.h"
 #include "persistence/LeesSchrijfFactory.h"
 #include "persistence/LeesSchrijfFouten.h"
+#include "persistence/BinReader.h"
 #include "persistence/TextReader.h"
 
 #include <algorithm>
@@ -19,9 +20,12 @@ namespace {
 constexpr const char* UitgangsdeurenSectie = "Uitgangsdeuren";
 constexpr const char* UitgangsdeurSectie = "Uitgangsdeur";
 
-// Lines that the smallest possible section of one scenario and of one floor state take.
+// The smallest section of one scenario (nested counts 0) and of one floor state, in lines of
+// the text format and in bytes of the binary format.
 constexpr std::int64_t RegelsPerScenario = 8;
 constexpr std::int64_t RegelsPerVerdiepingstoestand = 8;
+constexpr std::int64_t BytesPerScenario = 24;
+constexpr std::int64_t BytesPerVerdiepingstoestand = 24;
 // Floor states we build beyond what the file itself holds (nested counts may be short).
 constexpr std::int64_t VrijeVerdiepingstoestanden = 100'000;
 
@@ -94,17 +98,19 @@ std::int32_t LeesAantal(IReader& reader, const std::string& sleutel, int bestaan
 // for hand-made files with short nested counts. Without it a file of a few lines could ask
 // for millions of floors of memory.
 std::int64_t MaxScenarios(const TGebouw& gebouw, IReader& reader) {
-    if (!gebouw.Project().Bevestigd())
-        return 0;
-    std::int64_t regels = std::numeric_limits<std::int32_t>::max();
-    if (const auto* tekst = dynamic_cast<const TTextReader*>(&reader))
-        regels = tekst->ResterendeRegels();
-    const std::int64_t toestanden =
-        std::max(regels / RegelsPerVerdiepingstoestand, VrijeVerdiepingstoestanden);
+    std::int64_t scenarios = std::numeric_limits<std::int32_t>::max();
+    std::int64_t toestanden = 0;
+    if (const auto* tekst = dynamic_cast<const TTextReader*>(&reader)) {
+        scenarios = tekst->ResterendeRegels() / RegelsPerScenario;
+        toestanden = tekst->ResterendeRegels() / RegelsPerVerdiepingstoestand;
+    } else if (const auto* binair = dynamic_cast<const TBinReader*>(&reader)) {
+        scenarios = binair->ResterendeBytes() / BytesPerScenario;
+        toestanden = binair->ResterendeBytes() / BytesPerVerdiepingstoestand;
+    }
     const std::int64_t perScenario =
         std::max<std::int64_t>(1, static_cast<std::int64_t>(gebouw.AantalTrappenhuizen()) *
                                       gebouw.AantalVerdiepingen());
-    return std::min(regels / RegelsPerScenario, toestanden / perScenario);
+    return std::min(scenarios, std::max(toestanden, VrijeVerdiepingstoestanden) / perScenario);
 }
 
 bool HeeftAfwijkendeUitgang(const TGebouw& gebouw) {
@@ -315,9 +321,10 @@ void ReadFrom(TGebouw& gebouw, IReader& reader, const TLeesOpties& opties) {
     for (int t = 0; t < trappenhuizen; ++t)
         ReadFrom(gebouw.TrappenhuisDefinitie(t), reader, opties);
 
-    const std::int64_t maxScenarios = MaxScenarios(gebouw, reader);
-    const std::int32_t scenarios =
-        LeesBegrensd(reader, "AantalScenarios", bevestigd ? 1 : 0, std::max<std::int64_t>(maxScenarios, bevestigd ? 1 : 0));
+    // A confirmed building has at least one scenario, an unconfirmed one none.
+    const std::int64_t minScenarios = bevestigd ? 1 : 0;
+    const std::int64_t maxScenarios = bevestigd ? std::max(minScenarios, MaxScenarios(gebouw, reader)) : 0;
+    const std::int32_t scenarios = LeesBegrensd(reader, "AantalScenarios", minScenarios, maxScenarios);
     for (int s = 0; s < scenarios; ++s)
         ReadFrom(gebouw.VoegScenarioToe(), reader, opties);
 

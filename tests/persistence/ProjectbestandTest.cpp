@@ -395,44 +395,63 @@ TEST_F(ProjectbestandGeval, ToleratedOddities) {
 TEST_F(ProjectbestandGeval, ScenarioCountCannotOutgrowTheFile) {
     // A hand-made file: 100 floors, 100 stairwells, every nested count 0, so that each
     // scenario costs a few lines of file but 10,000 floors of memory.
-    auto maak = [&](int scenarios) {
+    auto schrijf = [](IWriter& w, int scenarios) {
+        TProject leeg;
+        w.WriteFileId("Zelk");
+        w.WriteString("1.00", "Versie");
+        w.WriteBoolean(true, "Bevestigd");
+        WriteTo(leeg.Projectgegevens(), w);
+        w.StartSection("", "Gebouwgegevens");
+        w.WriteInteger(100, "AantalVerdiepingen");
+        w.WriteInteger(100, "AantalTrappenhuizen");
+        for (int t = 0; t < 100; ++t) {
+            w.StartSection("", "TrappenhuisDefinitie");
+            w.WriteString("T", "Naam");
+            w.WriteInteger(0, "AantTrapVerd");
+            w.WriteFloat(0, "DeurbrUitg");
+            w.WriteFloat(0, "OppVloerTrappenh");
+            w.WriteInteger(0, "ToetsMaxOntrTijd");
+            w.WriteInteger(0, "BBKolomAB");
+            w.WriteInteger(0, "HoogteVerschilTrap");
+            w.EndSection();
+        }
+        w.WriteInteger(scenarios, "AantalScenarios");
+        for (int s = 0; s < scenarios; ++s) {
+            w.StartSection("", "Scenarios");
+            w.WriteString("", "Naam");
+            w.WriteString("", "Brandlocatie");
+            w.WriteInteger(0, "AantTrappenh");
+            w.WriteStrings({}, "BeschrScenario");
+            w.EndSection();
+        }
+        w.WriteStrings({}, "Verdiepingsnamen");
+        w.EndSection();
+    };
+    auto tekst = [&](int scenarios) {
         const std::string bestand = m_map.Bestand("groot.zlk");
         auto w = TWriterFactory::CreateTextWriter(bestand);
-        TProject leeg;
-        w->WriteFileId("Zelk");
-        w->WriteString("1.00", "Versie");
-        w->WriteBoolean(true, "Bevestigd");
-        WriteTo(leeg.Projectgegevens(), *w);
-        w->StartSection("", "Gebouwgegevens");
-        w->WriteInteger(100, "AantalVerdiepingen");
-        w->WriteInteger(100, "AantalTrappenhuizen");
-        for (int t = 0; t < 100; ++t) {
-            w->StartSection("", "TrappenhuisDefinitie");
-            w->WriteString("T", "Naam");
-            w->WriteInteger(0, "AantTrapVerd");
-            w->WriteFloat(0, "DeurbrUitg");
-            w->WriteFloat(0, "OppVloerTrappenh");
-            w->WriteInteger(0, "ToetsMaxOntrTijd");
-            w->WriteInteger(0, "BBKolomAB");
-            w->WriteInteger(0, "HoogteVerschilTrap");
-            w->EndSection();
-        }
-        w->WriteInteger(scenarios, "AantalScenarios");
-        for (int s = 0; s < scenarios; ++s) {
-            w->StartSection("", "Scenarios");
-            w->WriteString("S", "Naam");
-            w->WriteString("", "Brandlocatie");
-            w->WriteInteger(0, "AantTrappenh");
-            w->WriteStrings({}, "BeschrScenario");
-            w->EndSection();
-        }
-        w->WriteStrings({}, "Verdiepingsnamen");
-        w->EndSection();
+        schrijf(*w, scenarios);
         w->Close();
         return LeesBytes(bestand);
     };
-    EXPECT_EQ(LaadBytes(maak(10))->Gebouw().AantalScenarios(), 10);
-    EXPECT_EQ(FoutBijLaden(maak(11)), "Invalid value 11 for AantalScenarios (allowed: 1 to 10)");
+    EXPECT_EQ(LaadBytes(tekst(10))->Gebouw().AantalScenarios(), 10);
+    EXPECT_EQ(FoutBijLaden(tekst(11)), "Invalid value 11 for AantalScenarios (allowed: 1 to 10)");
+
+    // The binary format is held to its bytes in the same way.
+    auto binair = [&](int scenarios) {
+        auto stroom = std::make_unique<TGeheugenStroom>();
+        schrijf(*TWriterFactory::CreateBinWriter(*stroom), scenarios);
+        TProject project;
+        ReadFrom(project, *TReaderFactory::CreateBinReader(std::move(stroom)));
+        return project.Gebouw().AantalScenarios();
+    };
+    EXPECT_EQ(binair(10), 10);
+    try {
+        binair(11);
+        ADD_FAILURE() << "no error";
+    } catch (const EOngeldigeWaarde& fout) {
+        EXPECT_STREQ(fout.what(), "Invalid value 11 for AantalScenarios (allowed: 1 to 10)");
+    }
 }
 
 TEST_F(ProjectbestandGeval, ExitDoorsTravelInAnExtraSectionOnlyWhenSet) {
