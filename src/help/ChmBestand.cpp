@@ -70,10 +70,11 @@ QString TChmBestand::NormaliseerPad(const QString& objectPad) {
 }
 
 std::optional<QByteArray> TChmBestand::Lees(const QString& objectPad) const {
-    if (!m_bestand)
-        return std::nullopt;
-    const QByteArray pad = NormaliseerPad(objectPad).toUtf8();
-    if (pad.size() > CHM_MAX_PATHLEN)
+    return LeesObject(NormaliseerPad(objectPad).toUtf8());
+}
+
+std::optional<QByteArray> TChmBestand::LeesObject(const QByteArray& pad) const {
+    if (!m_bestand || pad.size() > CHM_MAX_PATHLEN)
         return std::nullopt;
     chmUnitInfo info{};
     if (chm_resolve_object(m_bestand, pad.constData(), &info) != CHM_RESOLVE_SUCCESS)
@@ -100,7 +101,7 @@ bool TChmBestand::Bevat(const QString& objectPad) const {
 
 void TChmBestand::LeesSysteemInformatie() {
     // #SYSTEM: a version word, then records of a code, a length and that many bytes.
-    const std::optional<QByteArray> systeem = Lees(QStringLiteral("/#SYSTEM"));
+    const std::optional<QByteArray> systeem = LeesObject("/#SYSTEM");
     if (!systeem)
         return;
     const QByteArray& data = *systeem;

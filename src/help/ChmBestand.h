@@ -35,6 +35,8 @@ public:
     static QString NormaliseerPad(const QString& objectPad);
 
 private:
+    // An object by its exact name; the internal ones start with '#' or '$'.
+    std::optional<QByteArray> LeesObject(const QByteArray& pad) const;
     void LeesSysteemInformatie();
 
     chmFile* m_bestand = nullptr;

@@ -37,6 +37,7 @@ THelpVenster* VensterVoor(QWidget* eigenaar) {
     if (venster && (venster->Bestand() != bestand || (modaal && venster->parentWidget() != modaal))) {
         venster->close();
         venster = nullptr;
+        OpenVenster() = nullptr;
     }
     if (!venster) {
         if (!QFileInfo::exists(bestand)) {
@@ -125,6 +126,7 @@ void THelp::ToonContext(QWidget* eigenaar, int context) {
 void THelp::SluitAlles() {
     if (OpenVenster())
         OpenVenster()->close();
+    OpenVenster() = nullptr;
 }
 
 THelpVenster* THelp::Venster() { return OpenVenster(); }

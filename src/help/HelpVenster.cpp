@@ -115,6 +115,7 @@ bool THelpVenster::ToonPagina(const QString& pagina) {
     if (!m_chm || !m_chm->Bevat(pagina))
         return false;
     m_browser->setSource(Adres(pagina), QTextDocument::HtmlResource);
+    MarkeerInInhoud(HuidigePagina());
     return true;
 }
 
