@@ -61,19 +61,6 @@ int OpenGeslotenBestand(const std::string& naam, int vlaggen, int& fd, struct st
     return fout;
 }
 
-std::size_t LeesVolledig(int fd, std::uint64_t positie, char* doel, std::size_t n) {
-    std::size_t gelezen = 0;
-    while (gelezen < n) {
-        const ssize_t r = ::pread(fd, doel + gelezen, n - gelezen, static_cast<off_t>(positie + gelezen));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break; // the file shrank under us (another program): read what is there
-        gelezen += static_cast<std::size_t>(r);
-    }
-    return gelezen;
-}
-
 std::string Map(const std::string& pad) {
     const std::size_t schuine = pad.rfind('/');
     if (schuine == std::string::npos)
@@ -104,7 +91,18 @@ std::size_t TBestandsInvoer::Lees(std::uint64_t positie, char* doel, std::size_t
     if (positie >= m_grootte)
         return 0;
     n = static_cast<std::size_t>(std::min<std::uint64_t>(n, m_grootte - positie));
-    return LeesVolledig(m_fd, positie, doel, n);
+    std::size_t gelezen = 0;
+    while (gelezen < n) {
+        const ssize_t r = ::pread(m_fd, doel + gelezen, n - gelezen, static_cast<off_t>(positie + gelezen));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            throw EBestandsFout("Cannot read file \"" + m_naam + "\". " + Reden(errno));
+        if (r == 0)
+            break; // the file shrank under us (another program): read what is there
+        gelezen += static_cast<std::size_t>(r);
+    }
+    return gelezen;
 }
 
 std::size_t TGeheugenInvoer::Lees(std::uint64_t positie, char* doel, std::size_t n) {

@@ -3,9 +3,9 @@
 #include "model/Ansi.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
+#include "persistence/BinReader.h"
 #include "persistence/LeesSchrijfFactory.h"
 #include "persistence/LeesSchrijfFouten.h"
-#include "persistence/BinReader.h"
 #include "persistence/TextReader.h"
 
 #include <algorithm>
