@@ -1,0 +1,87 @@
+#include "controls/Kleuren.h"
+#include "controls/RadioGroep.h"
+#include "controls/VexaComboBox.h"
+#include "controls/VexaMemo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VexaMemo, RefusesWhatAProjectFileCannotHoldAndShowsReadOnly) {
+    TVexaMemo memo;
+    QKeyEvent euro(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u20ac"));
+    QApplication::sendEvent(&memo, &euro);
+    QKeyEvent chinees(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u4e2d"));
+    QApplication::sendEvent(&memo, &chinees);
+    EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("\u20ac"));
+    QApplication::clipboard()->setText(QString::fromUtf8("r\u00e9gel\u2713 1\nregel 2"));
+    memo.paste();
+    EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("\u20acr\u00e9gel 1\nregel 2"));
+
+    memo.SetReadOnly(true);
+    EXPECT_TRUE(memo.isReadOnly());
+    EXPECT_FALSE(memo.focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(memo.palette().color(QPalette::Base), ComponentVisualizer().ReadOnlyAchtergrond);
+    memo.SetReadOnly(false);
+    EXPECT_NE(memo.palette().color(QPalette::Base), ComponentVisualizer().ReadOnlyAchtergrond);
+}
+
+TEST(VexaComboBox, EnterDoesNotPressTheDefaultButtonAndReadOnlyDisables) {
+    QDialog dialoog;
+    auto* indeling = new QVBoxLayout(&dialoog);
+    auto* lijst = new TVexaComboBox;
+    lijst->addItems({QStringLiteral("Nee"), QStringLiteral("0:30")});
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setDefault(true);
+    indeling->addWidget(lijst);
+    indeling->addWidget(ok);
+    int gedrukt = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++gedrukt; });
+    dialoog.show();
+    lijst->setFocus();
+    QTest::keyClick(lijst, Qt::Key_Return);
+    EXPECT_EQ(gedrukt, 0);
+    EXPECT_TRUE(dialoog.isVisible());
+
+    lijst->SetReadOnly(true);
+    EXPECT_FALSE(lijst->isEnabled());
+    EXPECT_EQ(lijst->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(lijst->palette().color(QPalette::Disabled, QPalette::Button),
+              ComponentVisualizer().ReadOnlyAchtergrond);
+    lijst->SetReadOnly(false);
+    EXPECT_TRUE(lijst->isEnabled());
+}
+
+TEST(VexaRadioGroup, ShowsNoItemOnRequestAndReportsOnlyTheUsersChoice) {
+    TVexaRadioGroup groep({QStringLiteral("Geen"), QStringLiteral("Ra"), QStringLiteral("R200 + B30")}, 3);
+    std::vector<int> gekozen;
+    QObject::connect(&groep, &TVexaRadioGroup::Gekozen, [&](int index) { gekozen.push_back(index); });
+    EXPECT_EQ(groep.ItemIndex(), -1);
+    groep.SetItemIndex(2);
+    EXPECT_EQ(groep.ItemIndex(), 2);
+    groep.SetItemIndex(-1);
+    EXPECT_EQ(groep.ItemIndex(), -1);
+    EXPECT_TRUE(gekozen.empty());
+    groep.show();
+    QTest::mouseClick(groep.Knop(1), Qt::LeftButton);
+    EXPECT_EQ(groep.ItemIndex(), 1);
+    EXPECT_EQ(gekozen, std::vector<int>{1});
+    // Still exclusive after showing no item.
+    QTest::mouseClick(groep.Knop(0), Qt::LeftButton);
+    EXPECT_FALSE(groep.Knop(1)->isChecked());
+    groep.SetItemEnabled(2, false);
+    EXPECT_FALSE(groep.Knop(2)->isEnabled());
+    EXPECT_EQ(groep.Knop(5), nullptr);
+    groep.SetTekstKleur(Qt::blue);
+    EXPECT_EQ(groep.Knop(0)->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+} // namespace
