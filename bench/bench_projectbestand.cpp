@@ -42,7 +42,9 @@ std::unique_ptr<TProject> MaakGrootProject() {
             for (int v = 0; v < Lagen; ++v) {
                 TTrappenhuisVerdieping& verdieping = trappenhuis.Verdieping(v);
                 verdieping.SetAantPers(40 + (s * 31 + t * 7 + v) % 200);
-                verdieping.SetStatus(v == s * 9 ? status::Bedreigd : v == s * 9 + 1 ? status::Beinvloed : 0);
+                verdieping.SetStatus(v == s * 9       ? status::Bedreigd
+                                     : v == s * 9 + 1 ? status::Beinvloed
+                                                      : 0);
                 verdieping.SchrijfResWachttijd((v * 13 + t) % 90);
                 verdieping.SchrijfVoldoetAanNorm(voldoet::Ja);
             }
@@ -66,7 +68,8 @@ void MeldGeheugenEnGrootte(benchmark::State& state) {
     rusage gebruik{};
     ::getrusage(RUSAGE_SELF, &gebruik);
     state.counters["piekgeheugen_MiB"] = static_cast<double>(gebruik.ru_maxrss) / 1024.0;
-    state.counters["bestand_MiB"] = static_cast<double>(fs::file_size(Bestand())) / (1024.0 * 1024.0);
+    state.counters["bestand_MiB"] =
+        static_cast<double>(fs::file_size(Bestand())) / (1024.0 * 1024.0);
 }
 
 void Opslaan(benchmark::State& state) {

@@ -18,20 +18,48 @@ void VoerUit(IReader& reader, std::uint8_t opdracht) {
     TGeheugenStroom stroom(std::vector<std::uint8_t>(7, 0xAA));
     std::uint8_t blob[16];
     switch (opdracht % 14) {
-    case 0: reader.ReadString(""); break;
-    case 1: reader.ReadInteger(""); break;
-    case 2: reader.ReadInt64(""); break;
-    case 3: reader.ReadFloat(""); break;
-    case 4: reader.ReadBoolean(""); break;
-    case 5: reader.ReadStrings(lijst, ""); break;
-    case 6: reader.ReadStream(stroom, ""); break;
-    case 7: reader.ReadBlob(blob, (opdracht >> 4), ""); break;
-    case 8: reader.StartSection(""); break;
-    case 9: reader.EndSection(); break;
-    case 10: reader.SkipSection(); break;
-    case 11: reader.PeekSection(id, naam); break;
-    case 12: reader.AtSectionEnd(); break;
-    default: reader.ReadFileId(); break;
+    case 0:
+        reader.ReadString("");
+        break;
+    case 1:
+        reader.ReadInteger("");
+        break;
+    case 2:
+        reader.ReadInt64("");
+        break;
+    case 3:
+        reader.ReadFloat("");
+        break;
+    case 4:
+        reader.ReadBoolean("");
+        break;
+    case 5:
+        reader.ReadStrings(lijst, "");
+        break;
+    case 6:
+        reader.ReadStream(stroom, "");
+        break;
+    case 7:
+        reader.ReadBlob(blob, (opdracht >> 4), "");
+        break;
+    case 8:
+        reader.StartSection("");
+        break;
+    case 9:
+        reader.EndSection();
+        break;
+    case 10:
+        reader.SkipSection();
+        break;
+    case 11:
+        reader.PeekSection(id, naam);
+        break;
+    case 12:
+        reader.AtSectionEnd();
+        break;
+    default:
+        reader.ReadFileId();
+        break;
     }
 }
 
@@ -43,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         if (data[0] & 1) {
             TProject project;
-            auto reader = TReaderFactory::CreateBinReader(
-                std::make_unique<TGeheugenStroom>(std::vector<std::uint8_t>(data + 1, data + size)));
+            auto reader = TReaderFactory::CreateBinReader(std::make_unique<TGeheugenStroom>(
+                std::vector<std::uint8_t>(data + 1, data + size)));
             ReadFrom(project, *reader);
             return 0;
         }

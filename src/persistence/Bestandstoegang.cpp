@@ -85,7 +85,9 @@ TBestandsInvoer::TBestandsInvoer(const std::string& bestandsnaam) : m_naam(besta
     m_grootte = static_cast<std::uint64_t>(info.st_size);
 }
 
-TBestandsInvoer::~TBestandsInvoer() { SluitStil(m_fd); }
+TBestandsInvoer::~TBestandsInvoer() {
+    SluitStil(m_fd);
+}
 
 std::size_t TBestandsInvoer::Lees(std::uint64_t positie, char* doel, std::size_t n) {
     if (positie >= m_grootte)
@@ -93,7 +95,8 @@ std::size_t TBestandsInvoer::Lees(std::uint64_t positie, char* doel, std::size_t
     n = static_cast<std::size_t>(std::min<std::uint64_t>(n, m_grootte - positie));
     std::size_t gelezen = 0;
     while (gelezen < n) {
-        const ssize_t r = ::pread(m_fd, doel + gelezen, n - gelezen, static_cast<off_t>(positie + gelezen));
+        const ssize_t r =
+            ::pread(m_fd, doel + gelezen, n - gelezen, static_cast<off_t>(positie + gelezen));
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0)
@@ -208,11 +211,11 @@ void TVeiligeUitvoer::Overschrijf(std::uint64_t positie, std::string_view bytes)
     // the part still buffered in the buffer.
     std::size_t i = 0;
     if (positie < m_bufferBegin) {
-        const std::size_t inBestand =
-            static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), m_bufferBegin - positie));
+        const std::size_t inBestand = static_cast<std::size_t>(
+            std::min<std::uint64_t>(bytes.size(), m_bufferBegin - positie));
         while (i < inBestand) {
-            const ssize_t w = ::pwrite(m_fd, bytes.data() + i, inBestand - i,
-                                       static_cast<off_t>(positie + i));
+            const ssize_t w =
+                ::pwrite(m_fd, bytes.data() + i, inBestand - i, static_cast<off_t>(positie + i));
             if (w < 0 && errno == EINTR)
                 continue;
             if (w < 0)
@@ -221,7 +224,8 @@ void TVeiligeUitvoer::Overschrijf(std::uint64_t positie, std::string_view bytes)
         }
     }
     if (i < bytes.size())
-        std::memcpy(m_buffer.data() + (positie + i - m_bufferBegin), bytes.data() + i, bytes.size() - i);
+        std::memcpy(m_buffer.data() + (positie + i - m_bufferBegin), bytes.data() + i,
+                    bytes.size() - i);
 }
 
 void TVeiligeUitvoer::Voltooi() {

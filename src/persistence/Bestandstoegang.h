@@ -67,11 +67,11 @@ private:
     void SchrijfBuffer();
     [[noreturn]] void Fout(int fout) const;
 
-    std::string m_naam;         // as the caller gave it, for messages
-    std::string m_doel;         // the file that gets replaced (symbolic links resolved)
-    std::string m_tijdelijk;    // the temporary file next to it
-    int m_doelFd = -1;          // the existing target, held locked; -1 for a new file
-    int m_fd = -1;              // the temporary file
+    std::string m_naam;      // as the caller gave it, for messages
+    std::string m_doel;      // the file that gets replaced (symbolic links resolved)
+    std::string m_tijdelijk; // the temporary file next to it
+    int m_doelFd = -1;       // the existing target, held locked; -1 for a new file
+    int m_fd = -1;           // the temporary file
     std::vector<char> m_buffer;
     std::uint64_t m_bufferBegin = 0; // file offset of the first buffered byte
     bool m_voltooid = false;

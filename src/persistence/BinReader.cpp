@@ -44,7 +44,9 @@ std::string TBinReader::LeesTekst() {
     return tekst;
 }
 
-std::string TBinReader::ReadFileId() { return LeesTekst(); }
+std::string TBinReader::ReadFileId() {
+    return LeesTekst();
+}
 
 std::string TBinReader::StartSection(const std::string&) {
     std::string id = LeesTekst();
@@ -87,15 +89,25 @@ std::int64_t TBinReader::ResterendeBytes() const {
     return std::max<std::int64_t>(0, m_einden.back() - m_stroom.Position());
 }
 
-bool TBinReader::AtSectionEnd() { return m_stroom.Position() == m_einden.back(); }
+bool TBinReader::AtSectionEnd() {
+    return m_stroom.Position() == m_einden.back();
+}
 
-std::string TBinReader::ReadString(const std::string&) { return LeesTekst(); }
+std::string TBinReader::ReadString(const std::string&) {
+    return LeesTekst();
+}
 
-std::int32_t TBinReader::ReadInteger(const std::string&) { return static_cast<std::int32_t>(Lees32()); }
+std::int32_t TBinReader::ReadInteger(const std::string&) {
+    return static_cast<std::int32_t>(Lees32());
+}
 
-std::int64_t TBinReader::ReadInt64(const std::string&) { return static_cast<std::int64_t>(Lees64()); }
+std::int64_t TBinReader::ReadInt64(const std::string&) {
+    return static_cast<std::int64_t>(Lees64());
+}
 
-double TBinReader::ReadFloat(const std::string&) { return std::bit_cast<double>(Lees64()); }
+double TBinReader::ReadFloat(const std::string&) {
+    return std::bit_cast<double>(Lees64());
+}
 
 bool TBinReader::ReadBoolean(const std::string&) {
     std::uint8_t byte = 0;

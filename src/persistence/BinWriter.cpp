@@ -14,9 +14,9 @@ TBinWriter::TBinWriter(TGeheugenStroom& stroom, std::unique_ptr<TGeheugenStroom>
 }
 
 void TBinWriter::Schrijf32(std::uint32_t waarde) {
-    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(waarde), static_cast<std::uint8_t>(waarde >> 8),
-                                   static_cast<std::uint8_t>(waarde >> 16),
-                                   static_cast<std::uint8_t>(waarde >> 24)};
+    const std::uint8_t bytes[4] = {
+        static_cast<std::uint8_t>(waarde), static_cast<std::uint8_t>(waarde >> 8),
+        static_cast<std::uint8_t>(waarde >> 16), static_cast<std::uint8_t>(waarde >> 24)};
     m_stroom.Write(bytes, sizeof bytes);
 }
 
@@ -32,7 +32,9 @@ void TBinWriter::SchrijfTekst(const std::string& tekst) {
     m_stroom.Write(tekst.data(), tekst.size());
 }
 
-void TBinWriter::WriteFileId(const std::string& id) { SchrijfTekst(id); }
+void TBinWriter::WriteFileId(const std::string& id) {
+    SchrijfTekst(id);
+}
 
 void TBinWriter::StartSection(const std::string& id, const std::string&) {
     SchrijfTekst(id);
@@ -51,7 +53,9 @@ void TBinWriter::EndSection() {
     m_stroom.SetPosition(eind);
 }
 
-void TBinWriter::WriteString(const std::string& value, const std::string&) { SchrijfTekst(value); }
+void TBinWriter::WriteString(const std::string& value, const std::string&) {
+    SchrijfTekst(value);
+}
 
 void TBinWriter::WriteInteger(std::int32_t value, const std::string&) {
     Schrijf32(static_cast<std::uint32_t>(value));

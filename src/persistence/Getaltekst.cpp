@@ -41,7 +41,9 @@ std::string FloatNaarTekst(double waarde) {
 
 namespace {
 
-bool IsBlanco(char c) { return c == ' ' || c == '\t'; }
+bool IsBlanco(char c) {
+    return c == ' ' || c == '\t';
+}
 
 } // namespace
 
@@ -68,8 +70,7 @@ double TekstNaarFloat(std::string_view tekst) {
 
 namespace {
 
-template <typename T>
-T LeesGeheelGetal(const std::string& tekst) {
+template <typename T> T LeesGeheelGetal(const std::string& tekst) {
     std::size_t p = 0;
     while (p < tekst.size() && tekst[p] == ' ')
         ++p;
@@ -102,5 +103,9 @@ T LeesGeheelGetal(const std::string& tekst) {
 
 } // namespace
 
-std::int32_t TekstNaarInteger(const std::string& tekst) { return LeesGeheelGetal<std::int32_t>(tekst); }
-std::int64_t TekstNaarInt64(const std::string& tekst) { return LeesGeheelGetal<std::int64_t>(tekst); }
+std::int32_t TekstNaarInteger(const std::string& tekst) {
+    return LeesGeheelGetal<std::int32_t>(tekst);
+}
+std::int64_t TekstNaarInt64(const std::string& tekst) {
+    return LeesGeheelGetal<std::int64_t>(tekst);
+}

@@ -9,8 +9,7 @@
 
 namespace {
 
-template <typename T>
-T& NietLeeg(const std::unique_ptr<T>& stroom) {
+template <typename T> T& NietLeeg(const std::unique_ptr<T>& stroom) {
     if (!stroom)
         throw std::invalid_argument("no stream given");
     return *stroom;

@@ -16,7 +16,8 @@ public:
 // A section of another kind than the reader expected; carries the name found.
 class ERWWrongSection : public ERWError {
 public:
-    explicit ERWWrongSection(const std::string& gevonden) : ERWError("Wrong section: " + gevonden) {}
+    explicit ERWWrongSection(const std::string& gevonden)
+        : ERWError("Wrong section: " + gevonden) {}
 };
 
 // An item with another key than the reader expected; carries the key expected.

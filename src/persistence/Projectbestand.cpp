@@ -107,9 +107,8 @@ std::int64_t MaxScenarios(const TGebouw& gebouw, IReader& reader) {
         scenarios = binair->ResterendeBytes() / BytesPerScenario;
         toestanden = binair->ResterendeBytes() / BytesPerVerdiepingstoestand;
     }
-    const std::int64_t perScenario =
-        std::max<std::int64_t>(1, static_cast<std::int64_t>(gebouw.AantalTrappenhuizen()) *
-                                      gebouw.AantalVerdiepingen());
+    const std::int64_t perScenario = std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(gebouw.AantalTrappenhuizen()) * gebouw.AantalVerdiepingen());
     return std::min(scenarios, std::max(toestanden, VrijeVerdiepingstoestanden) / perScenario);
 }
 
@@ -137,7 +136,8 @@ void SchrijfUitgangsdeuren(const TGebouw& gebouw, IWriter& writer) {
 
 void LeesUitgangsdeuren(TGebouw& gebouw, IReader& reader) {
     reader.StartSection(UitgangsdeurenSectie);
-    const std::int32_t aantal = LeesAantal(reader, "AantalTrappenhuizen", gebouw.AantalTrappenhuizen());
+    const std::int32_t aantal =
+        LeesAantal(reader, "AantalTrappenhuizen", gebouw.AantalTrappenhuizen());
     for (int t = 0; t < aantal; ++t) {
         TTrappenhuisDefinitie& definitie = gebouw.TrappenhuisDefinitie(t);
         reader.StartSection(UitgangsdeurSectie);
@@ -297,7 +297,8 @@ void ReadFrom(TProjectgegevens& gegevens, IReader& reader, const TLeesOpties& op
     gegevens.LaatstGewijzigdDoor = LeesTekst(reader, "LaatstGewijzigdDoor");
     gegevens.LaatstGewijzigdOp = LeesTekst(reader, "LaatstGewijzigdOp");
     gegevens.SetRedenWijziging(LeesTekst(reader, "RedenWijziging"));
-    gegevens.SetRekenMethodeTekst(opties.OudeIndeling ? "NPR 6080" : LeesTekst(reader, "RekenMethode"));
+    gegevens.SetRekenMethodeTekst(opties.OudeIndeling ? "NPR 6080"
+                                                      : LeesTekst(reader, "RekenMethode"));
     gegevens.SetOverigeInfoRegels(LeesRegels(reader, "OverigeInfo"));
     reader.EndSection();
     gegevens.SetGewijzigd(false);
@@ -307,12 +308,13 @@ void ReadFrom(TGebouw& gebouw, IReader& reader, const TLeesOpties& opties) {
     namespace g = projectgrenzen;
     reader.StartSection("Gebouwgegevens");
     const bool bevestigd = gebouw.Project().Bevestigd();
-    const std::int32_t verdiepingen = LeesBegrensd(reader, "AantalVerdiepingen",
-                                                   bevestigd ? g::MinVerdiepingen : 0, g::MaxVerdiepingen);
+    const std::int32_t verdiepingen = LeesBegrensd(
+        reader, "AantalVerdiepingen", bevestigd ? g::MinVerdiepingen : 0, g::MaxVerdiepingen);
     gebouw.SetAantalVerdiepingen(verdiepingen);
     std::int32_t trappenhuizen = 0;
     if (bevestigd) {
-        trappenhuizen = LeesBegrensd(reader, "AantalTrappenhuizen", g::MinTrappenhuizen, g::MaxTrappenhuizen);
+        trappenhuizen =
+            LeesBegrensd(reader, "AantalTrappenhuizen", g::MinTrappenhuizen, g::MaxTrappenhuizen);
         gebouw.MaakIndeling(trappenhuizen, verdiepingen);
     } else {
         // An unconfirmed building has no stairwells to read into.
@@ -323,8 +325,10 @@ void ReadFrom(TGebouw& gebouw, IReader& reader, const TLeesOpties& opties) {
 
     // A confirmed building has at least one scenario, an unconfirmed one none.
     const std::int64_t minScenarios = bevestigd ? 1 : 0;
-    const std::int64_t maxScenarios = bevestigd ? std::max(minScenarios, MaxScenarios(gebouw, reader)) : 0;
-    const std::int32_t scenarios = LeesBegrensd(reader, "AantalScenarios", minScenarios, maxScenarios);
+    const std::int64_t maxScenarios =
+        bevestigd ? std::max(minScenarios, MaxScenarios(gebouw, reader)) : 0;
+    const std::int32_t scenarios =
+        LeesBegrensd(reader, "AantalScenarios", minScenarios, maxScenarios);
     for (int s = 0; s < scenarios; ++s)
         ReadFrom(gebouw.VoegScenarioToe(), reader, opties);
 
@@ -336,14 +340,16 @@ void ReadFrom(TGebouw& gebouw, IReader& reader, const TLeesOpties& opties) {
 void ReadFrom(TTrappenhuisDefinitie& definitie, IReader& reader, const TLeesOpties& opties) {
     reader.StartSection("TrappenhuisDefinitie");
     definitie.SetNaam(LeesTekst(reader, "Naam"));
-    const std::int32_t verdiepingen = LeesAantal(reader, "AantTrapVerd", definitie.AantalVerdiepingen());
+    const std::int32_t verdiepingen =
+        LeesAantal(reader, "AantTrapVerd", definitie.AantalVerdiepingen());
     for (int v = 0; v < verdiepingen; ++v)
         ReadFrom(definitie.Verdieping(v), reader, opties);
     definitie.SetDeurbrUitg(reader.ReadFloat("DeurbrUitg"));
     definitie.SetOppVloerTrappenh(reader.ReadFloat("OppVloerTrappenh"));
     definitie.SetToetsMaxOntrTijd(LeesKeuze(reader, "ToetsMaxOntrTijd", 3));
     definitie.SetBBKolomAB(LeesKeuze(reader, "BBKolomAB", 2));
-    definitie.SetHoogteVerschilTrap(opties.OudeIndeling ? 1 : LeesKeuze(reader, "HoogteVerschilTrap", 2));
+    definitie.SetHoogteVerschilTrap(
+        opties.OudeIndeling ? 1 : LeesKeuze(reader, "HoogteVerschilTrap", 2));
     reader.EndSection();
     definitie.SetGewijzigd(false);
 }
@@ -375,7 +381,8 @@ void ReadFrom(TScenario& scenario, IReader& reader, const TLeesOpties& opties) {
     reader.StartSection("Scenarios");
     scenario.SetNaam(LeesTekst(reader, "Naam"));
     scenario.SetBrandlocatie(LeesTekst(reader, "Brandlocatie"));
-    const std::int32_t trappenhuizen = LeesAantal(reader, "AantTrappenh", scenario.AantalTrappenhuizen());
+    const std::int32_t trappenhuizen =
+        LeesAantal(reader, "AantTrappenh", scenario.AantalTrappenhuizen());
     for (int t = 0; t < trappenhuizen; ++t)
         ReadFrom(scenario.Trappenhuis(t), reader, opties);
     scenario.SetBeschrScenarioRegels(LeesRegels(reader, "BeschrScenario"));
@@ -385,7 +392,8 @@ void ReadFrom(TScenario& scenario, IReader& reader, const TLeesOpties& opties) {
 
 void ReadFrom(TTrappenhuis& trappenhuis, IReader& reader, const TLeesOpties& opties) {
     reader.StartSection("Trappenhuis");
-    const std::int32_t verdiepingen = LeesAantal(reader, "AantTrapVerd", trappenhuis.AantalVerdiepingen());
+    const std::int32_t verdiepingen =
+        LeesAantal(reader, "AantTrapVerd", trappenhuis.AantalVerdiepingen());
     for (int v = 0; v < verdiepingen; ++v)
         ReadFrom(trappenhuis.Verdieping(v), reader, opties);
     trappenhuis.SetFaseringstijd(LeesKeuze(reader, "Faseringstijd", 8));

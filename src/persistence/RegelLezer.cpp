@@ -22,8 +22,11 @@ TRegelLezer::TRegelLezer(std::unique_ptr<IInvoer> invoer) : m_invoer(std::move(i
         }
         const char* begin = blok.data();
         const char* eind = begin + gelezen;
-        for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(eind - p)))) != nullptr; ++p) {
-            const std::uint64_t start = positie + static_cast<std::uint64_t>(p - begin) + 1;
+        const char* p = begin;
+        while ((p = static_cast<const char*>(
+                    std::memchr(p, '\n', static_cast<std::size_t>(eind - p))))) {
+            ++p;
+            const std::uint64_t start = positie + static_cast<std::uint64_t>(p - begin);
             if (start < grootte) {
                 if (m_aantal % Stap == 0)
                     m_index.push_back(start);
@@ -35,7 +38,8 @@ TRegelLezer::TRegelLezer(std::unique_ptr<IInvoer> invoer) : m_invoer(std::move(i
     m_grootte = positie;
     // A file that shrank while it was counted may not end where the last counted line does;
     // reads beyond its end simply give empty lines.
-    m_buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(BufferGrootte, std::max<std::uint64_t>(m_grootte, 1))));
+    m_buffer.resize(static_cast<std::size_t>(
+        std::min<std::uint64_t>(BufferGrootte, std::max<std::uint64_t>(m_grootte, 1))));
 }
 
 bool TRegelLezer::Buffer(std::uint64_t positie) {
@@ -52,7 +56,8 @@ void TRegelLezer::NeemRegel(std::string* regel) {
     bool metRegeleinde = false;
     while (Buffer(m_positie)) {
         const char* begin = m_buffer.data() + (m_positie - m_bufferBegin);
-        const std::size_t beschikbaar = m_bufferLengte - static_cast<std::size_t>(m_positie - m_bufferBegin);
+        const std::size_t beschikbaar =
+            m_bufferLengte - static_cast<std::size_t>(m_positie - m_bufferBegin);
         const char* lf = static_cast<const char*>(std::memchr(begin, '\n', beschikbaar));
         const std::size_t lengte = lf ? static_cast<std::size_t>(lf - begin) : beschikbaar;
         if (regel)

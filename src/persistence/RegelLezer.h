@@ -37,7 +37,7 @@ private:
     std::vector<std::uint64_t> m_index; // byte offset of line k * Stap
     std::int64_t m_aantal = 0;
     std::int64_t m_volgende = 0;
-    std::uint64_t m_positie = 0;        // byte offset of the next line
+    std::uint64_t m_positie = 0; // byte offset of the next line
     std::vector<char> m_buffer;
     std::uint64_t m_bufferBegin = 0;
     std::size_t m_bufferLengte = 0;

@@ -34,8 +34,9 @@ std::string TTextReader::Sleutel(const std::string& key) {
 std::string TTextReader::LeesWaarde(const std::string& sleutel) {
     std::string regel = m_lezer.LeesRegel();
     const std::size_t is = regel.find('=');
-    const std::string_view gevonden =
-        is == std::string::npos ? std::string_view() : Bijgesneden(std::string_view(regel).substr(0, is));
+    const std::string_view gevonden = is == std::string::npos
+                                          ? std::string_view()
+                                          : Bijgesneden(std::string_view(regel).substr(0, is));
     if (gevonden != sleutel)
         throw ERWWrongItem(sleutel);
     ++m_gelezen;
@@ -48,7 +49,9 @@ std::int64_t TTextReader::ResterendeRegels() const {
     return std::max<std::int64_t>(0, eind - m_gelezen);
 }
 
-std::string TTextReader::ReadFileId() { return LeesWaarde("FileId"); }
+std::string TTextReader::ReadFileId() {
+    return LeesWaarde("FileId");
+}
 
 std::string TTextReader::StartSection(const std::string& name) {
     const std::string gevonden = LeesWaarde("StartSection");
@@ -97,9 +100,13 @@ void TTextReader::PeekSection(std::string& id, std::string& name) {
     m_gelezen = gelezen;
 }
 
-bool TTextReader::AtSectionEnd() { return m_secties.back().Eindregel == m_gelezen + 1; }
+bool TTextReader::AtSectionEnd() {
+    return m_secties.back().Eindregel == m_gelezen + 1;
+}
 
-std::string TTextReader::ReadString(const std::string& key) { return LeesWaarde(Sleutel(key)); }
+std::string TTextReader::ReadString(const std::string& key) {
+    return LeesWaarde(Sleutel(key));
+}
 
 std::int32_t TTextReader::ReadInteger(const std::string& key) {
     return TekstNaarInteger(LeesWaarde(Sleutel(key)));
@@ -109,9 +116,13 @@ std::int64_t TTextReader::ReadInt64(const std::string& key) {
     return TekstNaarInt64(LeesWaarde(Sleutel(key)));
 }
 
-double TTextReader::ReadFloat(const std::string& key) { return TekstNaarFloat(LeesWaarde(Sleutel(key))); }
+double TTextReader::ReadFloat(const std::string& key) {
+    return TekstNaarFloat(LeesWaarde(Sleutel(key)));
+}
 
-bool TTextReader::ReadBoolean(const std::string& key) { return LeesWaarde(Sleutel(key)) == "TRUE"; }
+bool TTextReader::ReadBoolean(const std::string& key) {
+    return LeesWaarde(Sleutel(key)) == "TRUE";
+}
 
 void TTextReader::ReadStrings(TStringList& list, const std::string& key) {
     const std::string k = Sleutel(key);

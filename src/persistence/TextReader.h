@@ -36,7 +36,7 @@ public:
 
 private:
     struct TTextSection {
-        std::int64_t Eindregel;   // line number (from 1) of the section's EndSection line
+        std::int64_t Eindregel; // line number (from 1) of the section's EndSection line
         std::int32_t Itemteller;
     };
 

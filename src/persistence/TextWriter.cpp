@@ -17,7 +17,9 @@ std::string TTextWriter::Sleutel(const std::string& key) {
     return "Item" + std::to_string(++m_secties.back().Itemteller);
 }
 
-std::string TTextWriter::Inspringing() const { return std::string(2 * (m_secties.size() - 1), ' '); }
+std::string TTextWriter::Inspringing() const {
+    return std::string(2 * (m_secties.size() - 1), ' ');
+}
 
 void TTextWriter::SchrijfRegel(const std::string& key, const std::string& value) {
     // The format has no escapes: a line feed inside a value would end the line early and make
@@ -37,7 +39,9 @@ void TTextWriter::SchrijfRegel(const std::string& key, const std::string& value)
     ++m_regels;
 }
 
-void TTextWriter::WriteFileId(const std::string& id) { SchrijfRegel("FileId", id); }
+void TTextWriter::WriteFileId(const std::string& id) {
+    SchrijfRegel("FileId", id);
+}
 
 void TTextWriter::StartSection(const std::string& id, const std::string& name) {
     SchrijfRegel("StartSection", name);
@@ -52,7 +56,8 @@ void TTextWriter::EndSection() {
         throw std::logic_error("EndSection without an open section");
     char nummer[24];
     std::snprintf(nummer, sizeof nummer, "%8.8lld", static_cast<long long>(m_regels + 1));
-    m_uitvoer.Overschrijf(m_secties.back().Positie, Inspringing() + "EndSectionLine=" + nummer + "\r\n");
+    m_uitvoer.Overschrijf(m_secties.back().Positie,
+                          Inspringing() + "EndSectionLine=" + nummer + "\r\n");
     m_secties.pop_back();
     SchrijfRegel("EndSection", std::to_string(m_regels + 1));
 }
@@ -98,4 +103,6 @@ void TTextWriter::WriteBlob(const void* buffer, std::int32_t size, const std::st
                                        : std::string());
 }
 
-void TTextWriter::Close() { m_uitvoer.Voltooi(); }
+void TTextWriter::Close() {
+    m_uitvoer.Voltooi();
+}

@@ -33,8 +33,8 @@ public:
 
 private:
     struct TTextSection {
-        std::uint64_t Positie;     // where the section's EndSectionLine line starts
-        std::int32_t Itemteller;   // empty-key items so far, for the "Item" keys
+        std::uint64_t Positie;   // where the section's EndSectionLine line starts
+        std::int32_t Itemteller; // empty-key items so far, for the "Item" keys
     };
 
     std::string Sleutel(const std::string& key);

@@ -1,9 +1,9 @@
+#include "TijdelijkeMap.h"
 #include "model/Project.h"
 #include "persistence/LeesSchrijfFactory.h"
 #include "persistence/LeesSchrijfFouten.h"
 #include "persistence/Projectbestand.h"
 #include "support/TestPlatform.h"
-#include "TijdelijkeMap.h"
 
 #include <csignal>
 #include <filesystem>
@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <typename F>
-std::string Bericht(F&& actie) {
+template <typename F> std::string Bericht(F&& actie) {
     try {
         actie();
     } catch (const EBestandsFout& fout) {
@@ -39,9 +38,7 @@ std::vector<std::string> Inhoud(const fs::path& map) {
 
 class Bestandstoegang : public ::testing::Test {
 protected:
-    Bestandstoegang() {
-        SchrijfBytes(Bestand(), Oud);
-    }
+    Bestandstoegang() { SchrijfBytes(Bestand(), Oud); }
     std::string Bestand() const { return m_map.Bestand("project.zlk"); }
 
     static constexpr const char* Oud = "FileId=Oud\r\n";

@@ -160,9 +160,11 @@ TEST(BinFormat, DamagedStreamsGiveTheirErrors) {
     TGeheugenStroom stroom;
     EXPECT_THROW(Lezer({0xFF, 0xFF, 0xFF, 0x7F, 1})->ReadStream(stroom, ""), ERWBlockSizeMismatch);
     TStringList lijst;
-    EXPECT_THROW(Lezer({0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0})->ReadStrings(lijst, ""), ERWBlockSizeMismatch);
+    EXPECT_THROW(Lezer({0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0})->ReadStrings(lijst, ""),
+                 ERWBlockSizeMismatch);
     EXPECT_EQ(lijst, TStringList{""});
-    EXPECT_THROW(Lezer({0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF})->StartSection(""), ERWBlockSizeMismatch);
+    EXPECT_THROW(Lezer({0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF})->StartSection(""),
+                 ERWBlockSizeMismatch);
     EXPECT_THROW(Lezer({})->EndSection(), ERWBlockSizeMismatch);
     // A negative count is an empty list, as a count of zero.
     Lezer({0xFF, 0xFF, 0xFF, 0xFF})->ReadStrings(lijst, "");

@@ -1,10 +1,10 @@
+#include "persistence/Projectbestand.h"
+#include "TijdelijkeMap.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "persistence/LeesSchrijfFactory.h"
 #include "persistence/LeesSchrijfFouten.h"
-#include "persistence/Projectbestand.h"
 #include "support/TestPlatform.h"
-#include "TijdelijkeMap.h"
 
 #include <functional>
 
@@ -225,17 +225,18 @@ TEST_F(ProjectbestandGeval, NewProjectSavesTheMinimalLayoutAndLoadsBackUnchanged
     nieuw.Projectgegevens().LaatstGewijzigdOp = "1-1-2024 9:00:00";
     const std::string bestand = m_map.Bestand("nieuw.zlk");
     nieuw.SaveToFile(bestand);
-    EXPECT_EQ(LeesBytes(bestand), "FileId=Zelk\r\nVersie=1.00\r\nBevestigd=FALSE\r\n"
-                                  "StartSection=Projectgegevens\r\n  SectionId=\r\n  EndSectionLine=00000020\r\n"
-                                  "  Omschrijving=\r\n  ProjNummer=\r\n  OmschrBouwwerk=\r\n  StraatHuisnr=\r\n"
-                                  "  Postcode=\r\n  Plaats=\r\n  GecreeerdDoor=tester\r\n"
-                                  "  GecreeerdOp=1-1-2024 9:00:00\r\n  LaatstGewijzigdDoor=tester\r\n"
-                                  "  LaatstGewijzigdOp=1-1-2024 9:00:00\r\n  RedenWijziging=\r\n"
-                                  "  RekenMethode=Besluit bouwwerken leefomgeving, art. 4.81\r\n"
-                                  "  OverigeInfo_Count=0\r\nEndSection=20\r\n"
-                                  "StartSection=Gebouwgegevens\r\n  SectionId=\r\n  EndSectionLine=00000028\r\n"
-                                  "  AantalVerdiepingen=0\r\n  AantalTrappenhuizen=0\r\n  AantalScenarios=0\r\n"
-                                  "  Verdiepingsnamen_Count=0\r\nEndSection=28\r\n");
+    EXPECT_EQ(LeesBytes(bestand),
+              "FileId=Zelk\r\nVersie=1.00\r\nBevestigd=FALSE\r\n"
+              "StartSection=Projectgegevens\r\n  SectionId=\r\n  EndSectionLine=00000020\r\n"
+              "  Omschrijving=\r\n  ProjNummer=\r\n  OmschrBouwwerk=\r\n  StraatHuisnr=\r\n"
+              "  Postcode=\r\n  Plaats=\r\n  GecreeerdDoor=tester\r\n"
+              "  GecreeerdOp=1-1-2024 9:00:00\r\n  LaatstGewijzigdDoor=tester\r\n"
+              "  LaatstGewijzigdOp=1-1-2024 9:00:00\r\n  RedenWijziging=\r\n"
+              "  RekenMethode=Besluit bouwwerken leefomgeving, art. 4.81\r\n"
+              "  OverigeInfo_Count=0\r\nEndSection=20\r\n"
+              "StartSection=Gebouwgegevens\r\n  SectionId=\r\n  EndSectionLine=00000028\r\n"
+              "  AantalVerdiepingen=0\r\n  AantalTrappenhuizen=0\r\n  AantalScenarios=0\r\n"
+              "  Verdiepingsnamen_Count=0\r\nEndSection=28\r\n");
     TProject geladen;
     geladen.LoadFromFile(bestand);
     EXPECT_FALSE(geladen.IsGewijzigd());
@@ -316,18 +317,24 @@ TEST_F(ProjectbestandGeval, MethodTextSelectsTheMethodIgnoringCaseOfAToZ) {
         {"MINISTERI\xCBLE REGELING 2012", rekenmethode::Nen6089}, // only A to Z fold
     };
     for (const auto& [tekst, methode] : gevallen)
-        EXPECT_EQ(LaadBytes(Vervang(bestand, regel, "RekenMethode=" + tekst))->Projectgegevens().RekenMethode(), methode)
+        EXPECT_EQ(LaadBytes(Vervang(bestand, regel, "RekenMethode=" + tekst))
+                      ->Projectgegevens()
+                      .RekenMethode(),
+                  methode)
             << tekst;
 }
 
 TEST_F(ProjectbestandGeval, ShortFloorNameListLoadsExactlyTheStoredNames) {
-    const std::string bestand = Vervang(Opgeslagen(), "  Verdiepingsnamen_Count=3\r\n", "  Verdiepingsnamen_Count=1\r\n");
-    const std::string kort = Vervang(Vervang(bestand, "  Verdiepingsnamen_1=Eerste \x97 verdieping\r\n", ""),
-                                     "  Verdiepingsnamen_2=Verdieping 2\r\n", "");
+    const std::string bestand =
+        Vervang(Opgeslagen(), "  Verdiepingsnamen_Count=3\r\n", "  Verdiepingsnamen_Count=1\r\n");
+    const std::string kort =
+        Vervang(Vervang(bestand, "  Verdiepingsnamen_1=Eerste \x97 verdieping\r\n", ""),
+                "  Verdiepingsnamen_2=Verdieping 2\r\n", "");
     // Two lines fewer: the building's end line moves up by two.
     const std::size_t p = kort.rfind("EndSection=");
     const int eind = std::stoi(kort.substr(p + 11));
-    std::string gecorrigeerd = Vervang(kort, "EndSection=" + std::to_string(eind), "EndSection=" + std::to_string(eind - 2));
+    std::string gecorrigeerd = Vervang(kort, "EndSection=" + std::to_string(eind),
+                                       "EndSection=" + std::to_string(eind - 2));
     const std::size_t kop = gecorrigeerd.find("StartSection=Gebouwgegevens");
     char oud[32], nieuw[32];
     std::snprintf(oud, sizeof oud, "EndSectionLine=%08d", eind);
@@ -350,23 +357,33 @@ TEST_F(ProjectbestandGeval, DamagedFilesGiveAClearMessage) {
         {"StartSection=Gebouwgegevens", "StartSection=Gebouw", "Wrong section: Gebouw"},
         {"AantTrapVerd=3", "AantTrapVerd=4", "List index out of bounds (3)"},
         {"AantTrappenh=2", "AantTrappenh=3", "List index out of bounds (2)"},
-        {"AantTrapVerd=3", "AantTrapVerd=-1", "Invalid value -1 for AantTrapVerd (allowed: 0 to 3)"},
+        {"AantTrapVerd=3", "AantTrapVerd=-1",
+         "Invalid value -1 for AantTrapVerd (allowed: 0 to 3)"},
         {"Bevestigd=TRUE", "Bevestigd=FALSE", "List index out of bounds (0)"},
         {"AantPers=0", "AantPers=abc", "'abc' is not a valid integer value"},
         {"AantPers=0", "AantPers=2147483648", "'2147483648' is not a valid integer value"},
         {"AantPers=0", "AantPers=-1", "Invalid value -1 for AantPers (allowed: 0 to 9999)"},
         {"AantPers=0", "AantPers=10000", "Invalid value 10000 for AantPers (allowed: 0 to 9999)"},
         {"Status=0", "Status=3", "Invalid value 3 for Status (allowed: 0 to 2)"},
-        {"Faseringstijd=1", "Faseringstijd=8", "Invalid value 8 for Faseringstijd (allowed: 0 to 7)"},
-        {"ScheidingsType=0", "ScheidingsType=-1", "Invalid value -1 for ScheidingsType (allowed: 0 to 2)"},
-        {"ToetsMaxOntrTijd=1", "ToetsMaxOntrTijd=3", "Invalid value 3 for ToetsMaxOntrTijd (allowed: 0 to 2)"},
+        {"Faseringstijd=1", "Faseringstijd=8",
+         "Invalid value 8 for Faseringstijd (allowed: 0 to 7)"},
+        {"ScheidingsType=0", "ScheidingsType=-1",
+         "Invalid value -1 for ScheidingsType (allowed: 0 to 2)"},
+        {"ToetsMaxOntrTijd=1", "ToetsMaxOntrTijd=3",
+         "Invalid value 3 for ToetsMaxOntrTijd (allowed: 0 to 2)"},
         {"EnkeleDeur=1", "EnkeleDeur=2", "Invalid value 2 for EnkeleDeur (allowed: 0 to 1)"},
-        {"AantalVerdiepingen=3", "AantalVerdiepingen=101", "Invalid value 101 for AantalVerdiepingen (allowed: 2 to 100)"},
-        {"AantalVerdiepingen=3", "AantalVerdiepingen=1", "Invalid value 1 for AantalVerdiepingen (allowed: 2 to 100)"},
-        {"AantalTrappenhuizen=2", "AantalTrappenhuizen=0", "Invalid value 0 for AantalTrappenhuizen (allowed: 1 to 100)"},
-        {"AantalTrappenhuizen=2", "AantalTrappenhuizen=101", "Invalid value 101 for AantalTrappenhuizen (allowed: 1 to 100)"},
-        {"AantalScenarios=2", "AantalScenarios=0", "Invalid value 0 for AantalScenarios (allowed: 1 to "},
-        {"AantalScenarios=2", "AantalScenarios=2147483647", "Invalid value 2147483647 for AantalScenarios (allowed: 1 to "},
+        {"AantalVerdiepingen=3", "AantalVerdiepingen=101",
+         "Invalid value 101 for AantalVerdiepingen (allowed: 2 to 100)"},
+        {"AantalVerdiepingen=3", "AantalVerdiepingen=1",
+         "Invalid value 1 for AantalVerdiepingen (allowed: 2 to 100)"},
+        {"AantalTrappenhuizen=2", "AantalTrappenhuizen=0",
+         "Invalid value 0 for AantalTrappenhuizen (allowed: 1 to 100)"},
+        {"AantalTrappenhuizen=2", "AantalTrappenhuizen=101",
+         "Invalid value 101 for AantalTrappenhuizen (allowed: 1 to 100)"},
+        {"AantalScenarios=2", "AantalScenarios=0",
+         "Invalid value 0 for AantalScenarios (allowed: 1 to "},
+        {"AantalScenarios=2", "AantalScenarios=2147483647",
+         "Invalid value 2147483647 for AantalScenarios (allowed: 1 to "},
         {"  EndSectionLine=00000022", "  EndSectionLine=00000023", "Block size mismatch"},
     };
     for (const Geval& geval : gevallen) {
@@ -374,7 +391,8 @@ TEST_F(ProjectbestandGeval, DamagedFilesGiveAClearMessage) {
         EXPECT_EQ(bericht.substr(0, geval.bericht.size()), geval.bericht) << geval.nieuw;
     }
     // A file cut short names the first item that is missing.
-    EXPECT_EQ(FoutBijLaden(bestand.substr(0, bestand.find("  AantalScenarios="))), "Wrong item read AantalScenarios");
+    EXPECT_EQ(FoutBijLaden(bestand.substr(0, bestand.find("  AantalScenarios="))),
+              "Wrong item read AantalScenarios");
     EXPECT_EQ(FoutBijLaden(""), "Wrong item read FileId");
 }
 
@@ -382,14 +400,23 @@ TEST_F(ProjectbestandGeval, ToleratedOddities) {
     const std::string bestand = Opgeslagen();
     // A real that does not parse reads as 0.
     EXPECT_EQ(LaadBytes(Vervang(bestand, "Deurbreedte=0.85", "Deurbreedte=0,85"))
-                  ->Gebouw().TrappenhuisDefinitie(0).Verdieping(0).Deurbreedte(),
+                  ->Gebouw()
+                  .TrappenhuisDefinitie(0)
+                  .Verdieping(0)
+                  .Deurbreedte(),
               0.0);
     // Enumerations keep the low eight bits of the number.
-    EXPECT_EQ(LaadBytes(Vervang(bestand, "Status=0", "Status=257"))->Gebouw().Scenario(0).Trappenhuis(0).Verdieping(0).Status(),
+    EXPECT_EQ(LaadBytes(Vervang(bestand, "Status=0", "Status=257"))
+                  ->Gebouw()
+                  .Scenario(0)
+                  .Trappenhuis(0)
+                  .Verdieping(0)
+                  .Status(),
               status::Bedreigd);
     // Whatever follows the building is not read.
     EXPECT_NO_THROW(LaadBytes(bestand + "Iets=anders\r\n"));
-    EXPECT_NO_THROW(LaadBytes(bestand + "StartSection=Later\r\n  SectionId=\r\n  EndSectionLine=00000001\r\n"));
+    EXPECT_NO_THROW(
+        LaadBytes(bestand + "StartSection=Later\r\n  SectionId=\r\n  EndSectionLine=00000001\r\n"));
 }
 
 TEST_F(ProjectbestandGeval, ScenarioCountCannotOutgrowTheFile) {
@@ -466,7 +493,9 @@ TEST_F(ProjectbestandGeval, ExitDoorsTravelInAnExtraSectionOnlyWhenSet) {
     const std::string bytes = LeesBytes(bestand);
     const std::size_t begin = bytes.find("StartSection=Uitgangsdeuren\r\n");
     ASSERT_NE(begin, std::string::npos);
-    const int regel = static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(begin), '\n')) + 1;
+    const int regel = static_cast<int>(std::count(bytes.begin(),
+                                                  bytes.begin() + static_cast<long>(begin), '\n')) +
+                      1;
     char verwacht[1024];
     std::snprintf(verwacht, sizeof verwacht,
                   "StartSection=Uitgangsdeuren\r\n  SectionId=\r\n  EndSectionLine=%08d\r\n"
@@ -510,6 +539,7 @@ TEST_F(ProjectbestandGeval, LoadingNeedsANewProject) {
     const std::string bestand = Opgeslagen();
     TProject gebruikt;
     gebruikt.Bevestig(rekenmethode::Bbl, 1, 2);
-    EXPECT_THROW(ReadFrom(gebruikt, *TReaderFactory::CreateTextReaderFromBytes(bestand)), std::logic_error);
+    EXPECT_THROW(ReadFrom(gebruikt, *TReaderFactory::CreateTextReaderFromBytes(bestand)),
+                 std::logic_error);
     EXPECT_EQ(gebruikt.Gebouw().AantalTrappenhuizen(), 1);
 }

@@ -1,10 +1,10 @@
 // Inputs found by fuzzing the project loader (tests/data/persistence/regressie), each with the
 // outcome it must keep: a clear message, or a project that survives saving and loading.
+#include "TijdelijkeMap.h"
 #include "model/Fout.h"
 #include "model/Project.h"
 #include "persistence/LeesSchrijfFactory.h"
 #include "persistence/Projectbestand.h"
-#include "TijdelijkeMap.h"
 
 #include <gtest/gtest.h>
 

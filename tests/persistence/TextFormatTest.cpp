@@ -1,7 +1,7 @@
+#include "TijdelijkeMap.h"
 #include "persistence/Getaltekst.h"
 #include "persistence/LeesSchrijfFactory.h"
 #include "persistence/LeesSchrijfFouten.h"
-#include "TijdelijkeMap.h"
 
 #include <clocale>
 #include <cmath>
@@ -41,8 +41,7 @@ protected:
     TijdelijkeMap m_map;
 };
 
-template <typename Fout, typename F>
-std::string Bericht(F&& actie) {
+template <typename Fout, typename F> std::string Bericht(F&& actie) {
     try {
         actie();
     } catch (const Fout& fout) {
@@ -90,11 +89,12 @@ TEST_F(TextFormat, UnnamedItemsAreNumberedPerSectionOnBothSides) {
         w.EndSection();
         w.WriteInteger(6, "");
     });
-    EXPECT_EQ(bytes, "FileId=F\r\nItem1=1\r\nStartSection=S\r\n  SectionId=buiten\r\n"
-                     "  EndSectionLine=00000016\r\n  Item1=2\r\n  Item2_Count=1\r\n  Item2_0=a\r\n"
-                     "  StartSection=T\r\n    SectionId=binnen\r\n    EndSectionLine=00000014\r\n"
-                     "    Item1=3\r\n    Item2=4\r\n  EndSection=14\r\n  Item3=5\r\nEndSection=16\r\n"
-                     "Item2=6\r\n");
+    EXPECT_EQ(bytes,
+              "FileId=F\r\nItem1=1\r\nStartSection=S\r\n  SectionId=buiten\r\n"
+              "  EndSectionLine=00000016\r\n  Item1=2\r\n  Item2_Count=1\r\n  Item2_0=a\r\n"
+              "  StartSection=T\r\n    SectionId=binnen\r\n    EndSectionLine=00000014\r\n"
+              "    Item1=3\r\n    Item2=4\r\n  EndSection=14\r\n  Item3=5\r\nEndSection=16\r\n"
+              "Item2=6\r\n");
 
     auto r = Lezer(bytes);
     r->ReadFileId();
@@ -124,13 +124,15 @@ TEST_F(TextFormat, SectionsNestedThreeDeepAreIndentedTwoSpacesPerLevel) {
         w.EndSection();
         w.EndSection();
     });
-    EXPECT_NE(bytes.find("\r\n    StartSection=C\r\n      SectionId=\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\r\n    StartSection=C\r\n      SectionId=\r\n"), std::string::npos)
+        << bytes;
     EXPECT_NE(bytes.find("\r\n    EndSection=11\r\n"), std::string::npos) << bytes;
 }
 
 TEST_F(TextFormat, ReadErrorsCarryTheirMessages) {
     // The reader asks A where B was written.
-    EXPECT_EQ(Bericht<ERWWrongItem>([] { Lezer("B=1\r\n")->ReadInteger("A"); }), "Wrong item read A");
+    EXPECT_EQ(Bericht<ERWWrongItem>([] { Lezer("B=1\r\n")->ReadInteger("A"); }),
+              "Wrong item read A");
     // Another section than expected, names compared case-sensitively.
     EXPECT_EQ(Bericht<ERWWrongSection>([] {
                   auto r = Lezer(Voorbeeld);
@@ -303,7 +305,8 @@ TEST_F(TextFormat, ALineFeedInAValueIsRefusedInsteadOfBreakingTheFile) {
 
 TEST_F(TextFormat, BooleansAreTrueOnlyForUpperCaseTrue) {
     const std::vector<std::pair<std::string, bool>> gevallen{
-        {"TRUE", true}, {"True", false}, {"true", false}, {"1", false}, {"FALSE", false}, {"", false}, {" TRUE", false}};
+        {"TRUE", true},   {"True", false}, {"true", false}, {"1", false},
+        {"FALSE", false}, {"", false},     {" TRUE", false}};
     for (const auto& [tekst, verwacht] : gevallen)
         EXPECT_EQ(Lezer("B=" + tekst + "\r\n")->ReadBoolean("B"), verwacht) << tekst;
 }
@@ -404,17 +407,21 @@ TEST(Getaltekst, FloatsIgnoreTheLocale) {
 
 TEST(Getaltekst, FloatTextThatDoesNotParseIsZero) {
     const std::vector<std::pair<std::string, double>> gevallen{
-        {" 1.5 ", 1.5}, {"+2", 2.0},   {"-0.25", -0.25}, {"1e3", 1000.0}, {"1E-6", 1e-6},
-        {".5", 0.5},    {"abc", 0.0},  {"1,5", 0.0},     {"", 0.0},       {"inf", 0.0},
-        {"nan", 0.0},   {"-INF", 0.0}, {"1e999", 0.0},   {"1e", 0.0},     {"0x10", 0.0},
-        {"1.5.2", 0.0}};
+        {" 1.5 ", 1.5}, {"+2", 2.0},  {"-0.25", -0.25}, {"1e3", 1000.0},
+        {"1E-6", 1e-6}, {".5", 0.5},  {"abc", 0.0},     {"1,5", 0.0},
+        {"", 0.0},      {"inf", 0.0}, {"nan", 0.0},     {"-INF", 0.0},
+        {"1e999", 0.0}, {"1e", 0.0},  {"0x10", 0.0},    {"1.5.2", 0.0}};
     for (const auto& [tekst, waarde] : gevallen)
         EXPECT_EQ(TekstNaarFloat(tekst), waarde) << tekst;
 }
 
 TEST(Getaltekst, IntegersAreBlanksSignAndDigitsOnly) {
-    const std::vector<std::pair<std::string, std::int32_t>> goed{
-        {"5", 5}, {" -12", -12}, {"+7", 7}, {"00000008", 8}, {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX}};
+    const std::vector<std::pair<std::string, std::int32_t>> goed{{"5", 5},
+                                                                 {" -12", -12},
+                                                                 {"+7", 7},
+                                                                 {"00000008", 8},
+                                                                 {"-2147483648", INT32_MIN},
+                                                                 {"2147483647", INT32_MAX}};
     for (const auto& [tekst, waarde] : goed)
         EXPECT_EQ(TekstNaarInteger(tekst), waarde) << tekst;
     for (const std::string tekst : {"", " ", "-", "1.0", "12 ", "0x10", "$10", "2147483648",

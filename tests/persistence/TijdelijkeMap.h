@@ -11,7 +11,8 @@
 class TijdelijkeMap {
 public:
     TijdelijkeMap() {
-        std::string sjabloon = (std::filesystem::temp_directory_path() / "zelk-test-XXXXXX").string();
+        std::string sjabloon =
+            (std::filesystem::temp_directory_path() / "zelk-test-XXXXXX").string();
         if (::mkdtemp(sjabloon.data()) == nullptr)
             throw std::runtime_error("cannot create a temporary folder");
         m_pad = sjabloon;
