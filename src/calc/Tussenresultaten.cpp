@@ -29,6 +29,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Almost every amount in the file is below 10,000 (a floor holds at most 9,999 persons), so
+// their texts are prepared once: writing one is then a single four-byte copy.
+class TGetalTeksten {
+public:
+    static constexpr std::uint32_t Aantal = 10000;
+
+    TGetalTeksten() {
+        for (std::uint32_t getal = 0; getal < Aantal; ++getal) {
+            char tekst[4] = {};
+            m_lengte[getal] = static_cast<std::uint8_t>(std::to_chars(tekst, tekst + 4, getal).ptr - tekst);
+            std::memcpy(&m_tekens[getal], tekst, 4);
+        }
+    }
+    // Writes the number at p, which must have room for eleven characters; returns its end.
+    char* Schrijf(char* p, std::int32_t getal) const {
+        const auto waarde = static_cast<std::uint32_t>(getal);
+        if (waarde >= Aantal)
+            return std::to_chars(p, p + 11, getal).ptr;
+        std::memcpy(p, &m_tekens[waarde], 4);
+        return p + m_lengte[waarde];
+    }
+
+private:
+    std::uint32_t m_tekens[Aantal];
+    std::uint8_t m_lengte[Aantal];
+};
+
+const TGetalTeksten& GetalTeksten() {
+    static const TGetalTeksten teksten;
+    return teksten;
+}
+
 // A file of the largest building runs to gigabytes, so lines are collected in a buffer of
 // modest size and handed on whenever it fills. Fields are written straight into the buffer:
 // the numbers are most of the file.
@@ -51,13 +83,14 @@ public:
     void Getallen(const std::int32_t* waarden, size_t aantal) {
         constexpr size_t Blok = 1024;
         constexpr size_t PerGetal = 12; // separator, sign and ten digits
+        const TGetalTeksten& teksten = GetalTeksten();
         while (aantal > 0) {
             const size_t n = std::min(aantal, Blok);
             Ruimte(n * PerGetal);
             char* p = m_buffer.get() + m_lengte;
             for (size_t i = 0; i < n; ++i) {
                 *p = m_scheidingsteken;
-                p = std::to_chars(p + 1, p + PerGetal, waarden[i]).ptr;
+                p = teksten.Schrijf(p + 1, waarden[i]);
             }
             m_lengte = static_cast<size_t>(p - m_buffer.get());
             waarden += n;

@@ -356,3 +356,25 @@ TEST(Tussenresultaten, StairwellThatCannotBeSimulatedIsReported) {
     EXPECT_NE(meldingen.lijst[0].tekst.find("niet mogelijk"), std::string::npos) << meldingen.lijst[0].tekst;
     EXPECT_EQ(map.Inhoud(map.Pad()), (std::set<std::string>{"gebouw Scenario 2.csv"}));
 }
+
+TEST(Tussenresultaten, LargeAmountsAreWrittenWhole) {
+    Project p;
+    p.Scenario().Trappenhuis(0).Verdieping(0).SetAantPers(9999);
+    p.Scenario().Trappenhuis(0).Verdieping(1).SetAantPers(9999);
+    p.BerekenAlles();
+    const std::vector<std::string> regels = Regels(p.Tekst());
+    EXPECT_EQ(regels[5].rfind("Verdieping 1;Personen voor trappenhuis;;81;9999;", 0), 0u) << regels[5];
+    const std::string& buiten = regels[10];
+    ASSERT_EQ(buiten.rfind(" ;Personen buiten;oneindig;99;0;", 0), 0u) << buiten;
+    EXPECT_EQ(buiten.substr(buiten.rfind(';') + 1), "19998");
+    // Every amount outside is a whole number that never decreases.
+    std::istringstream velden(buiten.substr(std::string(" ;Personen buiten;oneindig;99;").size()));
+    std::string veld;
+    long vorige = -1;
+    while (std::getline(velden, veld, ';')) {
+        const long waarde = std::stol(veld);
+        EXPECT_EQ(std::to_string(waarde), veld);
+        EXPECT_GE(waarde, vorige);
+        vorige = waarde;
+    }
+}
