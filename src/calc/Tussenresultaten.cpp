@@ -9,14 +9,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <memory>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #if __has_include(<unistd.h>)
 #include <unistd.h>
