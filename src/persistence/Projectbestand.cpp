@@ -16,7 +16,8 @@ namespace {
 
 // The stairwell's exit door is not part of the original layout. It travels in a section of
 // its own after the building, which readers that stop after the building never see; it is
-// written only when some stairwell has a non-initial exit door.
+// written only when some stairwell has a non-initial exit door. The section carries its name
+// as its id as well, since the binary format keeps ids but not names.
 constexpr const char* UitgangsdeurenSectie = "Uitgangsdeuren";
 constexpr const char* UitgangsdeurSectie = "Uitgangsdeur";
 
@@ -122,7 +123,7 @@ bool HeeftAfwijkendeUitgang(const TGebouw& gebouw) {
 }
 
 void SchrijfUitgangsdeuren(const TGebouw& gebouw, IWriter& writer) {
-    writer.StartSection("", UitgangsdeurenSectie);
+    writer.StartSection(UitgangsdeurenSectie, UitgangsdeurenSectie);
     writer.WriteInteger(gebouw.AantalTrappenhuizen(), "AantalTrappenhuizen");
     for (int t = 0; t < gebouw.AantalTrappenhuizen(); ++t) {
         const TTrappenhuisDefinitie& definitie = gebouw.TrappenhuisDefinitie(t);
@@ -160,7 +161,7 @@ bool VolgtSectie(IReader& reader, const std::string& naam) {
     } catch (const ERWError&) {
         return false;
     }
-    return gevonden == naam;
+    return gevonden == naam || (gevonden.empty() && id == naam);
 }
 
 } // namespace

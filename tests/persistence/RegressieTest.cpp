@@ -1,5 +1,6 @@
 // Inputs found by fuzzing the project loader (tests/data/persistence/regressie), each with the
-// outcome it must keep: a clear message, or a project that survives saving and loading.
+// outcome it must keep: a clear message, or a project that survives saving and loading in
+// both formats.
 #include "TijdelijkeMap.h"
 #include "model/Fout.h"
 #include "model/Project.h"
@@ -7,6 +8,23 @@
 #include "persistence/Projectbestand.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::uint8_t> Binair(const TProject& project) {
+    TGeheugenStroom stroom;
+    WriteTo(project, *TWriterFactory::CreateBinWriter(stroom));
+    return stroom.Bytes();
+}
+
+std::unique_ptr<TProject> ViaBinair(const TProject& project) {
+    auto kopie = std::make_unique<TProject>();
+    ReadFrom(*kopie,
+             *TReaderFactory::CreateBinReader(std::make_unique<TGeheugenStroom>(Binair(project))));
+    return kopie;
+}
+
+} // namespace
 
 TEST(Regressie, FuzzedInputsKeepTheirOutcome) {
     const std::vector<std::pair<std::string, std::string>> gevallen{
@@ -19,6 +37,7 @@ TEST(Regressie, FuzzedInputsKeepTheirOutcome) {
         {"te-groot-aantal.zlk", "List index out of bounds (0)"},
         {"te-veel-scenarios.zlk", "Invalid value 180 for AantalScenarios (allowed: 1 to 1)"},
         {"verkeerde-eindregel.zlk", "Block size mismatch"},
+        {"uitgangsdeuren-via-binair.zlk", ""},
     };
     TijdelijkeMap map;
     for (const auto& [naam, bericht] : gevallen) {
@@ -37,6 +56,7 @@ TEST(Regressie, FuzzedInputsKeepTheirOutcome) {
             project.SaveToFile(map.Bestand("a.zlk"));
             OpenProject(map.Bestand("a.zlk"))->SaveToFile(map.Bestand("b.zlk"));
             EXPECT_EQ(LeesBytes(map.Bestand("a.zlk")), LeesBytes(map.Bestand("b.zlk"))) << naam;
+            EXPECT_EQ(Binair(project), Binair(*ViaBinair(project))) << naam;
         }
     }
 }
