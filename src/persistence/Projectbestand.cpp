@@ -16,8 +16,7 @@ namespace {
 
 // The stairwell's exit door is not part of the original layout. It travels in a section of
 // its own after the building, which readers that stop after the building never see; it is
-// written only when some stairwell has a non-initial exit door. The section carries its name
-// as its id as well, since the binary format keeps ids but not names.
+// written only when some stairwell has a non-initial exit door.
 constexpr const char* UitgangsdeurenSectie = "Uitgangsdeuren";
 constexpr const char* UitgangsdeurSectie = "Uitgangsdeur";
 
@@ -123,7 +122,7 @@ bool HeeftAfwijkendeUitgang(const TGebouw& gebouw) {
 }
 
 void SchrijfUitgangsdeuren(const TGebouw& gebouw, IWriter& writer) {
-    writer.StartSection(UitgangsdeurenSectie, UitgangsdeurenSectie);
+    writer.StartSection("", UitgangsdeurenSectie);
     writer.WriteInteger(gebouw.AantalTrappenhuizen(), "AantalTrappenhuizen");
     for (int t = 0; t < gebouw.AantalTrappenhuizen(); ++t) {
         const TTrappenhuisDefinitie& definitie = gebouw.TrappenhuisDefinitie(t);
@@ -150,7 +149,8 @@ void LeesUitgangsdeuren(TGebouw& gebouw, IReader& reader) {
 }
 
 // Whether a section of the given name follows at the top level. Whatever else may follow the
-// building is not ours to read, so an unexpected line there is no error.
+// building is not ours to read, so an unexpected line there is no error. The binary format
+// keeps no section names; there the one section that can follow the building is taken.
 bool VolgtSectie(IReader& reader, const std::string& naam) {
     if (reader.AtSectionEnd())
         return false;
@@ -161,7 +161,7 @@ bool VolgtSectie(IReader& reader, const std::string& naam) {
     } catch (const ERWError&) {
         return false;
     }
-    return gevonden == naam || (gevonden.empty() && id == naam);
+    return gevonden == naam || (gevonden.empty() && dynamic_cast<const TBinReader*>(&reader));
 }
 
 } // namespace

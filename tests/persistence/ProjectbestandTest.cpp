@@ -498,7 +498,7 @@ TEST_F(ProjectbestandGeval, ExitDoorsTravelInAnExtraSectionOnlyWhenSet) {
                       1;
     char verwacht[1024];
     std::snprintf(verwacht, sizeof verwacht,
-                  "StartSection=Uitgangsdeuren\r\n  SectionId=Uitgangsdeuren\r\n  EndSectionLine=%08d\r\n"
+                  "StartSection=Uitgangsdeuren\r\n  SectionId=\r\n  EndSectionLine=%08d\r\n"
                   "  AantalTrappenhuizen=2\r\n"
                   "  StartSection=Uitgangsdeur\r\n    SectionId=\r\n    EndSectionLine=%08d\r\n"
                   "    EnkeleDeurUitgang=0\r\n    OpeningshoekUitgang=0\r\n  EndSection=%d\r\n"
