@@ -28,6 +28,9 @@ void OpenProject(TProject& project, const std::string& bestand) {
         throw EOpdrachtFout("Projectbestand niet gevonden: " + bestand);
     if (fs::is_directory(status))
         throw EOpdrachtFout("Geen projectbestand maar een map: " + bestand);
+    // A pipe or device could keep the command waiting for input that never comes.
+    if (!fs::is_regular_file(status))
+        throw EOpdrachtFout("Geen gewoon bestand: " + bestand);
     try {
         project.LoadFromFile(bestand);
     } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #include "CliUitvoering.h"
 #include "JsonLezer.h"
 
+#include <sys/stat.h>
+
 #include "calc/Tussenresultaten.h"
 #include "cli/Berekening.h"
 #include "model/Project.h"
@@ -49,6 +51,8 @@ TEST(ZelkCli, ExitCodes) {
     const std::string leeg = (map.Pad() / "leeg.zlk").string();
     std::ofstream{leeg};
     const std::string school = (Voorbeelden / "school-het-baken.zlk").string();
+    const std::string fifo = (map.Pad() / "pijp.zlk").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     struct Geval {
         std::vector<std::string> argumenten;
         int code;
@@ -65,6 +69,7 @@ TEST(ZelkCli, ExitCodes) {
         {{"export", school, "--sep", "7"}, 2, "", "scheidingsteken"},
         {{"calc", (map.Pad() / "ontbreekt.zlk").string()}, 1, "", "niet gevonden"},
         {{"calc", map.Pad().string()}, 1, "", "map"},
+        {{"calc", fifo}, 1, "", "Geen gewoon bestand"},
         {{"calc", kapot}, 1, "", "Kan projectbestand"},
         {{"calc", leeg}, 1, "", "Kan projectbestand"},
         {{"export", kapot}, 1, "", "Kan projectbestand"},
