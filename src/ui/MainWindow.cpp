@@ -323,7 +323,11 @@ bool TfrmMain::TabControlZichtbaar() const { return !m_tabControl->isHidden(); }
 
 void TfrmMain::SetGridCommandos(IGridCommandos* grid) {
     m_grid = grid;
-    UpdateActions();
+    // A grid that arrives after the window was filled shows the open project like the rest.
+    if (m_grid)
+        WerkWeergavenBij();
+    else
+        UpdateActions();
 }
 
 // ---- View switching ----

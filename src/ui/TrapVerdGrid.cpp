@@ -71,6 +71,11 @@ void TTrapVerdGrid::SetScenario(int scenario) {
     RefreshGrid();
 }
 
+bool TTrapVerdGrid::HeeftScenario() const {
+    const TProject* project = Project();
+    return project && project->Bevestigd() && Scenario() >= 0 && Scenario() < project->Gebouw().AantalScenarios();
+}
+
 void TTrapVerdGrid::SetGridSize(int trappenhuizen, int verdiepingen) {
     m_model.SetGridSize(trappenhuizen, verdiepingen);
     SetWeergave(Weergave());

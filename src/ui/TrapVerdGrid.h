@@ -27,6 +27,8 @@ public:
     // The scenario the selected tab shows (tab t shows scenario t-1); -1 for none.
     void SetScenario(int scenario);
     int Scenario() const { return m_model.Scenario(); }
+    // Whether the grid shows an existing scenario of a confirmed project.
+    bool HeeftScenario() const;
     void SetGridSize(int trappenhuizen, int verdiepingen);
     const TTrapVerdTeksten& Teksten() const { return m_model.Teksten(); }
     TTrapVerdGridModel& Model() { return m_model; }

@@ -1,0 +1,22 @@
+// The calculation behind the results view: the scenario of the selected tab is simulated
+// and assessed, keeping only the number of steps. A refused calculation leaves the results
+// of the previous one in place; a long one runs while a progress window shows.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+class TGebouw;
+class TScenario;
+
+// Simulates and assesses the scenario. Returns the message of a refused calculation (the
+// previous results are then put back), nothing when it succeeded. `venster` is the window a
+// progress window belongs to; with null a long calculation simply runs.
+std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, QWidget* venster);
+
+// Rough measure of the work of a calculation (persons times floors per stairwell); above
+// the threshold the calculation runs beside a progress window.
+long long Rekenomvang(const TScenario& scenario);
+constexpr long long RekenomvangMetVoortgang = 20'000'000;

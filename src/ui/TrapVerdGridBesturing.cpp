@@ -1,0 +1,343 @@
+#include "ui/TrapVerdGridBesturing.h"
+
+#include "controls/VexaGrid.h"
+#include "model/Gebouw.h"
+#include "model/Project.h"
+#include "model/Scenario.h"
+#include "ui/GebouwdefinitiePanel.h"
+#include "ui/MainWindow.h"
+#include "ui/Resultaten.h"
+#include "ui/ScenarioPanel.h"
+#include "ui/TrapVerdGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLayout>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTabBar>
+
+namespace {
+
+TGridWeergave WeergaveVan(TGroep groep) {
+    switch (groep) {
+    case TGroep::Gebouwdefinitie:
+        return TGridWeergave::Gebouwdefinitie;
+    case TGroep::Scenarios:
+        return TGridWeergave::Scenarios;
+    case TGroep::Resultaten:
+        return TGridWeergave::Resultaten;
+    case TGroep::Projectgegevens:
+        break;
+    }
+    return TGridWeergave::Projectgegevens;
+}
+
+// Wijzigen starts a new project; the project data the window still shows go with it, so that
+// what the window shows and what the model holds agree.
+void NeemProjectgegevensOver(const TProjectgegevens& oud, TProjectgegevens& nieuw) {
+    nieuw.SetOmschrijving(oud.Omschrijving());
+    nieuw.SetProjNummer(oud.ProjNummer());
+    nieuw.SetOmschrBouwwerk(oud.OmschrBouwwerk());
+    nieuw.SetStraatHuisnr(oud.StraatHuisnr());
+    nieuw.SetPostcode(oud.Postcode());
+    nieuw.SetPlaats(oud.Plaats());
+    nieuw.SetRedenWijziging(oud.RedenWijziging());
+    nieuw.SetOverigeInfoRegels(oud.OverigeInfo());
+    nieuw.SetRekenMethode(oud.RekenMethode());
+    nieuw.GecreeerdDoor = oud.GecreeerdDoor;
+    nieuw.GecreeerdOp = oud.GecreeerdOp;
+    nieuw.LaatstGewijzigdDoor = oud.LaatstGewijzigdDoor;
+    nieuw.LaatstGewijzigdOp = oud.LaatstGewijzigdOp;
+}
+
+class TOpgeschort {
+public:
+    explicit TOpgeschort(TfrmMain& venster) : m_venster(venster) { m_venster.SchortHertekenenOp(); }
+    ~TOpgeschort() { m_venster.HervatHertekenen(); }
+    TOpgeschort(const TOpgeschort&) = delete;
+    TOpgeschort& operator=(const TOpgeschort&) = delete;
+
+private:
+    TfrmMain& m_venster;
+};
+
+} // namespace
+
+TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
+    : QObject(&venster), m_venster(venster), m_grid(new TTrapVerdGrid) {
+    m_grid->setObjectName(QStringLiteral("grdTrapVerd"));
+    m_venster.GridPlaats()->layout()->addWidget(m_grid);
+    m_grid->SetProject(&m_venster.Project());
+
+    m_gebouwPanel = new TGebouwdefinitiePanel(*m_grid);
+    auto* schuif = new QScrollArea;
+    schuif->setWidget(m_gebouwPanel);
+    schuif->setWidgetResizable(true);
+    schuif->setFrameShape(QFrame::NoFrame);
+    schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_venster.GebouwdefinitiePagina()->layout()->addWidget(schuif);
+    m_scenarioPanel = new TScenarioPanel(*m_grid);
+    m_venster.ScenarioPagina()->layout()->addWidget(m_scenarioPanel);
+
+    m_grid->SetMagKlikken([this] {
+        m_gebouwPanel->VerlaatInvoer();
+        return m_gebouwPanel->ValidateInputs();
+    });
+    for (QWidget* bron : {static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_grid->horizontalHeader()),
+                          static_cast<QWidget*>(m_grid->verticalHeader())}) {
+        bron->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bron, &QWidget::customContextMenuRequested, this,
+                [this, bron](const QPoint& positie) { ToonContextMenu(bron, positie); });
+    }
+
+    connect(&m_venster, &TfrmMain::ProjectVervangen, this, &TTrapVerdGridBesturing::OpProjectVervangen);
+    connect(m_grid, &TTrapVerdGrid::SelectieGewijzigd, this, &TTrapVerdGridBesturing::OpSelectieGewijzigd);
+    connect(m_grid, &TTrapVerdGrid::SelectieGeclassificeerd, this,
+            &TTrapVerdGridBesturing::OpSelectieGeclassificeerd);
+    connect(m_grid, &TTrapVerdGrid::InhoudGewijzigd, this, &TTrapVerdGridBesturing::OpInhoudGewijzigd);
+    connect(m_grid, &TTrapVerdGrid::TrappenhuizenGewijzigd, &m_venster, &TfrmMain::UpdateActions);
+    connect(m_grid, &TTrapVerdGrid::FocusOntvangen, this, [this] { m_venster.Acties().Kopieren->setEnabled(true); });
+    connect(m_gebouwPanel, &TGebouwdefinitiePanel::BevestigenGekozen, this, &TTrapVerdGridBesturing::Bevestig);
+    connect(m_gebouwPanel, &TGebouwdefinitiePanel::WijzigenGekozen, this, &TTrapVerdGridBesturing::Wijzig);
+    connect(m_scenarioPanel, &TScenarioPanel::NaamGewijzigd, &m_venster, &TfrmMain::ZetTabNaam);
+    connect(m_scenarioPanel, &TScenarioPanel::ScenarioGekozen, this, [this](int tab) {
+        if (tab != m_venster.GeselecteerdeTab())
+            m_venster.Tabs()->setCurrentIndex(tab);
+    });
+
+    m_venster.SetGridCommandos(this);
+}
+
+void TTrapVerdGridBesturing::ToonContextMenu(QWidget* bron, const QPoint& positie) {
+    const QPoint globaal = bron == m_grid ? m_grid->viewport()->mapToGlobal(positie) : bron->mapToGlobal(positie);
+    m_venster.ContextMenu()->popup(globaal);
+}
+
+// ---- The window's commands ----
+
+bool TTrapVerdGridBesturing::GridHeeftFocus() const { return m_grid->hasFocus(); }
+
+bool TTrapVerdGridBesturing::ScenarioGridHeeftFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    const TvexaGrid* lijst = m_scenarioPanel->ScenarioGrid();
+    return focus && (focus == lijst || lijst->isAncestorOf(focus));
+}
+
+void TTrapVerdGridBesturing::KopieerSelectie() { m_grid->Kopieer(); }
+
+void TTrapVerdGridBesturing::PlakKlembord() { m_grid->Plak(); }
+
+void TTrapVerdGridBesturing::ZetStatus(std::uint8_t status) {
+    if (m_venster.OpenGroep() == TGroep::Scenarios)
+        m_grid->ZetStatus(status);
+}
+
+void TTrapVerdGridBesturing::TrappenhuisToevoegen() {
+    if (m_venster.OpenGroep() != TGroep::Gebouwdefinitie)
+        return;
+    m_grid->TrappenhuisToevoegen();
+    m_venster.SetRightClickedColumn(-1);
+}
+
+void TTrapVerdGridBesturing::TrappenhuisVerwijderen() {
+    if (m_venster.OpenGroep() != TGroep::Gebouwdefinitie)
+        return;
+    m_grid->TrappenhuisVerwijderen();
+    m_venster.SetRightClickedColumn(-1);
+}
+
+void TTrapVerdGridBesturing::ScenarioToevoegen() {
+    TProject& project = m_venster.Project();
+    if (!project.Bevestigd())
+        return;
+    const TScenario& scenario = project.Gebouw().VoegScenarioToe();
+    m_venster.VoegScenarioTabToe(QString::fromStdString(scenario.Naam()));
+    m_scenarioPanel->ToonScenarios();
+    m_venster.UpdateActions();
+}
+
+void TTrapVerdGridBesturing::ScenarioVerwijderen() {
+    TProject& project = m_venster.Project();
+    const int tab = m_venster.GeselecteerdeTab();
+    // The first scenario cannot be removed.
+    if (!project.Bevestigd() || tab < 2 || tab > project.Gebouw().AantalScenarios())
+        return;
+    project.Gebouw().VerwijderScenario(tab - 1);
+    m_scenarioPanel->WisScenarioSelectie();
+    m_scenarioPanel->ToonScenarios();
+    m_venster.VerwijderTab(tab);
+    TabGewijzigd(m_venster.OpenGroep(), m_venster.GeselecteerdeTab());
+    m_venster.UpdateActions();
+}
+
+bool TTrapVerdGridBesturing::ValidateInputs() { return m_gebouwPanel->ValidateInputs(); }
+
+void TTrapVerdGridBesturing::ClearInputs() {
+    m_gebouwPanel->ClearInputs();
+    m_grid->ClearGridSelection();
+    m_scenarioPanel->WisBeschrijving();
+    m_scenarioPanel->WisScenarioSelectie();
+    m_scenarioPanel->ToonScenarios();
+}
+
+void TTrapVerdGridBesturing::ShowProject(bool metIndeling) {
+    TProject& project = m_venster.Project();
+    m_grid->SetProject(&project);
+    if (metIndeling) {
+        const TGebouw& gebouw = project.Gebouw();
+        m_grid->SetGridSize(gebouw.AantalTrappenhuizen(), gebouw.AantalVerdiepingen());
+        m_scenarioPanel->ToonScenarios();
+    }
+    m_gebouwPanel->UpdateBuildingPanel();
+}
+
+void TTrapVerdGridBesturing::UpdateViewForGroup(TGroep groep) {
+    m_grid->SetWeergave(WeergaveVan(groep));
+    m_grid->SetScenario(m_venster.GeselecteerdeTab() - 1);
+    m_scenarioPanel->SetGeopend(groep == TGroep::Scenarios);
+    switch (groep) {
+    case TGroep::Gebouwdefinitie:
+        m_gebouwPanel->UpdateBuildingPanel();
+        break;
+    case TGroep::Scenarios:
+        m_grid->ClassifySelection();
+        m_scenarioPanel->TabGewijzigd(m_venster.GeselecteerdeTab());
+        break;
+    default:
+        break;
+    }
+}
+
+void TTrapVerdGridBesturing::RefreshGrid() {
+    m_grid->RefreshGrid();
+    m_scenarioPanel->ScenarioGrid()->RefreshGrid();
+}
+
+void TTrapVerdGridBesturing::GroepGeopend(TGroep groep) {
+    if (groep == TGroep::Gebouwdefinitie && !m_grid->SelectedCells().empty()) {
+        m_gebouwPanel->SelectieAfhandelen();
+    } else if (groep == TGroep::Resultaten) {
+        m_grid->ClearGridSelection();
+        BerekenGeselecteerdScenario();
+    }
+}
+
+void TTrapVerdGridBesturing::TabGewijzigd(TGroep groep, int tab) {
+    m_grid->SetScenario(tab - 1);
+    if (groep == TGroep::Scenarios)
+        m_scenarioPanel->TabGewijzigd(tab);
+    else if (groep == TGroep::Resultaten)
+        BerekenGeselecteerdScenario();
+    m_grid->RefreshGrid();
+}
+
+void TTrapVerdGridBesturing::Geactiveerd() {
+    m_scenarioPanel->LaadFaseringskeuzes();
+    m_grid->SetRightClickedColumn(-1);
+}
+
+// ---- Confirming and changing the building ----
+
+void TTrapVerdGridBesturing::Bevestig(int trappenhuizen, int bouwlagen) {
+    TProject& project = m_venster.Project();
+    if (project.Bevestigd())
+        return;
+    project.Bevestig(project.Projectgegevens().RekenMethode(), trappenhuizen, bouwlagen);
+    const TGebouw& gebouw = project.Gebouw();
+    m_venster.VoegScenarioTabToe(QString::fromStdString(gebouw.Scenario(0).Naam()));
+    m_grid->ClearGridSelection();
+    m_grid->SetGridSize(gebouw.AantalTrappenhuizen(), gebouw.AantalVerdiepingen());
+    m_scenarioPanel->ToonScenarios();
+    m_venster.UpdateViewForGroup();
+    m_venster.UpdateActions();
+    const TOpgeschort stil(m_venster);
+    m_venster.OpenGroep(TGroep::Projectgegevens);
+    m_venster.OpenGroep(TGroep::Gebouwdefinitie);
+}
+
+void TTrapVerdGridBesturing::Wijzig() {
+    TProject& oud = m_venster.Project();
+    if (!oud.Bevestigd())
+        return;
+    const int keuze = m_venster.ToonBericht(
+        {berichticoon::Informatie, QStringLiteral("Zelk"),
+         QStringLiteral("Let op! Bij wijzigen gaan alle reeds ingevulde waarden verloren. Weet u zeker dat u wilt "
+                        "wijzigen?"),
+         {QStringLiteral("Ja"), QStringLiteral("Nee")},
+         1,
+         0,
+         0,
+         1});
+    if (keuze != 0)
+        return;
+    auto nieuw = std::make_unique<TProject>();
+    NeemProjectgegevensOver(oud.Projectgegevens(), nieuw->Projectgegevens());
+    oud.SetBevestigd(false);
+    m_venster.VervangProject(std::move(nieuw));
+    m_venster.VerwijderScenarioTabs();
+    m_grid->ClearGridSelection();
+    m_scenarioPanel->WisScenarioSelectie();
+    m_scenarioPanel->ToonScenarios();
+    m_venster.UpdateViewForGroup();
+    m_venster.UpdateActions();
+    const TOpgeschort stil(m_venster);
+    m_venster.OpenGroep(TGroep::Scenarios);
+    m_venster.OpenGroep(TGroep::Gebouwdefinitie);
+}
+
+// ---- Reacting to the grid ----
+
+void TTrapVerdGridBesturing::OpProjectVervangen() {
+    m_grid->ClearGridSelection();
+    m_grid->SetProject(&m_venster.Project());
+    const TGebouw& gebouw = m_venster.Project().Gebouw();
+    m_grid->SetGridSize(gebouw.AantalTrappenhuizen(), gebouw.AantalVerdiepingen());
+}
+
+void TTrapVerdGridBesturing::OpSelectieGewijzigd() {
+    const TActies& acties = m_venster.Acties();
+    switch (m_venster.OpenGroep()) {
+    case TGroep::Gebouwdefinitie:
+        acties.Kopieren->setEnabled(true);
+        acties.Plakken->setEnabled(true);
+        m_gebouwPanel->SelectieAfhandelen();
+        break;
+    case TGroep::Scenarios:
+        acties.Kopieren->setEnabled(true);
+        acties.Plakken->setEnabled(true);
+        m_scenarioPanel->SelectieAfhandelen();
+        break;
+    default:
+        break;
+    }
+}
+
+void TTrapVerdGridBesturing::OpSelectieGeclassificeerd() {
+    m_venster.SelectieSoort() = m_grid->SelectieSoort();
+    m_venster.UpdateActions();
+}
+
+void TTrapVerdGridBesturing::OpInhoudGewijzigd() {
+    // The panels show the values of the selected cells; after a paste or a typed value in a
+    // cell they show them anew.
+    if (m_venster.OpenGroep() == TGroep::Gebouwdefinitie)
+        m_gebouwPanel->SelectieAfhandelen();
+    else if (m_venster.OpenGroep() == TGroep::Scenarios)
+        m_scenarioPanel->SelectieAfhandelen();
+}
+
+void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
+    TProject& project = m_venster.Project();
+    const int scenario = m_venster.GeselecteerdeTab() - 1;
+    if (m_bezigMetRekenen || !project.Bevestigd() || scenario < 0 || scenario >= project.Gebouw().AantalScenarios())
+        return;
+    m_bezigMetRekenen = true;
+    const std::optional<QString> fout =
+        BerekenResultaten(project.Gebouw(), project.Gebouw().Scenario(scenario), m_grid);
+    m_bezigMetRekenen = false;
+    m_grid->RefreshGrid();
+    if (fout)
+        m_venster.ToonBericht({berichticoon::Waarschuwing, QStringLiteral("Zelk"), *fout, {}, -1, 0, 0, -1});
+}

@@ -1,0 +1,63 @@
+// Puts the stair-floor grid, the building definition panel and the scenario panel into the
+// main window and answers the window's grid commands: the clipboard, the threat status,
+// stairwells and scenarios, confirming and changing the building, switching views and tabs,
+// and the calculation behind the results view.
+#pragma once
+
+#include "ui/IGridCommando.h"
+
+#include <QObject>
+
+class TfrmMain;
+class TGebouwdefinitiePanel;
+class TScenarioPanel;
+class TTrapVerdGrid;
+
+class TTrapVerdGridBesturing : public QObject, public IGridCommandos {
+    Q_OBJECT
+public:
+    // Builds the grid and the panels into the window's places and plugs itself in.
+    explicit TTrapVerdGridBesturing(TfrmMain& venster);
+
+    TTrapVerdGrid& Grid() const { return *m_grid; }
+    TGebouwdefinitiePanel& GebouwdefinitiePanel() const { return *m_gebouwPanel; }
+    TScenarioPanel& ScenarioPanel() const { return *m_scenarioPanel; }
+
+    bool GridHeeftFocus() const override;
+    bool ScenarioGridHeeftFocus() const override;
+    void KopieerSelectie() override;
+    void PlakKlembord() override;
+    void ZetStatus(std::uint8_t status) override;
+    void TrappenhuisToevoegen() override;
+    void TrappenhuisVerwijderen() override;
+    void ScenarioToevoegen() override;
+    void ScenarioVerwijderen() override;
+    bool ValidateInputs() override;
+    void ClearInputs() override;
+    void ShowProject(bool metIndeling) override;
+    void UpdateViewForGroup(TGroep groep) override;
+    void RefreshGrid() override;
+    void GroepGeopend(TGroep groep) override;
+    void TabGewijzigd(TGroep groep, int tab) override;
+    void Geactiveerd() override;
+
+    // Bevestigen and Wijzigen of the building definition panel.
+    void Bevestig(int trappenhuizen, int bouwlagen);
+    void Wijzig();
+    // Simulates the scenario of the selected tab for the results view; a refusal is shown
+    // as a warning and the previous results stay.
+    void BerekenGeselecteerdScenario();
+
+private:
+    void OpProjectVervangen();
+    void OpSelectieGewijzigd();
+    void OpSelectieGeclassificeerd();
+    void OpInhoudGewijzigd();
+    void ToonContextMenu(QWidget* bron, const QPoint& positie);
+
+    TfrmMain& m_venster;
+    TTrapVerdGrid* m_grid;
+    TGebouwdefinitiePanel* m_gebouwPanel;
+    TScenarioPanel* m_scenarioPanel;
+    bool m_bezigMetRekenen = false;
+};
