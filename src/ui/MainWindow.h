@@ -69,6 +69,7 @@ public:
     TProjectgegevensPagina* ProjectgegevensPagina() const { return m_projectgegevens; }
 
     // ---- The grid and its panels plug in here ----
+    // Plugging in a grid brings every view up to date with the open project.
     void SetGridCommandos(IGridCommandos* grid);
     IGridCommandos* GridCommandos() const { return m_grid; }
     // Filled by the grid's classification of its selection; read by UpdateActions.
