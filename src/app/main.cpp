@@ -6,6 +6,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtPlatformFeiten.h"
 #include "ui/Splash.h"
+#include "ui/TrapVerdGridBesturing.h"
 #include "ui/Versie.h"
 
 #include <QApplication>
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     splash->Toon();
 
     TfrmMain venster(QApplication::arguments().mid(1));
+    // The stair-floor grid and the building and scenario panels build themselves into the
+    // window and plug in; the window owns them.
+    new TTrapVerdGridBesturing(venster);
     // Set ZELK_STARTTIJD to see how long the start took up to the first activation.
     const bool meldStarttijd = qEnvironmentVariableIsSet("ZELK_STARTTIJD");
     venster.SetSplashSluiten([&] {

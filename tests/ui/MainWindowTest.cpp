@@ -261,7 +261,6 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
 }
 
 TEST_F(MainWindowTest, GridActionsStayDisabledUntilAGridIsPluggedIn) {
-    m_venster->SetGridCommandos(nullptr); // the window plugs its own grid in at creation
     auto project = std::make_unique<TProject>();
     project->Bevestig(rekenmethode::Bbl, 2, 3);
     m_venster->VervangProject(std::move(project));
