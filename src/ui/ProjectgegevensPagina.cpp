@@ -57,6 +57,12 @@ TProjectgegevensPagina::TProjectgegevensPagina(QWidget* parent) : QWidget(parent
         veld->setObjectName(QLatin1String(ObjectNamen[i]));
         veld->setMaxLength(Opzet[i].maxLengte);
         veld->setEnabled(!Opzet[i].alleenTonen);
+        if (Opzet[i].alleenTonen) {
+            // The stamps are there to be read: darker than the usual disabled grey.
+            QPalette palet = veld->palette();
+            palet.setColor(QPalette::Disabled, QPalette::Text, QColor(80, 80, 80));
+            veld->setPalette(palet);
+        }
         auto* label = new QLabel(QString::fromUtf8(Opzet[i].label), this);
         label->setBuddy(veld);
         rooster->addWidget(label, i, 0);
@@ -138,8 +144,10 @@ void TProjectgegevensPagina::Toon(const TProject& project) {
         g.Omschrijving(),        g.ProjNummer(),  g.OmschrBouwwerk(), g.StraatHuisnr(),
         g.Postcode(),            g.Plaats(),      g.GecreeerdDoor,    g.GecreeerdOp,
         g.LaatstGewijzigdDoor,   g.LaatstGewijzigdOp, g.RedenWijziging()};
-    for (int i = 0; i < AantalVelden; ++i)
+    for (int i = 0; i < AantalVelden; ++i) {
         m_velden[i]->setText(Q(waarden[i]));
+        m_velden[i]->setCursorPosition(0); // a long text shows its beginning
+    }
     m_rekenmethode->SetItemIndex(g.RekenMethode() <= 1 ? g.RekenMethode() : -1);
     // Every line of the memo text ends in a line break; the last one would only show as an
     // empty line below the text.
