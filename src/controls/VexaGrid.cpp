@@ -4,6 +4,7 @@
 #include "controls/VexaGridDelegate.h"
 #include "controls/VexaGridEditors.h"
 #include "controls/VexaGridKop.h"
+#include "controls/VexaGridLettertype.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,6 +58,9 @@ TvexaGrid::TvexaGrid(QWidget* ouder)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     viewport()->setMouseTracking(true);
+    setFont(VexaLettertype(font()));
+    for (QHeaderView* kop : {static_cast<QHeaderView*>(m_kolomKop), static_cast<QHeaderView*>(m_rijKop)})
+        kop->viewport()->setBackgroundRole(QPalette::Base);
 
     m_normaleSelectieKleur = palette().color(QPalette::Active, QPalette::Highlight);
     m_selectieKleur = m_normaleSelectieKleur;
@@ -351,6 +355,18 @@ bool TvexaGrid::viewportEvent(QEvent* event) {
     return QTableView::viewportEvent(event);
 }
 
+TGridCel TvexaGrid::KopCel(QObject* kopViewport, const QPoint& positie) const {
+    if (kopViewport == m_kolomKop->viewport()) {
+        const int sectie = m_kolomKop->logicalIndexAt(positie);
+        return sectie < 0 ? TGridCel{-1, -1} : TGridCel{sectie + 1, 0};
+    }
+    if (kopViewport == m_rijKop->viewport()) {
+        const int sectie = m_rijKop->logicalIndexAt(positie);
+        return sectie < 0 ? TGridCel{-1, -1} : TGridCel{0, sectie + 1};
+    }
+    return {0, 0};
+}
+
 bool TvexaGrid::eventFilter(QObject* object, QEvent* event) {
     if (object == m_hoek && event->type() == QEvent::Paint) {
         QPainter painter(m_hoek);
@@ -358,19 +374,49 @@ bool TvexaGrid::eventFilter(QObject* object, QEvent* event) {
                                     *m_hoek);
         return true;
     }
-    if (event->type() == QEvent::MouseButtonPress || object == m_hoek) {
-        if (event->type() == QEvent::MouseButtonPress) {
+    const bool isKop = object == m_hoek || object == m_kolomKop->viewport() || object == m_rijKop->viewport();
+    if (isKop) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* muis = static_cast<QMouseEvent*>(event);
             m_hintVenster->Verberg();
-            if (!(static_cast<QMouseEvent*>(event)->modifiers() & Qt::ControlModifier))
-                m_losseCellen.clear();
+            const TGridCel cel = KopCel(object, muis->position().toPoint());
+            if (cel.Kolom < 0 || !MagKlikken(cel, muis->button()))
+                return true;
+            if (event->type() == QEvent::MouseButtonPress) {
+                if (!(muis->modifiers() & Qt::ControlModifier))
+                    m_losseCellen.clear();
+                Ingedrukt(cel, muis->button());
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            Losgelaten();
+            break;
+        case QEvent::ToolTip:
+            return true; // fixed cells have no hint
+        default:
+            break;
         }
     }
-    if (event->type() == QEvent::ToolTip)
-        return true; // fixed cells have no hint
     return QTableView::eventFilter(object, event);
 }
 
+bool TvexaGrid::MagKlikken(TGridCel, Qt::MouseButton) { return true; }
+
+void TvexaGrid::Ingedrukt(TGridCel, Qt::MouseButton) {}
+
+void TvexaGrid::Losgelaten() {}
+
 void TvexaGrid::mousePressEvent(QMouseEvent* event) {
+    const TGridCel cel = CelOp(event->position().toPoint());
+    if (cel.Kolom >= 1 && !MagKlikken(cel, event->button())) {
+        event->accept();
+        return;
+    }
+    if (cel.Kolom >= 1)
+        Ingedrukt(cel, event->button());
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     if (ctrl && !m_losseCellenAan) {
         QMouseEvent zonderCtrl(event->type(), event->position(), event->scenePosition(),
@@ -380,7 +426,6 @@ void TvexaGrid::mousePressEvent(QMouseEvent* event) {
         QTableView::mousePressEvent(&zonderCtrl);
         return;
     }
-    const TGridCel cel = CelOp(event->position().toPoint());
     const bool wasGeselecteerd = cel.Kolom >= 1 && IsSelected(cel.Kolom, cel.Rij);
     QTableView::mousePressEvent(event);
     if (cel.Kolom < 1)
@@ -392,6 +437,11 @@ void TvexaGrid::mousePressEvent(QMouseEvent* event) {
     } else if (!(event->button() == Qt::RightButton && wasGeselecteerd)) {
         m_losseCellen.clear();
     }
+}
+
+void TvexaGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    Losgelaten();
 }
 
 void TvexaGrid::mouseMoveEvent(QMouseEvent* event) {

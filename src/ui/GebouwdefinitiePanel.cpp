@@ -6,6 +6,7 @@
 #include "controls/Kleuren.h"
 #include "controls/RadioGroep.h"
 #include "controls/StringEdit.h"
+#include "controls/VexaGridLettertype.h"
 #include "model/Gebouw.h"
 #include "model/Project.h"
 #include "ui/TrapVerdGrid.h"
@@ -30,7 +31,7 @@ constexpr int TopBeganeGrond = 533;
 constexpr int HoogteGebouwdefOnbevestigd = 180;
 constexpr int HoogteGebouwdefBevestigd = 99;
 constexpr int Tussenruimte = 4;
-constexpr int Veldhoogte = 19;
+constexpr int Veldhoogte = 18;
 constexpr double MaxMaat = 9999.0;
 
 QString Graden(const char* tekst) { return QString::fromUtf8(tekst); }
@@ -59,9 +60,9 @@ QGroupBox* MaakFrame(const QString& titel, const char* naam) {
     auto* frame = new QGroupBox(titel);
     frame->setObjectName(QLatin1String(naam));
     auto* indeling = new QGridLayout(frame);
-    indeling->setContentsMargins(6, 2, 6, 4);
-    indeling->setHorizontalSpacing(8);
-    indeling->setVerticalSpacing(2);
+    indeling->setContentsMargins(6, 1, 6, 3);
+    indeling->setHorizontalSpacing(6);
+    indeling->setVerticalSpacing(1);
     indeling->setColumnStretch(0, 1);
     return frame;
 }
@@ -109,6 +110,8 @@ TVexaStringEdit* MaakTekst(const char* naam) {
 TVexaRadioGroup* MaakKeuze(const QStringList& items, const char* naam) {
     auto* groep = new TVexaRadioGroup(items, static_cast<int>(items.size()));
     groep->setObjectName(QLatin1String(naam));
+    if (auto* indeling = qobject_cast<QGridLayout*>(groep->layout()))
+        indeling->setHorizontalSpacing(6);
     return groep;
 }
 
@@ -123,6 +126,7 @@ QColor TGebouwdefinitiePanel::MeerdereCellenTekst() {
 TGebouwdefinitiePanel::TGebouwdefinitiePanel(TTrapVerdGrid& grid, QWidget* ouder)
     : QWidget(ouder), m_grid(grid) {
     setObjectName(QStringLiteral("GebouwdefinitiePanel"));
+    setFont(VexaLettertype(font()));
     BouwFrames();
     Verbind();
     ClearInputs();
@@ -135,6 +139,7 @@ void TGebouwdefinitiePanel::BouwFrames() {
         const int r = indeling->rowCount();
         auto* lbl = new QLabel(label);
         lbl->setBuddy(invoer);
+        lbl->setWordWrap(true);
         indeling->addWidget(lbl, r, 0);
         indeling->addWidget(invoer, r, 1, uitlijning ? uitlijning : Qt::AlignLeft | Qt::AlignVCenter);
         m_labels.emplace_back(invoer, lbl);
@@ -162,7 +167,7 @@ void TGebouwdefinitiePanel::BouwFrames() {
         "kunnen wel worden verwijderd of toegevoegd via menu Bewerken."));
     m_lblWaarschuwingWijzigen->setObjectName(QStringLiteral("lblWaarschuwingWijzigen"));
     m_lblWaarschuwingWijzigen->setWordWrap(true);
-    QFont vet = m_lblWaarschuwingWijzigen->font();
+    QFont vet = font();
     vet.setBold(true);
     m_lblWaarschuwingWijzigen->setFont(vet);
     gebouwIndeling->addWidget(m_lblWaarschuwingWijzigen, gebouwIndeling->rowCount(), 0, 1, 2);

@@ -4,6 +4,7 @@
 #include "controls/VexaComboBox.h"
 #include "controls/VexaGrid.h"
 #include "controls/VexaGridEditors.h"
+#include "controls/VexaGridLettertype.h"
 #include "controls/VexaMemo.h"
 #include "model/Gebouw.h"
 #include "model/Project.h"
@@ -104,6 +105,7 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
       m_lblBeschrijving(new QLabel(QStringLiteral("Beschrijving &scenario"))),
       m_mmScenarioBeschrijving(new TVexaMemo) {
     setObjectName(QStringLiteral("ScenarioPanel"));
+    setFont(VexaLettertype(font()));
     m_grdScenarios->setObjectName(QStringLiteral("grdScenarios"));
     m_grdScenarios->ZetModel(m_model);
     m_grdScenarios->SetColWidth(0, 62);

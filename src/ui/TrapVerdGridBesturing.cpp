@@ -66,7 +66,12 @@ private:
 } // namespace
 
 TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
-    : QObject(&venster), m_venster(venster), m_grid(new TTrapVerdGrid) {
+    : QObject(&venster), m_venster(venster) {
+    if (dynamic_cast<TTrapVerdGridBesturing*>(m_venster.GridCommandos())) {
+        deleteLater();
+        return;
+    }
+    m_grid = new TTrapVerdGrid;
     m_grid->setObjectName(QStringLiteral("grdTrapVerd"));
     m_venster.GridPlaats()->layout()->addWidget(m_grid);
     m_grid->SetProject(&m_venster.Project());

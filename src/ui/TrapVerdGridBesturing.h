@@ -16,7 +16,8 @@ class TTrapVerdGrid;
 class TTrapVerdGridBesturing : public QObject, public IGridCommandos {
     Q_OBJECT
 public:
-    // Builds the grid and the panels into the window's places and plugs itself in.
+    // Builds the grid and the panels into the window's places and plugs itself in. The
+    // window creates one; a second one for the same window builds nothing and goes away.
     explicit TTrapVerdGridBesturing(TfrmMain& venster);
 
     TTrapVerdGrid& Grid() const { return *m_grid; }
@@ -56,8 +57,8 @@ private:
     void ToonContextMenu(QWidget* bron, const QPoint& positie);
 
     TfrmMain& m_venster;
-    TTrapVerdGrid* m_grid;
-    TGebouwdefinitiePanel* m_gebouwPanel;
-    TScenarioPanel* m_scenarioPanel;
+    TTrapVerdGrid* m_grid = nullptr;
+    TGebouwdefinitiePanel* m_gebouwPanel = nullptr;
+    TScenarioPanel* m_scenarioPanel = nullptr;
     bool m_bezigMetRekenen = false;
 };
