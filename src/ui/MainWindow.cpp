@@ -9,6 +9,7 @@
 #include "ui/Iconen.h"
 #include "ui/Opdrachtregel.h"
 #include "ui/ProjectgegevensPagina.h"
+#include "ui/Versie.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr const char* Applicatietitel = "Zelk";
+const char* const Applicatietitel = ProductNaam;
 
 QString KiesOpenBestand(QWidget* eigenaar, const QString& map) {
     QFileDialog dialoog(eigenaar, QStringLiteral("Selecteer het te openen bestand"), map);
@@ -96,7 +97,7 @@ TfrmMain::TfrmMain(QStringList argumenten, QWidget* parent)
                                                 &ShowMessageDialog)),
       m_kiesOpenBestand(&KiesOpenBestand), m_kiesOpslaanBestand(&KiesOpslaanBestand),
       m_toonFout(&ToonFoutVenster), m_toonInfo([](QWidget* eigenaar) { ToonAbout(eigenaar); }) {
-    setWindowTitle(QStringLiteral(ZELK_VERSIE_TEKST));
+    setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(ProductNaam), QLatin1String(VersieTekst)));
     setWindowIcon(Icoon(QStringLiteral("zelk")));
     QFont lettertype(QStringLiteral("DejaVu Sans"));
     lettertype.setPixelSize(11);
@@ -189,7 +190,6 @@ void TfrmMain::BouwVenster() {
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(links);
     splitter->addWidget(rechts);
-    links->setMinimumWidth(qMax(298, 50));
     rechts->setMinimumWidth(50);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({340, 674});

@@ -144,7 +144,11 @@ void TProjectgegevensPagina::Toon(const TProject& project) {
         g.Omschrijving(),        g.ProjNummer(),  g.OmschrBouwwerk(), g.StraatHuisnr(),
         g.Postcode(),            g.Plaats(),      g.GecreeerdDoor,    g.GecreeerdOp,
         g.LaatstGewijzigdDoor,   g.LaatstGewijzigdOp, g.RedenWijziging()};
+    // Only texts that differ are put in, so that showing the new stamps after a save leaves
+    // the caret of the field being typed in where it is.
     for (int i = 0; i < AantalVelden; ++i) {
+        if (m_velden[i]->text() == Q(waarden[i]))
+            continue;
         m_velden[i]->setText(Q(waarden[i]));
         m_velden[i]->setCursorPosition(0); // a long text shows its beginning
     }
@@ -154,6 +158,7 @@ void TProjectgegevensPagina::Toon(const TProject& project) {
     QString info = Q(g.OverigeInfoTekst());
     if (info.endsWith(QLatin1Char('\n')))
         info.chop(1);
-    m_overigeInfo->setPlainText(info);
+    if (m_overigeInfo->toPlainText() != info)
+        m_overigeInfo->setPlainText(info);
     m_bezigMetTonen = false;
 }
