@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -47,5 +48,12 @@ int main(int argc, char** argv) {
     });
     venster.show();
     venster.activateWindow();
+    // A window manager that keeps the new window in the background (focus-stealing
+    // prevention) would leave the splash on top and the project unopened; do the first
+    // activation's work anyway after a while.
+    QTimer::singleShot(3000, &venster, [&venster] {
+        if (!venster.EersteActiveringGedaan())
+            venster.Activeer();
+    });
     return QApplication::exec();
 }
