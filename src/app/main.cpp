@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         splash.reset();
         if (meldStarttijd)
             std::fprintf(stderr, "Zelk: venster actief na %lld ms, splash gesloten na %lld ms\n",
-                         static_cast<long long>(getoond), static_cast<long long>(startklok.elapsed()));
+                         static_cast<long long>(getoond),
+                         static_cast<long long>(startklok.elapsed()));
     });
     venster.show();
     venster.activateWindow();

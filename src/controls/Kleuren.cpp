@@ -90,37 +90,67 @@ QColor UitWaarde(std::uint32_t waarde) {
 // values Windows uses by default.
 QColor SysteemKleurVan(std::uint32_t index, const QPalette& palet) {
     switch (index) {
-    case 5: return palet.color(QPalette::Base);                       // clWindow
-    case 8: return palet.color(QPalette::Text);                       // clWindowText
-    case 15: return palet.color(QPalette::Button);                    // clBtnFace
-    case 18: return palet.color(QPalette::ButtonText);                // clBtnText
-    case 13: return palet.color(QPalette::Highlight);                 // clHighlight
-    case 14: return palet.color(QPalette::HighlightedText);           // clHighlightText
-    case 17: return palet.color(QPalette::Disabled, QPalette::Text);  // clGrayText
-    case 16: return palet.color(QPalette::Mid);                       // clBtnShadow
-    case 20: return palet.color(QPalette::Light);                     // clBtnHighlight
-    case 21: return palet.color(QPalette::Shadow);                    // cl3DDkShadow
-    case 22: return palet.color(QPalette::Midlight);                  // cl3DLight
-    case 23: return palet.color(QPalette::ToolTipText);               // clInfoText
-    case 24: return palet.color(QPalette::ToolTipBase);               // clInfoBk
+    case 5:
+        return palet.color(QPalette::Base); // clWindow
+    case 8:
+        return palet.color(QPalette::Text); // clWindowText
+    case 15:
+        return palet.color(QPalette::Button); // clBtnFace
+    case 18:
+        return palet.color(QPalette::ButtonText); // clBtnText
+    case 13:
+        return palet.color(QPalette::Highlight); // clHighlight
+    case 14:
+        return palet.color(QPalette::HighlightedText); // clHighlightText
+    case 17:
+        return palet.color(QPalette::Disabled, QPalette::Text); // clGrayText
+    case 16:
+        return palet.color(QPalette::Mid); // clBtnShadow
+    case 20:
+        return palet.color(QPalette::Light); // clBtnHighlight
+    case 21:
+        return palet.color(QPalette::Shadow); // cl3DDkShadow
+    case 22:
+        return palet.color(QPalette::Midlight); // cl3DLight
+    case 23:
+        return palet.color(QPalette::ToolTipText); // clInfoText
+    case 24:
+        return palet.color(QPalette::ToolTipBase); // clInfoBk
     case 4:
-    case 30: return palet.color(QPalette::Window);                    // clMenu, clMenuBar
-    case 7: return palet.color(QPalette::WindowText);                 // clMenuText
-    case 29: return palet.color(QPalette::Highlight);                 // clMenuHighlight
-    case 26: return palet.color(QPalette::Link);                      // clHotLight
-    case 2: return QColor(153, 180, 209);                             // clActiveCaption
-    case 3: return QColor(191, 205, 219);                             // clInactiveCaption
-    case 9: return QColor(0, 0, 0);                                   // clCaptionText
-    case 19: return QColor(0, 0, 0);                                  // clInactiveCaptionText
-    case 27: return QColor(185, 209, 234);                            // clGradientActiveCaption
-    case 28: return QColor(215, 228, 242);                            // clGradientInactiveCaption
-    case 1: return QColor(0, 0, 0);                                   // clBackground
-    case 12: return QColor(171, 171, 171);                            // clAppWorkSpace
-    case 10: return QColor(180, 180, 180);                            // clActiveBorder
-    case 11: return QColor(244, 247, 252);                            // clInactiveBorder
-    case 6: return QColor(100, 100, 100);                             // clWindowFrame
-    case 0: return QColor(200, 200, 200);                             // clScrollBar
-    default: return palet.color(QPalette::Window);
+    case 30:
+        return palet.color(QPalette::Window); // clMenu, clMenuBar
+    case 7:
+        return palet.color(QPalette::WindowText); // clMenuText
+    case 29:
+        return palet.color(QPalette::Highlight); // clMenuHighlight
+    case 26:
+        return palet.color(QPalette::Link); // clHotLight
+    case 2:
+        return QColor(153, 180, 209); // clActiveCaption
+    case 3:
+        return QColor(191, 205, 219); // clInactiveCaption
+    case 9:
+        return QColor(0, 0, 0); // clCaptionText
+    case 19:
+        return QColor(0, 0, 0); // clInactiveCaptionText
+    case 27:
+        return QColor(185, 209, 234); // clGradientActiveCaption
+    case 28:
+        return QColor(215, 228, 242); // clGradientInactiveCaption
+    case 1:
+        return QColor(0, 0, 0); // clBackground
+    case 12:
+        return QColor(171, 171, 171); // clAppWorkSpace
+    case 10:
+        return QColor(180, 180, 180); // clActiveBorder
+    case 11:
+        return QColor(244, 247, 252); // clInactiveBorder
+    case 6:
+        return QColor(100, 100, 100); // clWindowFrame
+    case 0:
+        return QColor(200, 200, 200); // clScrollBar
+    default:
+        return palet.color(QPalette::Window);
     }
 }
 
@@ -140,7 +170,9 @@ std::uint32_t VexaReadOnlyWaarde(const QPalette& palet) {
                                      NaarWaarde(palet.color(QPalette::Base)));
 }
 
-QColor VexaReadOnlyKleur(const QPalette& palet) { return UitWaarde(VexaReadOnlyWaarde(palet)); }
+QColor VexaReadOnlyKleur(const QPalette& palet) {
+    return UitWaarde(VexaReadOnlyWaarde(palet));
+}
 
 std::optional<std::uint32_t> KleurWaardeVanNaam(const QString& naam, const QPalette& palet) {
     if (naam.compare(QLatin1String(VexaNaam), Qt::CaseInsensitive) == 0)

@@ -36,7 +36,9 @@ QStringList TVexaRadioGroup::Items() const {
     return items;
 }
 
-int TVexaRadioGroup::AantalItems() const { return static_cast<int>(m_knoppen.size()); }
+int TVexaRadioGroup::AantalItems() const {
+    return static_cast<int>(m_knoppen.size());
+}
 
 void TVexaRadioGroup::SetKolommen(int kolommen) {
     m_kolommen = qMax(1, kolommen);
@@ -53,7 +55,9 @@ void TVexaRadioGroup::Herschik() {
     m_indeling->setColumnStretch(m_kolommen, 1);
 }
 
-int TVexaRadioGroup::ItemIndex() const { return m_groep->checkedId(); }
+int TVexaRadioGroup::ItemIndex() const {
+    return m_groep->checkedId();
+}
 
 void TVexaRadioGroup::SetItemIndex(int index) {
     if (index >= 0 && index < AantalItems()) {

@@ -25,8 +25,12 @@ QPointer<TValidateEdit>& FocusVerzoek() {
 
 } // namespace
 
-bool TComponentValidator::HoudFocusBijFout() { return HoudFocus(); }
-void TComponentValidator::SetHoudFocusBijFout(bool aan) { HoudFocus() = aan; }
+bool TComponentValidator::HoudFocusBijFout() {
+    return HoudFocus();
+}
+void TComponentValidator::SetHoudFocusBijFout(bool aan) {
+    HoudFocus() = aan;
+}
 
 TValidateEdit::TValidateEdit(QWidget* parent) : QLineEdit(parent) {
     NeemNormaalUiterlijkOp();
@@ -38,7 +42,9 @@ bool TValidateEdit::Validate() {
     return true;
 }
 
-bool TValidateEdit::IsValidText(const QString&) const { return true; }
+bool TValidateEdit::IsValidText(const QString&) const {
+    return true;
+}
 
 void TValidateEdit::SetReadOnly(bool readOnly) {
     m_readOnly = readOnly;
@@ -72,7 +78,9 @@ void TValidateEdit::SetAchtergrond(const QColor& kleur) {
     ZetKleuren(kleur, palette().color(QPalette::Active, QPalette::Text));
 }
 
-QColor TValidateEdit::Achtergrond() const { return palette().color(QPalette::Active, QPalette::Base); }
+QColor TValidateEdit::Achtergrond() const {
+    return palette().color(QPalette::Active, QPalette::Base);
+}
 
 void TValidateEdit::UpdateColors() {
     m_toontFout = false;
@@ -122,7 +130,9 @@ void TValidateEdit::ZetTekstStil(const QString& tekst) {
     setModified(gewijzigd);
 }
 
-bool TValidateEdit::VerwerkTeken(QChar&, const QKeyEvent&) { return true; }
+bool TValidateEdit::VerwerkTeken(QChar&, const QKeyEvent&) {
+    return true;
+}
 
 void TValidateEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {
@@ -147,7 +157,8 @@ void TValidateEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString tekst = event->text();
-    const bool printbaar = tekst.size() == 1 && tekst[0].unicode() >= 32 && tekst[0].unicode() != 127 &&
+    const bool printbaar = tekst.size() == 1 && tekst[0].unicode() >= 32 &&
+                           tekst[0].unicode() != 127 &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (!tekst.isEmpty())
         m_laatsteToets = tekst[0];

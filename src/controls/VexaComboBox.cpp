@@ -22,7 +22,9 @@ void TVexaComboBox::SetReadOnly(bool readOnly) {
     UpdateColors();
 }
 
-void TVexaComboBox::SetDroppedWidth(int breedte) { m_droppedWidth = breedte; }
+void TVexaComboBox::SetDroppedWidth(int breedte) {
+    m_droppedWidth = breedte;
+}
 
 void TVexaComboBox::UpdateColors() {
     if (m_readOnly)

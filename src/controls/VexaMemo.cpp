@@ -56,7 +56,9 @@ void TVexaMemo::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-bool TVexaMemo::canInsertFromMimeData(const QMimeData* bron) const { return bron->hasText(); }
+bool TVexaMemo::canInsertFromMimeData(const QMimeData* bron) const {
+    return bron->hasText();
+}
 
 void TVexaMemo::insertFromMimeData(const QMimeData* bron) {
     if (!bron->hasText())

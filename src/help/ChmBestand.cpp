@@ -114,10 +114,17 @@ void TChmBestand::LeesSysteemInformatie() {
             break;
         const QByteArray waarde = data.mid(positie, lengte);
         switch (code) {
-        case 0: m_inhoudsbestand = TekstTotNul(waarde); break;
-        case 2: m_startpagina = TekstTotNul(waarde); break;
-        case 3: m_titel = TekstTotNul(waarde); break;
-        default: break;
+        case 0:
+            m_inhoudsbestand = TekstTotNul(waarde);
+            break;
+        case 2:
+            m_startpagina = TekstTotNul(waarde);
+            break;
+        case 3:
+            m_titel = TekstTotNul(waarde);
+            break;
+        default:
+            break;
         }
         positie += lengte;
     }

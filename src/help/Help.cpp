@@ -22,7 +22,7 @@ QPointer<THelpVenster>& OpenVenster() {
 
 std::function<void(QWidget*, const QString&)>& Melding() {
     static std::function<void(QWidget*, const QString&)> melding = [](QWidget* eigenaar,
-                                                                     const QString& tekst) {
+                                                                      const QString& tekst) {
         QMessageBox::warning(eigenaar, QStringLiteral("Zelk"), tekst);
     };
     return melding;
@@ -34,7 +34,8 @@ THelpVenster* VensterVoor(QWidget* eigenaar) {
     const QString bestand = THelp::HelpBestand();
     QWidget* modaal = QApplication::activeModalWidget();
     THelpVenster* venster = OpenVenster();
-    if (venster && (venster->Bestand() != bestand || (modaal && venster->parentWidget() != modaal))) {
+    if (venster &&
+        (venster->Bestand() != bestand || (modaal && venster->parentWidget() != modaal))) {
         venster->close();
         venster = nullptr;
         OpenVenster() = nullptr;
@@ -67,7 +68,9 @@ THelpVenster* VensterVoor(QWidget* eigenaar) {
 
 } // namespace
 
-QString HelpPaginaNaam(int context) { return QString::asprintf("%4.4d.htm", context); }
+QString HelpPaginaNaam(int context) {
+    return QString::asprintf("%4.4d.htm", context);
+}
 
 QString HelpOnderwerp(const QString& bestand, int context) {
     return bestand + QStringLiteral("::/") + HelpPaginaNaam(context);
@@ -75,14 +78,17 @@ QString HelpOnderwerp(const QString& bestand, int context) {
 
 THelpVerzoek VertaalHelpOpdracht(int opdracht, int data) {
     switch (opdracht) {
-    case helpopdracht::Stoppen: return {THelpActie::SluitAlles, {}};
+    case helpopdracht::Stoppen:
+        return {THelpActie::SluitAlles, {}};
     case helpopdracht::Inhoud:
-    case helpopdracht::Index: return {THelpActie::Inhoud, {}};
+    case helpopdracht::Index:
+        return {THelpActie::Inhoud, {}};
     case helpopdracht::Context:
         if (data == 0)
             return {THelpActie::Inhoud, {}};
         return {THelpActie::Onderwerp, HelpPaginaNaam(data)};
-    default: return {data == 0 ? THelpActie::Inhoud : THelpActie::Niets, {}};
+    default:
+        return {data == 0 ? THelpActie::Inhoud : THelpActie::Niets, {}};
     }
 }
 
@@ -98,12 +104,16 @@ QString THelp::HelpBestand() {
     return QFileInfo::exists(eigen) ? eigen : zelk;
 }
 
-void THelp::SetHelpBestand(const QString& pad) { IngesteldBestand() = pad; }
+void THelp::SetHelpBestand(const QString& pad) {
+    IngesteldBestand() = pad;
+}
 
 void THelp::Voer(QWidget* eigenaar, int opdracht, int data) {
     const THelpVerzoek verzoek = VertaalHelpOpdracht(opdracht, data);
     switch (verzoek.Actie) {
-    case THelpActie::SluitAlles: SluitAlles(); break;
+    case THelpActie::SluitAlles:
+        SluitAlles();
+        break;
     case THelpActie::Inhoud:
         if (THelpVenster* venster = VensterVoor(eigenaar))
             venster->ToonInhoud();
@@ -113,11 +123,14 @@ void THelp::Voer(QWidget* eigenaar, int opdracht, int data) {
             if (!venster->ToonPagina(verzoek.Pagina))
                 venster->ToonInhoud();
         break;
-    case THelpActie::Niets: break;
+    case THelpActie::Niets:
+        break;
     }
 }
 
-void THelp::ToonInhoud(QWidget* eigenaar) { Voer(eigenaar, helpopdracht::Context, 0); }
+void THelp::ToonInhoud(QWidget* eigenaar) {
+    Voer(eigenaar, helpopdracht::Context, 0);
+}
 
 void THelp::ToonContext(QWidget* eigenaar, int context) {
     Voer(eigenaar, helpopdracht::Context, context);
@@ -129,7 +142,9 @@ void THelp::SluitAlles() {
     OpenVenster() = nullptr;
 }
 
-THelpVenster* THelp::Venster() { return OpenVenster(); }
+THelpVenster* THelp::Venster() {
+    return OpenVenster();
+}
 
 void THelp::SetMelding(std::function<void(QWidget*, const QString&)> melding) {
     Melding() = std::move(melding);

@@ -22,10 +22,10 @@ struct THelpVerzoek {
     QString Pagina; // for Onderwerp
 };
 namespace helpopdracht {
-constexpr int Inhoud = 0;   // the contents
-constexpr int Context = 1;  // the topic of a context number; 0 means the contents
-constexpr int Stoppen = 2;  // close every help window
-constexpr int Index = 3;    // treated as the contents
+constexpr int Inhoud = 0;  // the contents
+constexpr int Context = 1; // the topic of a context number; 0 means the contents
+constexpr int Stoppen = 2; // close every help window
+constexpr int Index = 3;   // treated as the contents
 } // namespace helpopdracht
 THelpVerzoek VertaalHelpOpdracht(int opdracht, int data);
 

@@ -53,7 +53,8 @@ THelpVenster::THelpVenster(QWidget* parent)
     QAction* terug = balk->addAction(QStringLiteral("Vorige"), m_browser, &QTextBrowser::backward);
     terug->setShortcut(QKeySequence::Back);
     terug->setEnabled(false);
-    QAction* verder = balk->addAction(QStringLiteral("Volgende"), m_browser, &QTextBrowser::forward);
+    QAction* verder =
+        balk->addAction(QStringLiteral("Volgende"), m_browser, &QTextBrowser::forward);
     verder->setShortcut(QKeySequence::Forward);
     verder->setEnabled(false);
     QAction* start = balk->addAction(QStringLiteral("Begin"), this, &THelpVenster::ToonInhoud);
@@ -146,7 +147,8 @@ void THelpVenster::OpLinkGeklikt(const QUrl& link) {
             m_browser->scrollToAnchor(adres.fragment());
         else
             m_browser->setSource(adres, QTextDocument::HtmlResource);
-    } else if (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https")) {
+    } else if (adres.scheme() == QLatin1String("http") ||
+               adres.scheme() == QLatin1String("https")) {
         QDesktopServices::openUrl(adres);
     }
 }

@@ -8,13 +8,13 @@
 namespace {
 
 struct TTag {
-    QString naam;    // lower case, "/ul" for a closing tag
+    QString naam; // lower case, "/ul" for a closing tag
     QString attributen;
 };
 
 QString Attribuut(const QString& attributen, const QString& naam) {
-    static const QRegularExpression patroon(
-        QStringLiteral(R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"));
+    static const QRegularExpression patroon(QStringLiteral(
+        R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"));
     for (auto treffer = patroon.globalMatch(attributen); treffer.hasNext();) {
         const QRegularExpressionMatch m = treffer.next();
         if (m.captured(1).compare(naam, Qt::CaseInsensitive) == 0) {
@@ -31,21 +31,22 @@ QString Attribuut(const QString& attributen, const QString& naam) {
 
 QString VertaalEntiteiten(const QString& tekst) {
     static const QHash<QString, QChar> namen{
-        {QStringLiteral("amp"), QChar('&')},      {QStringLiteral("lt"), QChar('<')},
-        {QStringLiteral("gt"), QChar('>')},       {QStringLiteral("quot"), QChar('"')},
-        {QStringLiteral("apos"), QChar('\'')},    {QStringLiteral("nbsp"), QChar(0xA0)},
-        {QStringLiteral("euml"), QChar(0xEB)},    {QStringLiteral("iuml"), QChar(0xEF)},
-        {QStringLiteral("ouml"), QChar(0xF6)},    {QStringLiteral("uuml"), QChar(0xFC)},
-        {QStringLiteral("auml"), QChar(0xE4)},    {QStringLiteral("eacute"), QChar(0xE9)},
-        {QStringLiteral("egrave"), QChar(0xE8)},  {QStringLiteral("aacute"), QChar(0xE1)},
-        {QStringLiteral("oacute"), QChar(0xF3)},  {QStringLiteral("Euml"), QChar(0xCB)},
-        {QStringLiteral("ge"), QChar(0x2265)},    {QStringLiteral("le"), QChar(0x2264)},
-        {QStringLiteral("deg"), QChar(0xB0)},     {QStringLiteral("sup2"), QChar(0xB2)},
+        {QStringLiteral("amp"), QChar('&')},     {QStringLiteral("lt"), QChar('<')},
+        {QStringLiteral("gt"), QChar('>')},      {QStringLiteral("quot"), QChar('"')},
+        {QStringLiteral("apos"), QChar('\'')},   {QStringLiteral("nbsp"), QChar(0xA0)},
+        {QStringLiteral("euml"), QChar(0xEB)},   {QStringLiteral("iuml"), QChar(0xEF)},
+        {QStringLiteral("ouml"), QChar(0xF6)},   {QStringLiteral("uuml"), QChar(0xFC)},
+        {QStringLiteral("auml"), QChar(0xE4)},   {QStringLiteral("eacute"), QChar(0xE9)},
+        {QStringLiteral("egrave"), QChar(0xE8)}, {QStringLiteral("aacute"), QChar(0xE1)},
+        {QStringLiteral("oacute"), QChar(0xF3)}, {QStringLiteral("Euml"), QChar(0xCB)},
+        {QStringLiteral("ge"), QChar(0x2265)},   {QStringLiteral("le"), QChar(0x2264)},
+        {QStringLiteral("deg"), QChar(0xB0)},    {QStringLiteral("sup2"), QChar(0xB2)},
     };
     QString uit;
     uit.reserve(tekst.size());
     for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const qsizetype einde = tekst[i] == QLatin1Char('&') ? tekst.indexOf(QLatin1Char(';'), i) : -1;
+        const qsizetype einde =
+            tekst[i] == QLatin1Char('&') ? tekst.indexOf(QLatin1Char(';'), i) : -1;
         if (einde > i + 1 && einde - i <= 10) {
             const QString naam = tekst.mid(i + 1, einde - i - 1);
             bool ok = false;
@@ -102,7 +103,8 @@ std::vector<TInhoudItem> LeesInhoudsopgave(const QByteArray& sitemap) {
             item = TInhoudItem{};
         } else if (naam == QLatin1String("param") && inObject) {
             const QString param = Attribuut(attributen, QStringLiteral("name"));
-            if (param.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 && item.Naam.isEmpty())
+            if (param.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 &&
+                item.Naam.isEmpty())
                 item.Naam = Attribuut(attributen, QStringLiteral("value"));
             else if (param.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0)
                 item.Pagina = Attribuut(attributen, QStringLiteral("value"));

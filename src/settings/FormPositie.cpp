@@ -78,7 +78,8 @@ bool RestoreFormPos(QWidget* venster, const QString& klasse, const QString& kwal
     if (breedte > 0 && hoogte > 0)
         venster->resize(breedte, hoogte);
     venster->move(links, boven);
-    if (!IsZichtbaarOpBureaublad(QRect(links, boven, venster->width(), venster->height()), Bureaublad()))
+    if (!IsZichtbaarOpBureaublad(QRect(links, boven, venster->width(), venster->height()),
+                                 Bureaublad()))
         Centreer(venster);
     if (gemaximaliseerd)
         venster->setWindowState(venster->windowState() | Qt::WindowMaximized);

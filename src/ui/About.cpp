@@ -35,7 +35,8 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     // The white main panel with a grey border and a soft shadow.
     auto* hoofd = new QFrame;
     hoofd->setObjectName(QStringLiteral("HoofdPaneel"));
-    hoofd->setStyleSheet(QStringLiteral("#HoofdPaneel { background: white; border: 1px solid #a0a0a0; }"));
+    hoofd->setStyleSheet(
+        QStringLiteral("#HoofdPaneel { background: white; border: 1px solid #a0a0a0; }"));
     auto* schaduw = new QGraphicsDropShadowEffect(hoofd);
     schaduw->setBlurRadius(8);
     schaduw->setOffset(2, 2);

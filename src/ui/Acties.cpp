@@ -36,30 +36,32 @@ TActies MaakActies(QObject* e) {
     TActies a;
     a.FileNew = Maak(e, "FileNew", QStringLiteral("Nieuw"), QKeySequence(Qt::CTRL | Qt::Key_N),
                      QStringLiteral("Nieuw project | Een nieuw project aanmaken"), "nieuw");
-    a.FileOpen = Maak(e, "FileOpen1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-                      QStringLiteral("Open project | Een bestaand project openen"), "openen");
+    a.FileOpen =
+        Maak(e, "FileOpen1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+             QStringLiteral("Open project | Een bestaand project openen"), "openen");
     a.FileSave = Maak(e, "FileSave", QStringLiteral("Opslaan"), QKeySequence(Qt::CTRL | Qt::Key_S),
                       QStringLiteral("Project opslaan | Het huidige project opslaan"), "opslaan");
-    a.FileSaveAs = Maak(e, "FileSaveAs1", QStringLiteral("Opslaan Als..."),
-                        QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S),
-                        QStringLiteral("Opslaan als | Het huidige project opslaan als"),
-                        "opslaanals");
-    a.PrintDlg = Maak(e, "PrintDlg1", QStringLiteral("Afdrukken..."),
-                      QKeySequence(Qt::CTRL | Qt::Key_P),
-                      QStringLiteral("Afdrukken | Het project afdrukken"), "afdrukken");
-    a.FilePrintPreview = Maak(e, "FilePrintPreview", QStringLiteral("Afdrukvoorbeeld"), {},
-                              QStringLiteral("Afdrukvoorbeeld | Het afdrukvoorbeeld bekijken"),
-                              "afdrukvoorbeeld");
+    a.FileSaveAs =
+        Maak(e, "FileSaveAs1", QStringLiteral("Opslaan Als..."),
+             QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S),
+             QStringLiteral("Opslaan als | Het huidige project opslaan als"), "opslaanals");
+    a.PrintDlg =
+        Maak(e, "PrintDlg1", QStringLiteral("Afdrukken..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+             QStringLiteral("Afdrukken | Het project afdrukken"), "afdrukken");
+    a.FilePrintPreview =
+        Maak(e, "FilePrintPreview", QStringLiteral("Afdrukvoorbeeld"), {},
+             QStringLiteral("Afdrukvoorbeeld | Het afdrukvoorbeeld bekijken"), "afdrukvoorbeeld");
     a.ExportTussenRes = Maak(e, "actExportTussenRes", QStringLiteral("Exporteer tussenresultaten"),
                              QKeySequence(Qt::CTRL | Qt::Key_T), {}, "exporteren");
-    a.FileExit = Maak(e, "FileExit1", QStringLiteral("Afsluiten"), {},
-                      QStringLiteral("Project sluiten | Het huidige project afsluiten"), "afsluiten");
+    a.FileExit =
+        Maak(e, "FileExit1", QStringLiteral("Afsluiten"), {},
+             QStringLiteral("Project sluiten | Het huidige project afsluiten"), "afsluiten");
     a.Knippen = Maak(e, "actKnippen", QStringLiteral("Knippen"), QKeySequence(Qt::CTRL | Qt::Key_X),
                      QStringLiteral("Knippen | De selectie knippen en op het klembord plaatsen"),
                      "knippen");
-    a.Kopieren = Maak(e, "actKopieren", QStringLiteral("Kopiëren"),
-                      QKeySequence(Qt::CTRL | Qt::Key_C),
-                      QStringLiteral("Kopiëren | De selectie kopiëren naar het klembord"), "kopieren");
+    a.Kopieren =
+        Maak(e, "actKopieren", QStringLiteral("Kopiëren"), QKeySequence(Qt::CTRL | Qt::Key_C),
+             QStringLiteral("Kopiëren | De selectie kopiëren naar het klembord"), "kopieren");
     a.Plakken = Maak(e, "actPlakken", QStringLiteral("Plakken"), QKeySequence(Qt::CTRL | Qt::Key_V),
                      QStringLiteral("Plakken |  De klembordinhoud plakken"), "plakken");
     a.TrappenhuisToevoegen =
@@ -70,18 +72,17 @@ TActies MaakActies(QObject* e) {
         Maak(e, "actTrappenhuisVerwijderen", QStringLiteral("Trappenhuis verwijderen"), {},
              QStringLiteral("Trappenhuis verwijderen | Het geselecteerde trappenhuis verwijderen"),
              "trappenhuis_verwijderen");
-    a.ScenarioToevoegen =
-        Maak(e, "actScenarioToevoegen", QStringLiteral("Scenario toevoegen"), {},
-             QStringLiteral("Scenario toevoegen | Een nieuw scenario toevoegen"),
-             "scenario_toevoegen");
+    a.ScenarioToevoegen = Maak(e, "actScenarioToevoegen", QStringLiteral("Scenario toevoegen"), {},
+                               QStringLiteral("Scenario toevoegen | Een nieuw scenario toevoegen"),
+                               "scenario_toevoegen");
     a.ScenarioVerwijderen =
         Maak(e, "actScenarioVerwijderen", QStringLiteral("Scenario verwijderen"), {},
              QStringLiteral("Scenario verwijderen | Het geselecteerde scenario verwijderen"),
              "scenario_verwijderen");
-    a.TrapVerdBedreigd =
-        Maak(e, "actTrapVerdBedreigd", QStringLiteral("Bedreigd"), {},
-             QStringLiteral("Wachtruimte bedreigd | Deze wachtruimte wordt bedreigd door een brand"),
-             "bedreigd");
+    a.TrapVerdBedreigd = Maak(
+        e, "actTrapVerdBedreigd", QStringLiteral("Bedreigd"), {},
+        QStringLiteral("Wachtruimte bedreigd | Deze wachtruimte wordt bedreigd door een brand"),
+        "bedreigd");
     a.TrapVerdBeinvloed = Maak(
         e, "actTrapVerdBeinvloed", QStringLiteral("Beïnvloed"), {},
         QStringLiteral("Wachtruimte beïnvloed | Deze wachtruimte wordt beïnvloed door een brand"),
@@ -91,10 +92,10 @@ TActies MaakActies(QObject* e) {
              QStringLiteral("Wachtruimte geen dreiging | Deze wachtruimte wordt niet bedreigd of "
                             "beïnvloed door een brand"),
              "geen_dreiging");
-    a.ProjectgegevensOpenen =
-        Maak(e, "actProjectgegevensOpenen", QStringLiteral("Projectgegevens"), QKeySequence(Qt::Key_F5),
-             QStringLiteral("Projectgegevens | Naar de invoer van de projectgegevens gaan"),
-             "projectgegevens");
+    a.ProjectgegevensOpenen = Maak(
+        e, "actProjectgegevensOpenen", QStringLiteral("Projectgegevens"), QKeySequence(Qt::Key_F5),
+        QStringLiteral("Projectgegevens | Naar de invoer van de projectgegevens gaan"),
+        "projectgegevens");
     a.GebouwdefOpenen =
         Maak(e, "actGebouwdefOpenen", QStringLiteral("Gebouwdefinitie"), QKeySequence(Qt::Key_F6),
              QStringLiteral("Gebouwdefinitie | Naar de gebouwdefinitie gaan"), "gebouwdefinitie");
@@ -130,8 +131,8 @@ void BouwMenus(QMenuBar* balk, const TActies& a) {
                           a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging});
 
     QMenu* beeld = balk->addMenu(QStringLiteral("Bee&ld"));
-    beeld->addActions({a.ProjectgegevensOpenen, a.GebouwdefOpenen, a.ScenariosOpenen,
-                       a.ResultatenOpenen});
+    beeld->addActions(
+        {a.ProjectgegevensOpenen, a.GebouwdefOpenen, a.ScenariosOpenen, a.ResultatenOpenen});
 
     QMenu* help = balk->addMenu(QStringLiteral("&Help"));
     help->addAction(a.Help);

@@ -38,7 +38,8 @@ void TekenTrappenhuis(QPainter& p, const QRectF& vak) {
         // Landing and door.
         p.drawLine(QPointF(vak.left() + 6, boven), QPointF(vak.right() - 6, boven));
         const double deurX = naarRechts ? vak.right() - 14 : vak.left() + 6;
-        p.fillRect(QRectF(deurX, boven - hoogte * 0.45, 8, hoogte * 0.45), QColor(255, 255, 255, 90));
+        p.fillRect(QRectF(deurX, boven - hoogte * 0.45, 8, hoogte * 0.45),
+                   QColor(255, 255, 255, 90));
     }
     p.drawRect(vak);
 }
@@ -62,9 +63,12 @@ QPixmap SplashAfbeelding(const QSize& grootte) {
     p.setBrush(QColor(0, 150, 70));
     p.drawRoundedRect(bord, 3, 3);
     p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(QPointF(bord.left() + 8, bord.center().y()), QPointF(bord.right() - 8, bord.center().y()));
-    p.drawLine(QPointF(bord.right() - 14, bord.top() + 5), QPointF(bord.right() - 8, bord.center().y()));
-    p.drawLine(QPointF(bord.right() - 14, bord.bottom() - 5), QPointF(bord.right() - 8, bord.center().y()));
+    p.drawLine(QPointF(bord.left() + 8, bord.center().y()),
+               QPointF(bord.right() - 8, bord.center().y()));
+    p.drawLine(QPointF(bord.right() - 14, bord.top() + 5),
+               QPointF(bord.right() - 8, bord.center().y()));
+    p.drawLine(QPointF(bord.right() - 14, bord.bottom() - 5),
+               QPointF(bord.right() - 8, bord.center().y()));
     // A thin rule under the title area.
     p.setPen(QPen(Huisblauw.lighter(160), 1));
     p.drawLine(QPointF(187, 240), QPointF(grootte.width() - 18, 240));

@@ -3,7 +3,9 @@
 #include <QFile>
 
 // Resources of a static library must be registered by hand before first use.
-static void RegistreerIconen() { Q_INIT_RESOURCE(Iconen); }
+static void RegistreerIconen() {
+    Q_INIT_RESOURCE(Iconen);
+}
 
 QIcon Icoon(const QString& naam) {
     static const bool geregistreerd = (RegistreerIconen(), true);

@@ -39,8 +39,8 @@ QString KiesOpenBestand(QWidget* eigenaar, const QString& map) {
     QFileDialog dialoog(eigenaar, QStringLiteral("Selecteer het te openen bestand"), map);
     dialoog.setAcceptMode(QFileDialog::AcceptOpen);
     dialoog.setFileMode(QFileDialog::ExistingFile);
-    dialoog.setNameFilters({QStringLiteral("Zelk-bestanden (*.zlk)"),
-                            QStringLiteral("Alle bestanden (*)")});
+    dialoog.setNameFilters(
+        {QStringLiteral("Zelk-bestanden (*.zlk)"), QStringLiteral("Alle bestanden (*)")});
     dialoog.setDefaultSuffix(QStringLiteral("zlk"));
     dialoog.setSizeGripEnabled(true);
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
@@ -74,9 +74,13 @@ void ToonFoutVenster(QWidget* eigenaar, const QString& tekst) {
 }
 
 // The file name as the core's file functions want it: the bytes of the local file system.
-std::string Bestandsnaam(const QString& pad) { return QFile::encodeName(pad).toStdString(); }
+std::string Bestandsnaam(const QString& pad) {
+    return QFile::encodeName(pad).toStdString();
+}
 
-QString Map(const QString& pad) { return pad.isEmpty() ? QString() : QFileInfo(pad).absolutePath(); }
+QString Map(const QString& pad) {
+    return pad.isEmpty() ? QString() : QFileInfo(pad).absolutePath();
+}
 
 class Opgeschort {
 public:
@@ -93,11 +97,12 @@ private:
 
 TfrmMain::TfrmMain(QStringList argumenten, QWidget* parent)
     : QMainWindow(parent), m_project(std::make_unique<TProject>()),
-      m_argumenten(std::move(argumenten)), m_toonBericht(qOverload<QWidget*, const TBericht&>(
-                                                &ShowMessageDialog)),
+      m_argumenten(std::move(argumenten)),
+      m_toonBericht(qOverload<QWidget*, const TBericht&>(&ShowMessageDialog)),
       m_kiesOpenBestand(&KiesOpenBestand), m_kiesOpslaanBestand(&KiesOpslaanBestand),
       m_toonFout(&ToonFoutVenster), m_toonInfo([](QWidget* eigenaar) { ToonAbout(eigenaar); }) {
-    setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(ProductNaam), QLatin1String(VersieTekst)));
+    setWindowTitle(
+        QStringLiteral("%1 %2").arg(QLatin1String(ProductNaam), QLatin1String(VersieTekst)));
     setWindowIcon(Icoon(QStringLiteral("zelk")));
     QFont lettertype(QStringLiteral("DejaVu Sans"));
     lettertype.setPixelSize(11);
@@ -115,7 +120,11 @@ TfrmMain::TfrmMain(QStringList argumenten, QWidget* parent)
     UpdateActions();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The views read the project until they are gone, even while the window closes; they go
+    // before it does.
+    delete takeCentralWidget();
+}
 
 void TfrmMain::BouwVenster() {
     BouwMenus(menuBar(), m_acties);
@@ -284,11 +293,17 @@ void TfrmMain::HervatHertekenen() {
 
 // ---- Groups and tabs ----
 
-TGroep TfrmMain::OpenGroep() const { return static_cast<TGroep>(m_groepBalk->currentIndex()); }
+TGroep TfrmMain::OpenGroep() const {
+    return static_cast<TGroep>(m_groepBalk->currentIndex());
+}
 
-void TfrmMain::OpenGroep(TGroep groep) { m_groepBalk->setCurrentIndex(static_cast<int>(groep)); }
+void TfrmMain::OpenGroep(TGroep groep) {
+    m_groepBalk->setCurrentIndex(static_cast<int>(groep));
+}
 
-int TfrmMain::GeselecteerdeTab() const { return m_tabs->currentIndex(); }
+int TfrmMain::GeselecteerdeTab() const {
+    return m_tabs->currentIndex();
+}
 
 void TfrmMain::VoegScenarioTabToe(const QString& naam) {
     m_tabsBijwerken = true;
@@ -319,7 +334,9 @@ void TfrmMain::VerwijderScenarioTabs() {
     m_tabsBijwerken = false;
 }
 
-bool TfrmMain::TabControlZichtbaar() const { return !m_tabControl->isHidden(); }
+bool TfrmMain::TabControlZichtbaar() const {
+    return !m_tabControl->isHidden();
+}
 
 void TfrmMain::SetGridCommandos(IGridCommandos* grid) {
     m_grid = grid;
@@ -337,7 +354,9 @@ void TfrmMain::UpdateViewForGroup() {
     const bool bevestigd = m_project->Bevestigd();
     m_tabsBijwerken = true;
     switch (groep) {
-    case TGroep::Projectgegevens: m_tabControl->hide(); break;
+    case TGroep::Projectgegevens:
+        m_tabControl->hide();
+        break;
     case TGroep::Gebouwdefinitie:
         if (bevestigd) {
             m_tabControl->show();
@@ -404,20 +423,22 @@ void TfrmMain::RefreshGrid() {
         m_grid->RefreshGrid();
 }
 
-bool TfrmMain::ValidateInputs() { return m_grid ? m_grid->ValidateInputs() : true; }
+bool TfrmMain::ValidateInputs() {
+    return m_grid ? m_grid->ValidateInputs() : true;
+}
 
 void TfrmMain::UpdateActions() {
     const TActies& a = m_acties;
-    for (QAction* actie : {a.ProjectgegevensOpenen, a.GebouwdefOpenen, a.ScenariosOpenen,
-                           a.ResultatenOpenen, a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs,
-                           a.Help})
+    for (QAction* actie :
+         {a.ProjectgegevensOpenen, a.GebouwdefOpenen, a.ScenariosOpenen, a.ResultatenOpenen,
+          a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs, a.Help})
         actie->setEnabled(true);
     // Printing waits for the report; without it the two actions would do nothing.
     a.PrintDlg->setEnabled(static_cast<bool>(m_afdrukken));
     a.FilePrintPreview->setEnabled(static_cast<bool>(m_afdrukvoorbeeld));
-    for (QAction* actie : {a.TrappenhuisToevoegen, a.TrappenhuisVerwijderen, a.ScenarioToevoegen,
-                           a.ScenarioVerwijderen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed,
-                           a.TrapVerdGeenDreiging})
+    for (QAction* actie :
+         {a.TrappenhuisToevoegen, a.TrappenhuisVerwijderen, a.ScenarioToevoegen,
+          a.ScenarioVerwijderen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging})
         actie->setEnabled(false);
 
     const bool bevestigd = m_project->Bevestigd();
@@ -433,12 +454,13 @@ void TfrmMain::UpdateActions() {
                                              m_selectieSoort.OneColumn);
         break;
     case TGroep::Scenarios:
-        for (QAction* actie : {a.ScenarioToevoegen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed,
-                               a.TrapVerdGeenDreiging})
+        for (QAction* actie :
+             {a.ScenarioToevoegen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging})
             actie->setEnabled(true);
         a.ScenarioVerwijderen->setEnabled(gebouw.AantalScenarios() > 1);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -485,14 +507,20 @@ QStringList TfrmMain::BerekenAlleScenarios() {
 
 // ---- Project commands ----
 
-int TfrmMain::ToonBericht(const TBericht& bericht) { return m_toonBericht(this, bericht); }
+int TfrmMain::ToonBericht(const TBericht& bericht) {
+    return m_toonBericht(this, bericht);
+}
 
 int TfrmMain::AskSaveFirst() {
-    const int keuze = ToonBericht({berichticoon::Vraag, QLatin1String(Applicatietitel),
-                                   QStringLiteral("Wilt u het huidige project eerst opslaan?"),
-                                   {QStringLiteral("Ja"), QStringLiteral("Nee"),
-                                    QStringLiteral("Annuleren")},
-                                   2, 0, 0, 2});
+    const int keuze =
+        ToonBericht({berichticoon::Vraag,
+                     QLatin1String(Applicatietitel),
+                     QStringLiteral("Wilt u het huidige project eerst opslaan?"),
+                     {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleren")},
+                     2,
+                     0,
+                     0,
+                     2});
     if (keuze == 0)
         return Opslaan() ? 0 : -1;
     return keuze == 1 ? 1 : -1;
@@ -579,24 +607,36 @@ void TfrmMain::ExporteerTussenresultaten() {
     // file would put them wherever the program happened to be started.
     if (m_currentFileName.isEmpty()) {
         const int keuze = ToonBericht(
-            {berichticoon::Informatie, QLatin1String(Applicatietitel),
+            {berichticoon::Informatie,
+             QLatin1String(Applicatietitel),
              QStringLiteral("De tussenresultaten worden naast het projectbestand opgeslagen.$"
                             "Sla het project eerst op."),
-             {QStringLiteral("Opslaan"), QStringLiteral("Annuleren")}, 1, 0, 0, 1});
+             {QStringLiteral("Opslaan"), QStringLiteral("Annuleren")},
+             1,
+             0,
+             0,
+             1});
         if (keuze != 0 || !OpslaanAls())
             return;
     }
     BerekenAlleScenarios();
-    ::ExporteerTussenresultaten(
-        m_project->Gebouw(), Bestandsnaam(m_currentFileName),
-        [this](const std::string& titel, const std::string& tekst) {
-            ToonBericht({berichticoon::Waarschuwing, QString::fromStdString(titel),
-                         QString::fromStdString(tekst), {QStringLiteral("OK")}, -1, 0, 0, 0});
-        });
+    ::ExporteerTussenresultaten(m_project->Gebouw(), Bestandsnaam(m_currentFileName),
+                                [this](const std::string& titel, const std::string& tekst) {
+                                    ToonBericht({berichticoon::Waarschuwing,
+                                                 QString::fromStdString(titel),
+                                                 QString::fromStdString(tekst),
+                                                 {QStringLiteral("OK")},
+                                                 -1,
+                                                 0,
+                                                 0,
+                                                 0});
+                                });
     RefreshGrid();
 }
 
-void TfrmMain::ToonHelp() { THelp::ToonInhoud(this); }
+void TfrmMain::ToonHelp() {
+    THelp::ToonInhoud(this);
+}
 
 void TfrmMain::ToonInfo() {
     if (m_toonInfo)
@@ -683,11 +723,15 @@ void TfrmMain::Activeer() {
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     if (m_project->IsGewijzigd()) {
-        const int keuze = ToonBericht({berichticoon::Vraag, QLatin1String(Applicatietitel),
-                                       QStringLiteral("Wilt u de wijzigingen opslaan?"),
-                                       {QStringLiteral("Ja"), QStringLiteral("Nee"),
-                                        QStringLiteral("Annuleren")},
-                                       2, 0, 0, 2});
+        const int keuze =
+            ToonBericht({berichticoon::Vraag,
+                         QLatin1String(Applicatietitel),
+                         QStringLiteral("Wilt u de wijzigingen opslaan?"),
+                         {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleren")},
+                         2,
+                         0,
+                         0,
+                         2});
         // "Ja" whose save did not happen keeps the window open: the changes are not lost.
         if (keuze == -1 || (keuze == 0 && !Opslaan())) {
             event->ignore();

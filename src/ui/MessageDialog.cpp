@@ -33,16 +33,20 @@ constexpr int KnopOnderPaneel = 6;
 
 QStyle::StandardPixmap IcoonVan(int icoonType) {
     switch (icoonType) {
-    case berichticoon::Waarschuwing: return QStyle::SP_MessageBoxWarning;
-    case berichticoon::Fout: return QStyle::SP_MessageBoxCritical;
-    case berichticoon::Vraag: return QStyle::SP_MessageBoxQuestion;
-    default: return QStyle::SP_MessageBoxInformation;
+    case berichticoon::Waarschuwing:
+        return QStyle::SP_MessageBoxWarning;
+    case berichticoon::Fout:
+        return QStyle::SP_MessageBoxCritical;
+    case berichticoon::Vraag:
+        return QStyle::SP_MessageBoxQuestion;
+    default:
+        return QStyle::SP_MessageBoxInformation;
     }
 }
 
 double Schaal(const QWidget* eigenaar) {
-    const QScreen* scherm = eigenaar && eigenaar->screen() ? eigenaar->screen()
-                                                             : QGuiApplication::primaryScreen();
+    const QScreen* scherm =
+        eigenaar && eigenaar->screen() ? eigenaar->screen() : QGuiApplication::primaryScreen();
     return scherm ? scherm->logicalDotsPerInch() / 96.0 : 1.0;
 }
 
@@ -74,7 +78,8 @@ TfrmMessageDialog::TfrmMessageDialog(QWidget* eigenaar, const TBericht& bericht)
     m_icoon = new QLabel(m_paneel);
     m_icoon->setAlignment(Qt::AlignCenter);
     const int icoonMaat = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    m_icoon->setPixmap(style()->standardIcon(IcoonVan(bericht.IcoonType), nullptr, this)
+    m_icoon->setPixmap(style()
+                           ->standardIcon(IcoonVan(bericht.IcoonType), nullptr, this)
                            .pixmap(icoonMaat, icoonMaat));
     m_tekst = new QLabel(m_paneel);
     m_tekst->setWordWrap(true);
@@ -95,8 +100,10 @@ TfrmMessageDialog::TfrmMessageDialog(QWidget* eigenaar, const TBericht& bericht)
     // The label takes the height its text needs; the dialog grows by whatever exceeds the
     // designed height, so that no line is cut off.
     const QFontMetrics maten(lettertype);
-    const int nodig = maten.boundingRect(QRect(0, 0, tekstBreedte, 100000),
-                                         Qt::TextWordWrap | Qt::AlignLeft, tekst).height();
+    const int nodig = maten
+                          .boundingRect(QRect(0, 0, tekstBreedte, 100000),
+                                        Qt::TextWordWrap | Qt::AlignLeft, tekst)
+                          .height();
     if (nodig > tekstHoogte) {
         const int groei = nodig - tekstHoogte;
         hoogte += groei;
@@ -149,8 +156,8 @@ TfrmMessageDialog::TfrmMessageDialog(QWidget* eigenaar, const TBericht& bericht)
     if (bericht.AnnuleerIndex >= 1 && bericht.AnnuleerIndex < m_knoppen.size())
         m_annuleerKnop = m_knoppen[bericht.AnnuleerIndex];
 
-    if (const QScreen* scherm = eigenaar && eigenaar->screen() ? eigenaar->screen()
-                                                                : QGuiApplication::primaryScreen())
+    if (const QScreen* scherm =
+            eigenaar && eigenaar->screen() ? eigenaar->screen() : QGuiApplication::primaryScreen())
         move(scherm->geometry().center() - QPoint(breedte / 2, hoogte / 2));
 }
 

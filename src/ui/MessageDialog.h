@@ -27,8 +27,8 @@ struct TBericht {
     QStringList Knoppen;
     int AnnuleerIndex = -1; // below 1: no cancel button
     int StandaardIndex = 0;
-    int HelpContext = 0;    // 0: no Help button
-    int LaatsteIndex = -1;  // number of buttons - 1; -1 gives a single "OK"
+    int HelpContext = 0;   // 0: no Help button
+    int LaatsteIndex = -1; // number of buttons - 1; -1 gives a single "OK"
 };
 
 class TfrmMessageDialog : public QDialog {
@@ -72,5 +72,5 @@ int WarningDialog(QWidget* eigenaar, const QString& titel, const QString& tekst,
                   const QStringList& knoppen = {}, int annuleerIndex = -1, int standaardIndex = 0,
                   int helpContext = 0);
 int QuestionDialog(QWidget* eigenaar, const QString& titel, const QString& tekst,
-                   const QStringList& knoppen = {}, int annuleerIndex = -1,
-                   int standaardIndex = 0, int helpContext = 0);
+                   const QStringList& knoppen = {}, int annuleerIndex = -1, int standaardIndex = 0,
+                   int helpContext = 0);

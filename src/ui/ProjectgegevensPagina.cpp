@@ -34,12 +34,14 @@ constexpr std::array<TVeldOpzet, TProjectgegevensPagina::AantalVelden> Opzet{{
 }};
 
 constexpr std::array<const char*, TProjectgegevensPagina::AantalVelden> ObjectNamen{
-    "edtstrProjOmschrijving", "edtstrProjNummer",         "edtstrOmschrBouwwerk",
-    "edtstrStraatnaamHuisnr", "edtstrPostcode",           "edtstrPlaats",
-    "edtstrGecreeerdDoor",    "edtstrGecreeerdOp",        "edtstrLaatsGewijzigdDoor",
+    "edtstrProjOmschrijving",  "edtstrProjNummer",    "edtstrOmschrBouwwerk",
+    "edtstrStraatnaamHuisnr",  "edtstrPostcode",      "edtstrPlaats",
+    "edtstrGecreeerdDoor",     "edtstrGecreeerdOp",   "edtstrLaatsGewijzigdDoor",
     "edtstrLaatstGewijzigdOp", "edtstrRedenWijziging"};
 
-QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
+QString Q(const std::string& tekst) {
+    return QString::fromStdString(tekst);
+}
 
 } // namespace
 
@@ -117,14 +119,29 @@ void TProjectgegevensPagina::Schrijf(TVeld veld) {
     TProjectgegevens& gegevens = m_project->Projectgegevens();
     const std::string tekst = m_velden[veld]->text().toStdString();
     switch (veld) {
-    case ProjOmschrijving: gegevens.SetOmschrijving(tekst); break;
-    case ProjNummer: gegevens.SetProjNummer(tekst); break;
-    case OmschrBouwwerk: gegevens.SetOmschrBouwwerk(tekst); break;
-    case StraatnaamHuisnr: gegevens.SetStraatHuisnr(tekst); break;
-    case Postcode: gegevens.SetPostcode(tekst); break;
-    case Plaats: gegevens.SetPlaats(tekst); break;
-    case RedenWijziging: gegevens.SetRedenWijziging(tekst); break;
-    default: return;
+    case ProjOmschrijving:
+        gegevens.SetOmschrijving(tekst);
+        break;
+    case ProjNummer:
+        gegevens.SetProjNummer(tekst);
+        break;
+    case OmschrBouwwerk:
+        gegevens.SetOmschrBouwwerk(tekst);
+        break;
+    case StraatnaamHuisnr:
+        gegevens.SetStraatHuisnr(tekst);
+        break;
+    case Postcode:
+        gegevens.SetPostcode(tekst);
+        break;
+    case Plaats:
+        gegevens.SetPlaats(tekst);
+        break;
+    case RedenWijziging:
+        gegevens.SetRedenWijziging(tekst);
+        break;
+    default:
+        return;
     }
     emit Gewijzigd();
 }
@@ -141,9 +158,9 @@ void TProjectgegevensPagina::Toon(const TProject& project) {
     m_bezigMetTonen = true;
     const TProjectgegevens& g = project.Projectgegevens();
     const std::array<std::string, AantalVelden> waarden{
-        g.Omschrijving(),        g.ProjNummer(),  g.OmschrBouwwerk(), g.StraatHuisnr(),
-        g.Postcode(),            g.Plaats(),      g.GecreeerdDoor,    g.GecreeerdOp,
-        g.LaatstGewijzigdDoor,   g.LaatstGewijzigdOp, g.RedenWijziging()};
+        g.Omschrijving(),      g.ProjNummer(),      g.OmschrBouwwerk(), g.StraatHuisnr(),
+        g.Postcode(),          g.Plaats(),          g.GecreeerdDoor,    g.GecreeerdOp,
+        g.LaatstGewijzigdDoor, g.LaatstGewijzigdOp, g.RedenWijziging()};
     // Only texts that differ are put in, so that showing the new stamps after a save leaves
     // the caret of the field being typed in where it is.
     for (int i = 0; i < AantalVelden; ++i) {

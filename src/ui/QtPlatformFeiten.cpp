@@ -10,7 +10,8 @@ bool IsPatroonLetter(QChar c) {
 
 std::string NaarMomentPatroon(const QString& qtFormaat) {
     const bool twaalfUur = qtFormaat.contains(QLatin1String("AP"), Qt::CaseInsensitive) ||
-                           qtFormaat.contains(QLatin1Char('A')) || qtFormaat.contains(QLatin1Char('a'));
+                           qtFormaat.contains(QLatin1Char('A')) ||
+                           qtFormaat.contains(QLatin1Char('a'));
     QString uit;
     for (qsizetype i = 0; i < qtFormaat.size();) {
         const QChar c = qtFormaat[i];
@@ -29,17 +30,32 @@ std::string NaarMomentPatroon(const QString& qtFormaat) {
         while (i + n < qtFormaat.size() && qtFormaat[i + n] == c)
             ++n;
         switch (c.unicode()) {
-        case 'd': uit += n >= 3 ? QString() : QString(n, c); break;
-        case 'M': uit += n >= 3 ? QStringLiteral("M") : QString(n, c); break;
-        case 'y': uit += n == 2 ? QStringLiteral("yy") : QStringLiteral("yyyy"); break;
-        case 'H': uit += QString(qMin<qsizetype>(n, 2), QLatin1Char('H')); break;
-        case 'h': uit += QString(qMin<qsizetype>(n, 2), twaalfUur ? QLatin1Char('h') : QLatin1Char('H')); break;
-        case 'm': uit += QString(qMin<qsizetype>(n, 2), c); break;
-        case 's': uit += QString(qMin<qsizetype>(n, 2), c); break;
+        case 'd':
+            uit += n >= 3 ? QString() : QString(n, c);
+            break;
+        case 'M':
+            uit += n >= 3 ? QStringLiteral("M") : QString(n, c);
+            break;
+        case 'y':
+            uit += n == 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+            break;
+        case 'H':
+            uit += QString(qMin<qsizetype>(n, 2), QLatin1Char('H'));
+            break;
+        case 'h':
+            uit += QString(qMin<qsizetype>(n, 2), twaalfUur ? QLatin1Char('h') : QLatin1Char('H'));
+            break;
+        case 'm':
+            uit += QString(qMin<qsizetype>(n, 2), c);
+            break;
+        case 's':
+            uit += QString(qMin<qsizetype>(n, 2), c);
+            break;
         case 'A':
         case 'a':
             uit += QLatin1Char('t');
-            if (i + n < qtFormaat.size() && (qtFormaat[i + n] == QLatin1Char('P') || qtFormaat[i + n] == QLatin1Char('p')))
+            if (i + n < qtFormaat.size() &&
+                (qtFormaat[i + n] == QLatin1Char('P') || qtFormaat[i + n] == QLatin1Char('p')))
                 ++n;
             break;
         case 'z':

@@ -74,7 +74,9 @@ void TfrmGLSplash::Tik() {
     m_balk->setValue(m_delen);
 }
 
-int TfrmGLSplash::Percentage() const { return m_balk->value(); }
+int TfrmGLSplash::Percentage() const {
+    return m_balk->value();
+}
 
 void TfrmGLSplash::Sluit() {
     m_timer.setInterval(1);

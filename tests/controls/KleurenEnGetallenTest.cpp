@@ -48,7 +48,8 @@ TEST(GetalTekst, WholeNumbersNeedDigitsAndFit32Bits) {
     EXPECT_EQ(LeesGeheelGetal(QStringLiteral("-7")), -7);
     EXPECT_EQ(LeesGeheelGetal(QStringLiteral("+7")), 7);
     EXPECT_EQ(LeesGeheelGetal(QStringLiteral("-2147483648")), INT32_MIN);
-    for (const char* fout : {"", "-", "+", "1 ", " 1", "1.0", "2147483648", "99999999999999999999", "0x10"})
+    for (const char* fout :
+         {"", "-", "+", "1 ", " 1", "1.0", "2147483648", "99999999999999999999", "0x10"})
         EXPECT_FALSE(LeesGeheelGetal(QString::fromLatin1(fout)).has_value()) << fout;
 }
 
@@ -59,7 +60,8 @@ TEST(GetalTekst, DecimalNumbersUseOnlyTheGivenSeparator) {
     EXPECT_DOUBLE_EQ(*LeesDecimaalGetal(QStringLiteral(",5"), komma), 0.5);
     EXPECT_DOUBLE_EQ(*LeesDecimaalGetal(QStringLiteral("-1,5e2"), komma), -150.0);
     EXPECT_DOUBLE_EQ(*LeesDecimaalGetal(QStringLiteral("1.5"), QChar('.')), 1.5);
-    for (const char* fout : {"", ",", "-", "1.5", "1,2,3", "1e", "1e+", "e3", "1e999", "inf", "nan", " 1"})
+    for (const char* fout :
+         {"", ",", "-", "1.5", "1,2,3", "1e", "1e+", "e3", "1e999", "inf", "nan", " 1"})
         EXPECT_FALSE(LeesDecimaalGetal(QString::fromLatin1(fout), komma).has_value()) << fout;
 }
 

@@ -61,9 +61,11 @@ TEST(VexaComboBox, EnterDoesNotPressTheDefaultButtonAndReadOnlyDisables) {
 }
 
 TEST(VexaRadioGroup, ShowsNoItemOnRequestAndReportsOnlyTheUsersChoice) {
-    TVexaRadioGroup groep({QStringLiteral("Geen"), QStringLiteral("Ra"), QStringLiteral("R200 + B30")}, 3);
+    TVexaRadioGroup groep(
+        {QStringLiteral("Geen"), QStringLiteral("Ra"), QStringLiteral("R200 + B30")}, 3);
     std::vector<int> gekozen;
-    QObject::connect(&groep, &TVexaRadioGroup::Gekozen, [&](int index) { gekozen.push_back(index); });
+    QObject::connect(&groep, &TVexaRadioGroup::Gekozen,
+                     [&](int index) { gekozen.push_back(index); });
     EXPECT_EQ(groep.ItemIndex(), -1);
     groep.SetItemIndex(2);
     EXPECT_EQ(groep.ItemIndex(), 2);

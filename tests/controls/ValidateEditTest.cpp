@@ -126,7 +126,7 @@ TEST_F(IntegerEditTest, TypingDropsWhatCannotBecomeANumber) {
         const char* getypt;
         const char* tekst;
     };
-    const Geval gevallen[] = {{"a", ""}, {"+", ""}, {"-", "-"}, {"1a2", "12"},
+    const Geval gevallen[] = {{"a", ""},   {"+", ""},     {"-", "-"},     {"1a2", "12"},
                               {"1-", "1"}, {"--3", "-3"}, {"12.5", "125"}};
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.getypt);

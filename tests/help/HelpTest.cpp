@@ -1,5 +1,5 @@
-#include "help/ChmBestand.h"
 #include "help/Help.h"
+#include "help/ChmBestand.h"
 #include "help/HelpVenster.h"
 #include "help/Inhoudsopgave.h"
 
@@ -44,7 +44,8 @@ TEST(Help, CommandsTurnIntoContentsTopicCloseOrNothing) {
 
 TEST(Help, TheSitemapBecomesANestedTree) {
     const QByteArray sitemap =
-        "<HTML><BODY><OBJECT type=\"text/site properties\"><param name=\"X\" value=\"1\"></OBJECT>\n"
+        "<HTML><BODY><OBJECT type=\"text/site properties\"><param name=\"X\" "
+        "value=\"1\"></OBJECT>\n"
         "<UL>\n"
         "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Welkom\">"
         "<param name=\"Local\" value=\"0001.htm\"></OBJECT>\n"
@@ -70,8 +71,10 @@ TEST(Help, TheSitemapBecomesANestedTree) {
 
 TEST(Help, ObjectPathsAreNormalised) {
     EXPECT_EQ(TChmBestand::NormaliseerPad(QStringLiteral("0012.htm")), QStringLiteral("/0012.htm"));
-    EXPECT_EQ(TChmBestand::NormaliseerPad(QStringLiteral("/a/b/../c.htm#x")), QStringLiteral("/a/c.htm"));
-    EXPECT_EQ(TChmBestand::NormaliseerPad(QStringLiteral("..\\..\\x.css?v=1")), QStringLiteral("/x.css"));
+    EXPECT_EQ(TChmBestand::NormaliseerPad(QStringLiteral("/a/b/../c.htm#x")),
+              QStringLiteral("/a/c.htm"));
+    EXPECT_EQ(TChmBestand::NormaliseerPad(QStringLiteral("..\\..\\x.css?v=1")),
+              QStringLiteral("/x.css"));
 }
 
 class HelpBestandTest : public testing::Test {
@@ -116,8 +119,9 @@ TEST_F(HelpBestandTest, F1ShowsTheContentsAndAContextShowsItsPage) {
     EXPECT_GT(venster->Inhoud()->topLevelItemCount(), 5);
     EXPECT_TRUE(venster->Browser()->toPlainText().contains(QStringLiteral("Welkom bij Zelk")));
     // The picture and the style sheet come from the file itself.
-    EXPECT_TRUE(venster->Browser()->loadResource(QTextDocument::ImageResource,
-                                                 THelpVenster::Adres(QStringLiteral("zelk.png")))
+    EXPECT_TRUE(venster->Browser()
+                    ->loadResource(QTextDocument::ImageResource,
+                                   THelpVenster::Adres(QStringLiteral("zelk.png")))
                     .toByteArray()
                     .startsWith("\x89PNG"));
 

@@ -27,21 +27,23 @@ TEST(FormPositie, VisibilityNeeds150PixelsOnTheDesktopAndTheTopEdgeOnIt) {
     };
     const Geval gevallen[] = {
         {{100, 100, 600, 400}, true},
-        {{-449, 100, 600, 400}, true},   // right edge 151: 151 - 150 >= 0
-        {{-451, 100, 600, 400}, false},  // right edge 149
-        {{1130, 100, 600, 400}, true},   // 1130 + 150 = 1280
+        {{-449, 100, 600, 400}, true},  // right edge 151: 151 - 150 >= 0
+        {{-451, 100, 600, 400}, false}, // right edge 149
+        {{1130, 100, 600, 400}, true},  // 1130 + 150 = 1280
         {{1131, 100, 600, 400}, false},
-        {{100, 874, 600, 400}, true},    // 874 + 150 = 1024
+        {{100, 874, 600, 400}, true}, // 874 + 150 = 1024
         {{100, 875, 600, 400}, false},
-        {{100, -1, 600, 400}, false},    // top above the desktop
+        {{100, -1, 600, 400}, false}, // top above the desktop
         {{100, 0, 600, 400}, true},
     };
     for (const Geval& geval : gevallen)
         EXPECT_EQ(IsZichtbaarOpBureaublad(geval.venster, bureaublad), geval.zichtbaar)
             << geval.venster.x() << "," << geval.venster.y();
     EXPECT_EQ(GecentreerdePositie(QSize(601, 401), QSize(1280, 1024)), QPoint(340, 312));
-    EXPECT_EQ(FormPositieSleutel(QStringLiteral("TFrmPrintPreview")), QStringLiteral("TFrmPrintPreview"));
-    EXPECT_EQ(FormPositieSleutel(QStringLiteral("TFrmX"), QStringLiteral("2")), QStringLiteral("TFrmX#2"));
+    EXPECT_EQ(FormPositieSleutel(QStringLiteral("TFrmPrintPreview")),
+              QStringLiteral("TFrmPrintPreview"));
+    EXPECT_EQ(FormPositieSleutel(QStringLiteral("TFrmX"), QStringLiteral("2")),
+              QStringLiteral("TFrmX#2"));
 }
 
 TEST_F(FormPositieTest, AWindowComesBackWhereItWasOrCentredWhenThatIsNoLongerPossible) {
@@ -80,7 +82,8 @@ TEST_F(FormPositieTest, AWindowComesBackWhereItWasOrCentredWhenThatIsNoLongerPos
     QWidget vierde;
     EXPECT_TRUE(RestoreFormPos(&vierde, QStringLiteral("TFrmPrintPreview")));
     EXPECT_TRUE(vierde.windowState() & Qt::WindowMaximized);
-    EXPECT_FALSE(RestoreFormPos(&vierde, QStringLiteral("TFrmPrintPreview"), QStringLiteral("ander")));
+    EXPECT_FALSE(
+        RestoreFormPos(&vierde, QStringLiteral("TFrmPrintPreview"), QStringLiteral("ander")));
 }
 
 } // namespace

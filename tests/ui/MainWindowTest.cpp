@@ -1,10 +1,10 @@
+#include "ui/MainWindow.h"
 #include "controls/RadioGroep.h"
 #include "controls/StringEdit.h"
 #include "controls/VexaMemo.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "support/TestPlatform.h"
-#include "ui/MainWindow.h"
 #include "ui/ProjectgegevensPagina.h"
 
 #include <QAction>
@@ -94,8 +94,8 @@ protected:
     }
 
     void TypInOmschrijving(const QString& tekst) {
-        TVexaStringEdit* veld = m_venster->ProjectgegevensPagina()->Veld(
-            TProjectgegevensPagina::ProjOmschrijving);
+        TVexaStringEdit* veld =
+            m_venster->ProjectgegevensPagina()->Veld(TProjectgegevensPagina::ProjOmschrijving);
         QTest::keyClicks(veld, tekst);
     }
 
@@ -137,24 +137,37 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionShortcutAndHint) {
         {"FileNew", "Nieuw", "Ctrl+N", "Nieuw project", "Een nieuw project aanmaken"},
         {"FileOpen1", "&Open...", "Ctrl+O", "Open project", "Een bestaand project openen"},
         {"FileSave", "Opslaan", "Ctrl+S", "Project opslaan", "Het huidige project opslaan"},
-        {"FileSaveAs1", "Opslaan Als...", "Ctrl+Shift+S", "Opslaan als", "Het huidige project opslaan als"},
+        {"FileSaveAs1", "Opslaan Als...", "Ctrl+Shift+S", "Opslaan als",
+         "Het huidige project opslaan als"},
         {"PrintDlg1", "Afdrukken...", "Ctrl+P", "Afdrukken", "Het project afdrukken"},
-        {"FilePrintPreview", "Afdrukvoorbeeld", "", "Afdrukvoorbeeld", "Het afdrukvoorbeeld bekijken"},
+        {"FilePrintPreview", "Afdrukvoorbeeld", "", "Afdrukvoorbeeld",
+         "Het afdrukvoorbeeld bekijken"},
         {"actExportTussenRes", "Exporteer tussenresultaten", "Ctrl+T", "", ""},
         {"FileExit1", "Afsluiten", "", "Project sluiten", "Het huidige project afsluiten"},
-        {"actKnippen", "Knippen", "Ctrl+X", "Knippen", "De selectie knippen en op het klembord plaatsen"},
+        {"actKnippen", "Knippen", "Ctrl+X", "Knippen",
+         "De selectie knippen en op het klembord plaatsen"},
         {"actKopieren", "Kopiëren", "Ctrl+C", "Kopiëren", "De selectie kopiëren naar het klembord"},
         {"actPlakken", "Plakken", "Ctrl+V", "Plakken", "De klembordinhoud plakken"},
-        {"actTrappenhuisToevoegen", "Trappenhuis toevoegen", "", "Trappenhuis toevoegen", "Een nieuw trappenhuis toevoegen"},
-        {"actTrappenhuisVerwijderen", "Trappenhuis verwijderen", "", "Trappenhuis verwijderen", "Het geselecteerde trappenhuis verwijderen"},
-        {"actScenarioToevoegen", "Scenario toevoegen", "", "Scenario toevoegen", "Een nieuw scenario toevoegen"},
-        {"actScenarioVerwijderen", "Scenario verwijderen", "", "Scenario verwijderen", "Het geselecteerde scenario verwijderen"},
-        {"actTrapVerdBedreigd", "Bedreigd", "", "Wachtruimte bedreigd", "Deze wachtruimte wordt bedreigd door een brand"},
-        {"actTrapVerdBeinvloed", "Beïnvloed", "", "Wachtruimte beïnvloed", "Deze wachtruimte wordt beïnvloed door een brand"},
-        {"actTrapVerdGeenDreiging", "Geen dreiging of invloed", "", "Wachtruimte geen dreiging", "Deze wachtruimte wordt niet bedreigd of beïnvloed door een brand"},
-        {"actProjectgegevensOpenen", "Projectgegevens", "F5", "Projectgegevens", "Naar de invoer van de projectgegevens gaan"},
-        {"actGebouwdefOpenen", "Gebouwdefinitie", "F6", "Gebouwdefinitie", "Naar de gebouwdefinitie gaan"},
-        {"actScenariosOpenen", "Scenario's", "F7", "Scenario's", "Naar de invoer van de scenario's gaan"},
+        {"actTrappenhuisToevoegen", "Trappenhuis toevoegen", "", "Trappenhuis toevoegen",
+         "Een nieuw trappenhuis toevoegen"},
+        {"actTrappenhuisVerwijderen", "Trappenhuis verwijderen", "", "Trappenhuis verwijderen",
+         "Het geselecteerde trappenhuis verwijderen"},
+        {"actScenarioToevoegen", "Scenario toevoegen", "", "Scenario toevoegen",
+         "Een nieuw scenario toevoegen"},
+        {"actScenarioVerwijderen", "Scenario verwijderen", "", "Scenario verwijderen",
+         "Het geselecteerde scenario verwijderen"},
+        {"actTrapVerdBedreigd", "Bedreigd", "", "Wachtruimte bedreigd",
+         "Deze wachtruimte wordt bedreigd door een brand"},
+        {"actTrapVerdBeinvloed", "Beïnvloed", "", "Wachtruimte beïnvloed",
+         "Deze wachtruimte wordt beïnvloed door een brand"},
+        {"actTrapVerdGeenDreiging", "Geen dreiging of invloed", "", "Wachtruimte geen dreiging",
+         "Deze wachtruimte wordt niet bedreigd of beïnvloed door een brand"},
+        {"actProjectgegevensOpenen", "Projectgegevens", "F5", "Projectgegevens",
+         "Naar de invoer van de projectgegevens gaan"},
+        {"actGebouwdefOpenen", "Gebouwdefinitie", "F6", "Gebouwdefinitie",
+         "Naar de gebouwdefinitie gaan"},
+        {"actScenariosOpenen", "Scenario's", "F7", "Scenario's",
+         "Naar de invoer van de scenario's gaan"},
         {"actResultatenOpenen", "Resultaten", "F8", "Resultaten", "Naar de resultaten gaan"},
         {"actHelp", "Help", "F1", "Help", "De help weergeven"},
         {"actInfo", "Info ...", "", "Info", "Programmaversie informatie weergeven"},
@@ -178,25 +191,41 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionShortcutAndHint) {
 TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
     const QList<QAction*> menus = m_venster->menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
-    EXPECT_EQ(Opschriften(menus[0]->menu()->actions()),
-              (QStringList{"Nieuw", "&Open...", "Opslaan", "Opslaan Als...", "-", "Afdrukken...",
-                           "Afdrukvoorbeeld", "-", "Exporteer tussenresultaten", "-", "Afsluiten"}));
-    EXPECT_EQ(Opschriften(menus[1]->menu()->actions()),
-              (QStringList{"Knippen", "Kopiëren", "Plakken", "-", "Trappenhuis toevoegen",
-                           "Trappenhuis verwijderen", "-", "Scenario toevoegen",
-                           "Scenario verwijderen", "Bedreigd", "Beïnvloed",
-                           "Geen dreiging of invloed"}));
+    EXPECT_EQ(
+        Opschriften(menus[0]->menu()->actions()),
+        (QStringList{"Nieuw", "&Open...", "Opslaan", "Opslaan Als...", "-", "Afdrukken...",
+                     "Afdrukvoorbeeld", "-", "Exporteer tussenresultaten", "-", "Afsluiten"}));
+    EXPECT_EQ(
+        Opschriften(menus[1]->menu()->actions()),
+        (QStringList{"Knippen", "Kopiëren", "Plakken", "-", "Trappenhuis toevoegen",
+                     "Trappenhuis verwijderen", "-", "Scenario toevoegen", "Scenario verwijderen",
+                     "Bedreigd", "Beïnvloed", "Geen dreiging of invloed"}));
     EXPECT_EQ(Opschriften(menus[2]->menu()->actions()),
               (QStringList{"Projectgegevens", "Gebouwdefinitie", "Scenario's", "Resultaten"}));
     EXPECT_EQ(Opschriften(menus[3]->menu()->actions()), (QStringList{"Help", "-", "Info ..."}));
     auto* werkbalk = m_venster->findChild<QToolBar*>(QStringLiteral("Werkbalk"));
     ASSERT_NE(werkbalk, nullptr);
-    EXPECT_EQ(Opschriften(werkbalk->actions()),
-              (QStringList{"Nieuw", "&Open...", "Opslaan", "Afdrukken...", "Afdrukvoorbeeld", "-",
-                           "Knippen", "Kopiëren", "Plakken", "-", "Trappenhuis toevoegen",
-                           "Trappenhuis verwijderen", "-", "Scenario toevoegen",
-                           "Scenario verwijderen", "-", "Bedreigd", "Beïnvloed",
-                           "Geen dreiging of invloed", "-", "Help"}));
+    EXPECT_EQ(Opschriften(werkbalk->actions()), (QStringList{"Nieuw",
+                                                             "&Open...",
+                                                             "Opslaan",
+                                                             "Afdrukken...",
+                                                             "Afdrukvoorbeeld",
+                                                             "-",
+                                                             "Knippen",
+                                                             "Kopiëren",
+                                                             "Plakken",
+                                                             "-",
+                                                             "Trappenhuis toevoegen",
+                                                             "Trappenhuis verwijderen",
+                                                             "-",
+                                                             "Scenario toevoegen",
+                                                             "Scenario verwijderen",
+                                                             "-",
+                                                             "Bedreigd",
+                                                             "Beïnvloed",
+                                                             "Geen dreiging of invloed",
+                                                             "-",
+                                                             "Help"}));
     EXPECT_EQ(Opschriften(m_venster->ContextMenu()->actions()),
               (QStringList{"Knippen", "Kopiëren", "Plakken", "Trappenhuis toevoegen",
                            "Trappenhuis verwijderen", "Scenario toevoegen", "Scenario verwijderen",
@@ -216,14 +245,20 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
         bool th, thWeg, sc, scWeg, status;
     };
     const Geval gevallen[] = {
-        {"unconfirmed, building", false, TGroep::Gebouwdefinitie, 0, false, 0, false, false, false, false, false},
-        {"unconfirmed, scenarios", false, TGroep::Scenarios, 0, false, 0, false, false, false, false, false},
-        {"building, no column", true, TGroep::Gebouwdefinitie, 2, false, 1, true, false, false, false, false},
-        {"building, one column", true, TGroep::Gebouwdefinitie, 2, true, 1, true, true, false, false, false},
-        {"building, last stairwell", true, TGroep::Gebouwdefinitie, 1, true, 1, true, false, false, false, false},
+        {"unconfirmed, building", false, TGroep::Gebouwdefinitie, 0, false, 0, false, false, false,
+         false, false},
+        {"unconfirmed, scenarios", false, TGroep::Scenarios, 0, false, 0, false, false, false,
+         false, false},
+        {"building, no column", true, TGroep::Gebouwdefinitie, 2, false, 1, true, false, false,
+         false, false},
+        {"building, one column", true, TGroep::Gebouwdefinitie, 2, true, 1, true, true, false,
+         false, false},
+        {"building, last stairwell", true, TGroep::Gebouwdefinitie, 1, true, 1, true, false, false,
+         false, false},
         {"scenarios, one", true, TGroep::Scenarios, 2, true, 1, false, false, true, false, true},
         {"scenarios, two", true, TGroep::Scenarios, 2, false, 2, false, false, true, true, true},
-        {"project data", true, TGroep::Projectgegevens, 2, true, 2, false, false, false, false, false},
+        {"project data", true, TGroep::Projectgegevens, 2, true, 2, false, false, false, false,
+         false},
         {"results", true, TGroep::Resultaten, 2, true, 2, false, false, false, false, false},
     };
     NepGrid grid;
@@ -251,9 +286,9 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
         EXPECT_EQ(a.TrapVerdGeenDreiging->isEnabled(), geval.status);
         EXPECT_EQ(a.ExportTussenRes->isEnabled(), geval.bevestigd);
         EXPECT_EQ(a.ExportTussenRes->isVisible(), geval.bevestigd);
-        for (QAction* actie : {a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs, a.Help,
-                               a.ProjectgegevensOpenen, a.GebouwdefOpenen, a.ScenariosOpenen,
-                               a.ResultatenOpenen})
+        for (QAction* actie :
+             {a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs, a.Help, a.ProjectgegevensOpenen,
+              a.GebouwdefOpenen, a.ScenariosOpenen, a.ResultatenOpenen})
             EXPECT_TRUE(actie->isEnabled()) << actie->objectName().toStdString();
         m_venster->SelectieSoort() = {};
     }
@@ -295,9 +330,12 @@ TEST_F(MainWindowTest, ANewProjectShowsTheSecondMethodAndEmptyTexts) {
     EXPECT_EQ(m_venster->ProjectgegevensPagina()->Rekenmethode()->ItemIndex(), 1);
     EXPECT_TRUE(Veldtekst(TProjectgegevensPagina::ProjOmschrijving).isEmpty());
     EXPECT_EQ(Veldtekst(TProjectgegevensPagina::GecreeerdDoor), QStringLiteral("tester"));
-    EXPECT_FALSE(m_venster->ProjectgegevensPagina()->Veld(TProjectgegevensPagina::GecreeerdOp)->isEnabled());
-    EXPECT_EQ(m_venster->ProjectgegevensPagina()->Veld(TProjectgegevensPagina::Postcode)->maxLength(), 7);
-    EXPECT_EQ(m_venster->ProjectgegevensPagina()->Veld(TProjectgegevensPagina::Plaats)->maxLength(), 30);
+    EXPECT_FALSE(
+        m_venster->ProjectgegevensPagina()->Veld(TProjectgegevensPagina::GecreeerdOp)->isEnabled());
+    EXPECT_EQ(
+        m_venster->ProjectgegevensPagina()->Veld(TProjectgegevensPagina::Postcode)->maxLength(), 7);
+    EXPECT_EQ(m_venster->ProjectgegevensPagina()->Veld(TProjectgegevensPagina::Plaats)->maxLength(),
+              30);
     EXPECT_EQ(m_venster->OpenGroep(), TGroep::Projectgegevens);
     EXPECT_FALSE(m_venster->TabControlZichtbaar());
     EXPECT_FALSE(m_venster->Project().IsGewijzigd());
@@ -310,7 +348,8 @@ TEST_F(MainWindowTest, UserChangesGoStraightIntoTheProject) {
     TVexaRadioGroup* methode = m_venster->ProjectgegevensPagina()->Rekenmethode();
     QTest::mouseClick(methode->Knop(0), Qt::LeftButton);
     EXPECT_EQ(m_venster->Project().Projectgegevens().RekenMethode(), rekenmethode::Nen6089);
-    m_venster->ProjectgegevensPagina()->OverigeInfo()->setPlainText(QStringLiteral("regel 1\nregel 2"));
+    m_venster->ProjectgegevensPagina()->OverigeInfo()->setPlainText(
+        QStringLiteral("regel 1\nregel 2"));
     EXPECT_EQ(m_venster->Project().Projectgegevens().OverigeInfo(),
               (std::vector<std::string>{"regel 1", "regel 2"}));
 }

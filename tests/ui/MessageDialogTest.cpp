@@ -15,10 +15,15 @@
 
 namespace {
 
-const TBericht Opslaanvraag{berichticoon::Vraag, QStringLiteral("Zelk"),
-                            QStringLiteral("Wilt u het huidige project eerst opslaan?"),
-                            {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleren")},
-                            2, 0, 0, 2};
+const TBericht Opslaanvraag{
+    berichticoon::Vraag,
+    QStringLiteral("Zelk"),
+    QStringLiteral("Wilt u het huidige project eerst opslaan?"),
+    {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleren")},
+    2,
+    0,
+    0,
+    2};
 
 // Runs the dialog modally and lets `doe` act on it once it is shown; a dialog that is still
 // open after five seconds is closed, so a failing test never hangs.
@@ -38,8 +43,12 @@ int Voer(const TBericht& bericht, std::function<void(TfrmMessageDialog&)> doe) {
     return ShowMessageDialog(nullptr, bericht);
 }
 
-double Schaal() { return QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0; }
-int S(int maat) { return static_cast<int>(std::lround(maat * Schaal())); }
+double Schaal() {
+    return QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
+}
+int S(int maat) {
+    return static_cast<int>(std::lround(maat * Schaal()));
+}
 
 TEST(MessageDialog, ReturnsTheButtonIndexAndMinusOneForCancelEscapeAndClose) {
     struct Geval {
@@ -50,10 +59,12 @@ TEST(MessageDialog, ReturnsTheButtonIndexAndMinusOneForCancelEscapeAndClose) {
     const Geval gevallen[] = {
         {"Ja", [](TfrmMessageDialog& d) { QTest::mouseClick(d.Knoppen()[0], Qt::LeftButton); }, 0},
         {"Nee", [](TfrmMessageDialog& d) { QTest::mouseClick(d.Knoppen()[1], Qt::LeftButton); }, 1},
-        {"Annuleren", [](TfrmMessageDialog& d) { QTest::mouseClick(d.Knoppen()[2], Qt::LeftButton); }, -1},
+        {"Annuleren",
+         [](TfrmMessageDialog& d) { QTest::mouseClick(d.Knoppen()[2], Qt::LeftButton); }, -1},
         {"Escape", [](TfrmMessageDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, -1},
         {"close box", [](TfrmMessageDialog& d) { d.close(); }, -1},
-        {"Enter", [](TfrmMessageDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }, 0},
+        {"Enter", [](TfrmMessageDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); },
+         0},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
@@ -64,17 +75,24 @@ TEST(MessageDialog, ReturnsTheButtonIndexAndMinusOneForCancelEscapeAndClose) {
 TEST(MessageDialog, TheDefaultButtonHasTheFocusAndEnterChoosesIt) {
     TBericht bericht = Opslaanvraag;
     bericht.StandaardIndex = 1;
-    EXPECT_EQ(Voer(bericht, [](TfrmMessageDialog& d) {
-                  EXPECT_TRUE(d.Knoppen()[1]->isDefault());
-                  EXPECT_FALSE(d.Knoppen()[0]->isDefault());
-                  QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-              }),
+    EXPECT_EQ(Voer(bericht,
+                   [](TfrmMessageDialog& d) {
+                       EXPECT_TRUE(d.Knoppen()[1]->isDefault());
+                       EXPECT_FALSE(d.Knoppen()[0]->isDefault());
+                       QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+                   }),
               1);
 }
 
 TEST(MessageDialog, WithoutButtonsThereIsOneOkCentredUnderThePanel) {
-    const TBericht bericht{berichticoon::Waarschuwing, QStringLiteral("Let op"),
-                           QStringLiteral("Eén regel."), {}, -1, 0, 0, -1};
+    const TBericht bericht{berichticoon::Waarschuwing,
+                           QStringLiteral("Let op"),
+                           QStringLiteral("Eén regel."),
+                           {},
+                           -1,
+                           0,
+                           0,
+                           -1};
     TfrmMessageDialog dialoog(nullptr, bericht);
     ASSERT_EQ(dialoog.Knoppen().size(), 1);
     QPushButton* ok = dialoog.Knoppen()[0];

@@ -32,14 +32,10 @@ TEST(Opdrachtregel, TheLastExistingZlkFileWinsWhateverTheCaseOfItsExtension) {
         QString verwacht;
     };
     const Geval gevallen[] = {
-        {{}, {}},
-        {{a}, a},
-        {{a, b}, b},
-        {{b, a}, a},
-        {{a, weg}, a},
-        {{a, tekst, QStringLiteral("-x"), zlkMap}, a},
-        {{tekst, weg}, {}},
-        {{map.filePath(QStringLiteral("a.zlk.bak"))}, {}},
+        {{}, {}},           {{a}, a},
+        {{a, b}, b},        {{b, a}, a},
+        {{a, weg}, a},      {{a, tekst, QStringLiteral("-x"), zlkMap}, a},
+        {{tekst, weg}, {}}, {{map.filePath(QStringLiteral("a.zlk.bak"))}, {}},
     };
     for (const Geval& geval : gevallen)
         EXPECT_EQ(TeOpenenProjectbestand(geval.argumenten), geval.verwacht)
@@ -84,12 +80,10 @@ TEST(QtPlatformFeiten, QtFormatsBecomeThePatternLettersOfTheCore) {
         const char* patroon;
     };
     const Geval gevallen[] = {
-        {"dd-MM-y", "dd-MM-yyyy"},     {"d-M-yy", "d-M-yy"},
-        {"M/d/yy", "M/d/yy"},          {"HH:mm:ss", "HH:mm:ss"},
-        {"H:mm:ss t", "H:mm:ss"},      {"h:mm:ss AP", "h:mm:ss t"},
-        {"h:mm:ss ap t", "h:mm:ss t"}, {"d MMM yyyy", "d M yyyy"},
-        {"dd.MM.yyyy", "dd.MM.yyyy"},  {"HH:mm:ss.zzz", "HH:mm:ss"},
-        {"'kl.' HH:mm", "kl. HH:mm"},
+        {"dd-MM-y", "dd-MM-yyyy"},     {"d-M-yy", "d-M-yy"},         {"M/d/yy", "M/d/yy"},
+        {"HH:mm:ss", "HH:mm:ss"},      {"H:mm:ss t", "H:mm:ss"},     {"h:mm:ss AP", "h:mm:ss t"},
+        {"h:mm:ss ap t", "h:mm:ss t"}, {"d MMM yyyy", "d M yyyy"},   {"dd.MM.yyyy", "dd.MM.yyyy"},
+        {"HH:mm:ss.zzz", "HH:mm:ss"},  {"'kl.' HH:mm", "kl. HH:mm"},
     };
     for (const Geval& geval : gevallen)
         EXPECT_EQ(NaarMomentPatroon(QString::fromLatin1(geval.qt)), geval.patroon) << geval.qt;
