@@ -48,8 +48,10 @@ TvexaGrid::TvexaGrid(QWidget* ouder)
     setItemDelegate(new TVexaGridDelegate(*this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click on the current cell starts editing (mouseReleaseEvent); a click on another
+    // selected cell only selects it.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
     setShowGrid(true);
     setCornerButtonEnabled(true);
@@ -427,6 +429,8 @@ void TvexaGrid::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const bool wasGeselecteerd = cel.Kolom >= 1 && IsSelected(cel.Kolom, cel.Rij);
+    m_klikOpHuidigeCel = cel.Kolom >= 1 && event->button() == Qt::LeftButton && !ctrl &&
+                         !(event->modifiers() & Qt::ShiftModifier) && cel == CurrentCell() && state() != EditingState;
     QTableView::mousePressEvent(event);
     if (cel.Kolom < 1)
         return;
@@ -440,8 +444,12 @@ void TvexaGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void TvexaGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const bool bewerk = m_klikOpHuidigeCel && CelOp(event->position().toPoint()) == CurrentCell();
+    m_klikOpHuidigeCel = false;
     QTableView::mouseReleaseEvent(event);
     Losgelaten();
+    if (bewerk && state() != EditingState)
+        edit(currentIndex(), QAbstractItemView::AllEditTriggers, event);
 }
 
 void TvexaGrid::mouseMoveEvent(QMouseEvent* event) {

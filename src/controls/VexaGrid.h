@@ -84,10 +84,18 @@ signals:
     void ColWidthsChanged(TvexaGrid* grid);
 
 protected:
+    // The grid's owner may refuse a click before it selects anything (a data cell, a caption
+    // or the corner; fixed cells have column or row 0).
+    virtual bool MagKlikken(TGridCel cel, Qt::MouseButton knop);
+    // A click that was let through, before the grid handles it; and its release.
+    virtual void Ingedrukt(TGridCel cel, Qt::MouseButton knop);
+    virtual void Losgelaten();
+
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -110,6 +118,7 @@ private:
     void ZetSelectieKleur(const QColor& kleur);
     void VraagFocusTerug();
     QModelIndex IndexVan(TGridCel cel) const;
+    TGridCel KopCel(QObject* kopViewport, const QPoint& positie) const;
 
     TVexaGridModel* m_model = nullptr;
     TVexaSelectieModel* m_selectieModel = nullptr;
@@ -126,5 +135,6 @@ private:
     bool m_houdFocus = true;
     bool m_programmatisch = false;
     bool m_losseCellenAan = true;
+    bool m_klikOpHuidigeCel = false;
     std::vector<TGridCel> m_losseCellen;
 };

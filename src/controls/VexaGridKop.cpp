@@ -23,10 +23,10 @@ void TVexaGridKop::SetVasteMaat(int maat) {
     updateGeometry();
 }
 
+// Only the fixed row's height or the fixed column's width counts; measuring the sections'
+// contents would build the mark-up of every caption for nothing.
 QSize TVexaGridKop::sizeHint() const {
-    const QSize basis = QHeaderView::sizeHint();
-    return orientation() == Qt::Horizontal ? QSize(basis.width(), m_vasteMaat)
-                                           : QSize(m_vasteMaat, basis.height());
+    return orientation() == Qt::Horizontal ? QSize(length(), m_vasteMaat) : QSize(m_vasteMaat, length());
 }
 
 void TVexaGridKop::TekenVasteCel(QPainter& painter, const QRect& rechthoek, const QString& markup,

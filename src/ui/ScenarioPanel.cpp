@@ -292,11 +292,15 @@ void TScenarioPanel::TabGewijzigd(int tab) {
     const bool bevestigd = project && project->Bevestigd();
     const int scenario = tab - 1;
     m_vullen = true;
-    if (bevestigd && scenario >= 0 && scenario < project->Gebouw().AantalScenarios())
-        m_mmScenarioBeschrijving->setPlainText(
-            QString::fromStdString(project->Gebouw().Scenario(scenario).BeschrScenarioTekst()));
-    else
-        m_mmScenarioBeschrijving->clear();
+    QString beschrijving;
+    if (bevestigd && scenario >= 0 && scenario < project->Gebouw().AantalScenarios()) {
+        // Every line ends in a line break; the memo shows no empty line after the last.
+        beschrijving = QString::fromStdString(project->Gebouw().Scenario(scenario).BeschrScenarioTekst());
+        if (beschrijving.endsWith(u'\n'))
+            beschrijving.chop(beschrijving.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
+    }
+    if (m_mmScenarioBeschrijving->toPlainText() != beschrijving)
+        m_mmScenarioBeschrijving->setPlainText(beschrijving);
     if (bevestigd && tab >= 1 && tab < m_grdScenarios->RowCount()) {
         const QModelIndex index = m_grdScenarios->model()->index(tab - 1, 0);
         m_grdScenarios->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);

@@ -34,6 +34,10 @@ void TTrapVerdGrid::SetProject(TProject* project) {
 }
 
 void TTrapVerdGrid::SetWeergave(TGridWeergave weergave) {
+    // Persons being typed into a cell belong to the scenario view only.
+    if (weergave != Weergave() && state() == QAbstractItemView::EditingState)
+        if (QWidget* editor = indexWidget(currentIndex()))
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
     m_model.SetWeergave(weergave);
     setSelectionMode(weergave == TGridWeergave::Resultaten ? QAbstractItemView::NoSelection
                                                            : QAbstractItemView::ExtendedSelection);

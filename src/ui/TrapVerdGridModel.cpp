@@ -27,10 +27,9 @@ void TTrapVerdGridModel::SetProject(TProject* project) {
 void TTrapVerdGridModel::SetWeergave(TGridWeergave weergave) {
     if (weergave == m_weergave)
         return;
-    // The editable cells change, so the views rebuild their editors.
-    beginResetModel();
+    // Only the texts change: the selection stays with its cells from view to view.
     m_weergave = weergave;
-    endResetModel();
+    AllesGewijzigd();
 }
 
 void TTrapVerdGridModel::SetScenario(int scenario) {

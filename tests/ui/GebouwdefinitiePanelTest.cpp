@@ -1,0 +1,250 @@
+// The building definition panel in the main window: confirming and changing the building,
+// filling the inputs from several cells, writing into every selected cell, the range rule
+// that blocks clicks and group changes, and the enabling per selection and method.
+#include "TrapVerdGridVenster.h"
+
+#include "controls/RadioGroep.h"
+#include "controls/StringEdit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+class GebouwdefinitiePanelTest : public TrapVerdGridVenster {};
+
+TEST_F(GebouwdefinitiePanelTest, BevestigenMaaktHetGebouwEnWijzigenMetNeeLaatHetStaan) {
+    EXPECT_TRUE(Panel().TrappenhuisFrame()->isHidden());
+    EXPECT_FALSE(Panel().Waarschuwing()->isHidden());
+    EXPECT_EQ(Panel().GebouwdefinitieFrame()->height(), 180);
+    EXPECT_FALSE(Panel().Wijzigen()->isEnabled());
+    Project().Projectgegevens().SetOmschrijving("Kantoor");
+
+    Bevestig(2, 3);
+    ASSERT_TRUE(Project().Bevestigd());
+    EXPECT_EQ(Gebouw().AantalTrappenhuizen(), 2);
+    EXPECT_EQ(Gebouw().AantalVerdiepingen(), 3);
+    EXPECT_EQ(Gebouw().Scenario(0).Naam(), "Scenario 1");
+    EXPECT_EQ(m_venster->Tabs()->count(), 2);
+    EXPECT_EQ(m_venster->Tabs()->tabText(1), QStringLiteral("Scenario 1"));
+    EXPECT_EQ(m_venster->OpenGroep(), TGroep::Gebouwdefinitie);
+    EXPECT_EQ(Grid().ColCount(), 3);
+    EXPECT_EQ(Grid().RowCount(), 4);
+    EXPECT_FALSE(Panel().AantalTrappenhuizen()->isEnabled());
+    EXPECT_FALSE(Panel().Bevestigen()->isEnabled());
+    EXPECT_TRUE(Panel().Wijzigen()->isEnabled());
+    EXPECT_TRUE(Panel().Waarschuwing()->isHidden());
+    EXPECT_EQ(Panel().GebouwdefinitieFrame()->height(), 99);
+    EXPECT_EQ(Panel().TrappenhuisFrame()->y(), 122);
+    EXPECT_EQ(Panel().VerdiepingFrame()->y(), 233);
+    EXPECT_EQ(Panel().BeganeGrondFrame()->y(), 533);
+    EXPECT_GE(Panel().VerdiepingFrame()->y(), Panel().TrappenhuisFrame()->geometry().bottom())
+        << "the frames may not overlap";
+    EXPECT_GE(Panel().BeganeGrondFrame()->y(), Panel().VerdiepingFrame()->geometry().bottom());
+
+    // "Wijzigen", "Nee": nothing changes.
+    m_antwoorden = {1};
+    QTest::mouseClick(Panel().Wijzigen(), Qt::LeftButton);
+    ASSERT_EQ(m_berichten.size(), 1u);
+    EXPECT_EQ(m_berichten[0].Tekst, QStringLiteral("Let op! Bij wijzigen gaan alle reeds ingevulde waarden verloren. "
+                                                   "Weet u zeker dat u wilt wijzigen?"));
+    EXPECT_EQ(m_berichten[0].Knoppen, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nee")}));
+    EXPECT_TRUE(Project().Bevestigd());
+    EXPECT_EQ(Gebouw().AantalTrappenhuizen(), 2);
+
+    // "Ja": a new, unconfirmed project with the same project data; the counts stay.
+    m_antwoorden = {0};
+    QTest::mouseClick(Panel().Wijzigen(), Qt::LeftButton);
+    EXPECT_FALSE(Project().Bevestigd());
+    EXPECT_EQ(Gebouw().AantalTrappenhuizen(), 0);
+    EXPECT_EQ(Project().Projectgegevens().Omschrijving(), "Kantoor");
+    EXPECT_EQ(Project().Projectgegevens().RekenMethode(), rekenmethode::Nen6089);
+    EXPECT_EQ(m_venster->Tabs()->count(), 1);
+    EXPECT_EQ(m_venster->OpenGroep(), TGroep::Gebouwdefinitie);
+    EXPECT_EQ(Panel().AantalTrappenhuizen()->text(), QStringLiteral("2"));
+    EXPECT_EQ(Panel().AantalBouwlagen()->text(), QStringLiteral("3"));
+    EXPECT_TRUE(Panel().AantalTrappenhuizen()->isEnabled());
+    EXPECT_TRUE(Panel().TrappenhuisFrame()->isHidden());
+
+    // And confirming again works from the counts shown.
+    QTest::mouseClick(Panel().Bevestigen(), Qt::LeftButton);
+    EXPECT_TRUE(Project().Bevestigd());
+    EXPECT_EQ(Gebouw().AantalVerdiepingen(), 3);
+}
+
+TEST_F(GebouwdefinitiePanelTest, BevestigenMetEenAantalBuitenBereikDoetNiets) {
+    m_venster->OpenGroep(TGroep::Gebouwdefinitie);
+    Typ(Panel().AantalTrappenhuizen(), QStringLiteral("0"));
+    Typ(Panel().AantalBouwlagen(), QStringLiteral("101"));
+    QTest::mouseClick(Panel().Bevestigen(), Qt::LeftButton);
+    EXPECT_FALSE(Project().Bevestigd());
+    EXPECT_EQ(Panel().AantalTrappenhuizen()->Achtergrond(), QColor(Qt::red));
+    EXPECT_EQ(Panel().AantalTrappenhuizen()->toolTip(), QStringLiteral("Minimum value is 1"));
+    EXPECT_EQ(Panel().AantalBouwlagen()->toolTip(), QStringLiteral("Maximum value is 100"));
+}
+
+TEST_F(GebouwdefinitiePanelTest, MeerdereCellenLegeInvoerBijVerschilEnSchrijvenInAlleCellen) {
+    Bevestig(3, 3);
+    Definitie(0, 2).SetDeurbreedte(0.904);
+    Definitie(1, 2).SetDeurbreedte(0.896);
+    Definitie(1, 2).SetScheidingsType(scheiding::Ra);
+    Klik(1, 1);
+    Klik(2, 1, Qt::ControlModifier);
+    EXPECT_TRUE(Grid().SelectieSoort().SeveralFloorCells);
+    EXPECT_EQ(Panel().Deurbreedte()->text(), QStringLiteral("0,90")) << "equal at two decimals";
+    EXPECT_EQ(Panel().OppBovenBordes()->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(Panel().ScheidingsType()->ItemIndex(), -1) << "values differ";
+    EXPECT_EQ(Panel().Deurbreedte()->Achtergrond(), TGebouwdefinitiePanel::Aqua());
+
+    Definitie(1, 2).SetDeurbreedte(0.91);
+    Klik(3, 1, Qt::ControlModifier);
+    Klik(3, 1, Qt::ControlModifier);
+    EXPECT_TRUE(Panel().Deurbreedte()->text().isEmpty());
+
+    // Typing writes into every selected upper-floor cell as the user types.
+    Typ(Panel().Deurbreedte(), QStringLiteral("1,5"));
+    EXPECT_DOUBLE_EQ(Definitie(0, 2).Deurbreedte(), 1.5);
+    EXPECT_DOUBLE_EQ(Definitie(1, 2).Deurbreedte(), 1.5);
+    EXPECT_DOUBLE_EQ(Definitie(2, 2).Deurbreedte(), 0.9);
+    EXPECT_TRUE(Grid().GridModel()->CelTekst(2, 1).contains(QStringLiteral("<BR>1,50<BR>")));
+    Typ(Panel().AantalTreden(), QStringLiteral("21"));
+    EXPECT_EQ(Definitie(1, 2).AantalTreden(), 21);
+
+    // A radio group without an item writes nothing until an item is chosen.
+    QTest::mouseClick(Panel().ScheidingsType()->Knop(2), Qt::LeftButton);
+    EXPECT_EQ(Definitie(0, 2).ScheidingsType(), scheiding::R200B30);
+    EXPECT_EQ(Definitie(1, 2).ScheidingsType(), scheiding::R200B30);
+    EXPECT_EQ(Definitie(0, 1).ScheidingsType(), scheiding::Geen);
+}
+
+TEST_F(GebouwdefinitiePanelTest, WaardeBuitenBereikBlokkeertKlikkenEnGroepen) {
+    Bevestig(2, 3);
+    Klik(1, 1);
+    Typ(Panel().Deurbreedte(), QStringLiteral("0,05"));
+    EXPECT_DOUBLE_EQ(Definitie(0, 2).Deurbreedte(), 0.9) << "nothing is written while out of range";
+    EXPECT_FALSE(Panel().ValidateInputs());
+
+    Klik(2, 2);
+    EXPECT_FALSE(Grid().IsSelected(2, 2)) << "a click in the grid is refused";
+    EXPECT_TRUE(Grid().IsSelected(1, 1));
+    EXPECT_EQ(Panel().Deurbreedte()->Achtergrond(), QColor(Qt::red));
+    EXPECT_EQ(Panel().Deurbreedte()->toolTip(), QStringLiteral("Minimum value is 0,10"));
+    KlikKolomkop(2);
+    EXPECT_FALSE(Grid().IsSelected(2, 1)) << "and so is a click on a caption";
+
+    m_venster->OpenGroep(TGroep::Scenarios);
+    EXPECT_EQ(m_venster->OpenGroep(), TGroep::Gebouwdefinitie);
+
+    // Corrected: the value is written and the way out is open again.
+    Typ(Panel().Deurbreedte(), QStringLiteral("0,8"));
+    EXPECT_DOUBLE_EQ(Definitie(0, 2).Deurbreedte(), 0.8);
+    Klik(2, 2);
+    EXPECT_TRUE(Grid().IsSelected(2, 2));
+    m_venster->OpenGroep(TGroep::Scenarios);
+    EXPECT_EQ(m_venster->OpenGroep(), TGroep::Scenarios);
+}
+
+TEST_F(GebouwdefinitiePanelTest, GeenExponentInReeleInvoer) {
+    Bevestig(1, 2);
+    Klik(1, 1);
+    Typ(Panel().OppMiddenBordes(), QStringLiteral("1e3"));
+    EXPECT_EQ(Panel().OppMiddenBordes()->text(), QStringLiteral("13"));
+    EXPECT_DOUBLE_EQ(Definitie(0, 1).OppMiddenBordes(), 13.0);
+}
+
+TEST_F(GebouwdefinitiePanelTest, EenHeleKolomOpentAlleNiveausPerRekenmethode) {
+    Bevestig(2, 3, rekenmethode::Nen6089);
+    KlikKolomkop(1);
+    ASSERT_TRUE(Grid().SelectieSoort().OneColumn);
+    EXPECT_TRUE(Panel().TrappenhuisFrame()->isEnabled());
+    EXPECT_TRUE(Panel().VerdiepingFrame()->isEnabled());
+    EXPECT_TRUE(Panel().BeganeGrondFrame()->isEnabled());
+    EXPECT_TRUE(Panel().TrappenhuisNaam()->isEnabled());
+    EXPECT_EQ(Panel().TrappenhuisNaam()->text(), QStringLiteral("Trappenhuis 1"));
+    EXPECT_TRUE(Panel().BBKolomAB()->isEnabled());
+    EXPECT_FALSE(Panel().HoogteVerschilTrap()->isEnabled());
+    EXPECT_FALSE(Panel().BijeenkomstFunctie()->isEnabled());
+    EXPECT_FALSE(Panel().EnkeleDubbeleDeur()->isEnabled());
+    EXPECT_FALSE(Panel().Openingshoek()->isEnabled());
+    EXPECT_FALSE(Panel().Aantrede()->isEnabled());
+    EXPECT_FALSE(Panel().VerdiepingNaam()->isEnabled());
+    EXPECT_FALSE(Panel().BeganeGrondNaam()->isEnabled()) << "not the whole ground row";
+    EXPECT_FALSE(Panel().EnkeleDubbeleDeurUitgang()->isEnabled());
+
+    // The floor inputs edit every upper floor of the column, the ground inputs its ground floor.
+    Typ(Panel().Trapbreedte(), QStringLiteral("1,3"));
+    Typ(Panel().DeurbreedteUitgang(), QStringLiteral("1,6"));
+    EXPECT_DOUBLE_EQ(Definitie(0, 1).Trapbreedte(), 1.3);
+    EXPECT_DOUBLE_EQ(Definitie(0, 2).Trapbreedte(), 1.3);
+    EXPECT_DOUBLE_EQ(Definitie(0, 0).Trapbreedte(), 1.6);
+    EXPECT_DOUBLE_EQ(Definitie(1, 1).Trapbreedte(), 1.1);
+    QTest::mouseClick(Panel().BBKolomAB()->Knop(0), Qt::LeftButton);
+    EXPECT_EQ(Gebouw().TrappenhuisDefinitie(0).BBKolomAB(), 0);
+    EXPECT_EQ(Gebouw().TrappenhuisDefinitie(1).BBKolomAB(), 1);
+    Typ(Panel().TrappenhuisNaam(), QStringLiteral("Noord"));
+    EXPECT_EQ(Gebouw().TrappenhuisDefinitie(0).Naam(), "Noord");
+
+    // Under the regulation the other inputs are the method's own.
+    Project().Projectgegevens().SetRekenMethode(rekenmethode::Bbl);
+    Panel().UpdateBuildingPanel();
+    EXPECT_FALSE(Panel().BBKolomAB()->isEnabled());
+    EXPECT_TRUE(Panel().HoogteVerschilTrap()->isEnabled());
+    EXPECT_TRUE(Panel().BijeenkomstFunctie()->isEnabled());
+    EXPECT_TRUE(Panel().Aantrede()->isEnabled());
+    EXPECT_TRUE(Panel().EnkeleDubbeleDeurUitgang()->isEnabled());
+
+    // A single upper-floor cell: the stairwell and ground-floor frames close.
+    Klik(2, 2);
+    EXPECT_FALSE(Panel().TrappenhuisFrame()->isEnabled());
+    EXPECT_TRUE(Panel().VerdiepingFrame()->isEnabled());
+    EXPECT_FALSE(Panel().BeganeGrondFrame()->isEnabled());
+    EXPECT_EQ(Panel().Deurbreedte()->Achtergrond(), Panel().palette().color(QPalette::Base));
+}
+
+TEST_F(GebouwdefinitiePanelTest, HeleRijHernoemtDeVerdiepingVoorElkTrappenhuis) {
+    Bevestig(3, 3);
+    KlikRijkop(2);
+    ASSERT_TRUE(Grid().SelectieSoort().OneFloorRow);
+    ASSERT_TRUE(Panel().VerdiepingNaam()->isEnabled());
+    EXPECT_EQ(Panel().VerdiepingNaam()->text(), QStringLiteral("Verdieping 1"));
+    Typ(Panel().VerdiepingNaam(), QStringLiteral("Eerste"));
+    EXPECT_EQ(Gebouw().Verdiepingsnaam(1), "Eerste");
+    EXPECT_TRUE(Grid().GridModel()->CelTekst(0, 2).startsWith(QStringLiteral("<b>Eerste</b>")));
+
+    KlikRijkop(3);
+    ASSERT_TRUE(Grid().SelectieSoort().WholeGroundRow);
+    EXPECT_TRUE(Panel().BeganeGrondNaam()->isEnabled());
+    EXPECT_FALSE(Panel().VerdiepingFrame()->isEnabled());
+    Typ(Panel().BeganeGrondNaam(), QStringLiteral("Entree"));
+    EXPECT_EQ(Gebouw().Verdiepingsnaam(0), "Entree");
+}
+
+TEST_F(GebouwdefinitiePanelTest, UitgangsdeurVerschiltTerwijlDeDeurGelijkIs) {
+    Bevestig(2, 2, rekenmethode::Bbl);
+    Gebouw().TrappenhuisDefinitie(1).SetEnkeleDeurUitgang(1);
+    Definitie(0, 0).SetEnkeleDeur(1);
+    Definitie(1, 0).SetEnkeleDeur(1);
+    KlikRijkop(2);
+    EXPECT_EQ(Panel().EnkeleDubbeleDeurUitgang()->ItemIndex(), -1);
+    EXPECT_EQ(Panel().EnkeleDubbeleDeurBG()->ItemIndex(), 1);
+    EXPECT_EQ(Panel().DeurbreedteBG()->Achtergrond(), TGebouwdefinitiePanel::Aqua());
+    QTest::mouseClick(Panel().EnkeleDubbeleDeurUitgang()->Knop(0), Qt::LeftButton);
+    EXPECT_EQ(Gebouw().TrappenhuisDefinitie(0).EnkeleDeurUitgang(), 0);
+    EXPECT_EQ(Gebouw().TrappenhuisDefinitie(1).EnkeleDeurUitgang(), 0);
+}
+
+TEST_F(GebouwdefinitiePanelTest, VerlatenZonderTypenMaaktVerschillendeWaardenWeerLeeg) {
+    Bevestig(2, 2);
+    Definitie(1, 1).SetOppBovenBordes(5);
+    KlikRijkop(1);
+    ASSERT_TRUE(Panel().OppBovenBordes()->text().isEmpty());
+    // Selecting the empty input and leaving it without typing keeps it empty and writes nothing.
+    Panel().OppBovenBordes()->setFocus();
+    Panel().Deurbreedte()->setFocus();
+    EXPECT_TRUE(Panel().OppBovenBordes()->text().isEmpty());
+    EXPECT_DOUBLE_EQ(Definitie(0, 1).OppBovenBordes(), 3.0);
+    EXPECT_DOUBLE_EQ(Definitie(1, 1).OppBovenBordes(), 5.0);
+}
+
+} // namespace

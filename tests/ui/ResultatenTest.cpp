@@ -1,0 +1,101 @@
+// The results view in the main window: the scenario of the selected tab is calculated when
+// the group opens and when the tab changes; a refused calculation warns and keeps the
+// previous results; a large one runs beside a progress window.
+#include "TrapVerdGridVenster.h"
+
+#include "ui/Resultaten.h"
+
+namespace {
+
+class ResultatenTest : public TrapVerdGridVenster {
+protected:
+    QString Tekst(int kolom, int rij) { return Grid().GridModel()->CelTekst(kolom, rij); }
+};
+
+// The contention example of the calculation: one stairwell, NEN 6089 column B, persons
+// 10, 40 and 40 from the ground up, floor 2 threatened, floor 1 influenced.
+TEST_F(ResultatenTest, OpenenRekentHetScenarioVanDeTabDoor) {
+    Bevestig(1, 3);
+    m_venster->OpenGroep(TGroep::Scenarios);
+    Vloer(0, 0).SetAantPers(10);
+    Vloer(0, 1).SetAantPers(40);
+    Vloer(0, 2).SetAantPers(40);
+    Klik(1, 1);
+    m_venster->Acties().TrapVerdBedreigd->trigger();
+    Klik(1, 2);
+    m_venster->Acties().TrapVerdBeinvloed->trigger();
+
+    m_venster->OpenGroep(TGroep::Resultaten);
+    EXPECT_TRUE(Grid().SelectedCells().empty()) << "opening the group clears the selection";
+    EXPECT_EQ(Tekst(1, 0), QStringLiteral("<font color=\"clWindowText\"><b>Trappenhuis 1</b><BR><p align=\"right\">"
+                                          "2:00<BR>n.v.t.</p></font>"));
+    EXPECT_EQ(Tekst(1, 1), QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">40</font><BR>1:00<BR><b>"
+                                          "<font color=\"#00CA00\">Ja</font></b></p>"));
+    EXPECT_EQ(Tekst(1, 2), QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">40</font><BR>1:00<BR><b>"
+                                          "<font color=\"#FF8080\">Nee</font></b></p>"));
+    EXPECT_EQ(Tekst(1, 3), QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">10</font><BR>0:30<BR>"
+                                          "<font color=\"clWindowText\">n.v.t.</font></p>"));
+    EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).Tijdstappen().Aantal(), 5);
+    EXPECT_FALSE(Gebouw().Scenario(0).Trappenhuis(0).Tijdstappen().HeeftDetails())
+        << "the view needs no course";
+
+    // A click selects nothing here.
+    Klik(1, 1);
+    EXPECT_TRUE(Grid().SelectedCells().empty());
+
+    // Back in the scenario view the persons change; the results view calculates again.
+    m_venster->OpenGroep(TGroep::Scenarios);
+    Klik(1, 1);
+    Typ(Scenarios().AantalPersonen(), QStringLiteral("100"));
+    m_venster->OpenGroep(TGroep::Resultaten);
+    EXPECT_TRUE(Tekst(1, 1).contains(QStringLiteral("\">100</font>")));
+    EXPECT_FALSE(Tekst(1, 0).contains(QStringLiteral("2:00")));
+}
+
+TEST_F(ResultatenTest, TabWisselRekentHetAndereScenarioDoor) {
+    Bevestig(2, 2);
+    m_venster->OpenGroep(TGroep::Scenarios);
+    m_venster->Acties().ScenarioToevoegen->trigger();
+    Vloer(0, 1, 1).SetAantPers(30);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), -1) << "only the selected scenario";
+    m_venster->Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), 2);
+    EXPECT_TRUE(Tekst(1, 0).contains(QStringLiteral("1:00<BR>Ja")));
+}
+
+TEST_F(ResultatenTest, GeweigerdeBerekeningWaarschuwtEnHoudtDeVorigeResultaten) {
+    Bevestig(1, 2);
+    Vloer(0, 1).SetAantPers(30);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    ASSERT_EQ(Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd(), 2);
+    ASSERT_EQ(Vloer(0, 1).ResWachttijd(), 1);
+    ASSERT_TRUE(m_berichten.empty());
+
+    // No middle landing and one tread: the flight holds nobody, so nobody can leave.
+    Definitie(0, 1).SetOppMiddenBordes(0);
+    Definitie(0, 1).SetAantalTreden(1);
+    Vloer(0, 1).SetAantPers(50);
+    m_venster->OpenGroep(TGroep::Scenarios);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    ASSERT_EQ(m_berichten.size(), 1u);
+    EXPECT_EQ(m_berichten[0].IcoonType, berichticoon::Waarschuwing);
+    EXPECT_TRUE(m_berichten[0].Tekst.contains(QStringLiteral("niet mogelijk"))) << m_berichten[0].Tekst.toStdString();
+    EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd(), 2) << "the previous results stay";
+    EXPECT_EQ(Vloer(0, 1).ResWachttijd(), 1);
+    EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).VoldoetAanNorm(), voldoet::Ja);
+}
+
+// A scenario above the threshold runs on its own thread while the window waits.
+TEST_F(ResultatenTest, GroteBerekeningLooptNaastEenVoortgangsvenster) {
+    Bevestig(1, 100, rekenmethode::Bbl);
+    for (int v = 0; v < 100; ++v)
+        Vloer(0, v).SetAantPers(2000);
+    ASSERT_GE(Rekenomvang(Gebouw().Scenario(0)), RekenomvangMetVoortgang);
+    const std::optional<QString> fout = BerekenResultaten(Gebouw(), Gebouw().Scenario(0), &Grid());
+    EXPECT_FALSE(fout.has_value());
+    EXPECT_GT(Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd(), 100);
+    EXPECT_TRUE(Grid().updatesEnabled());
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The scenario panel in the main window: persons for the selected cells, the phasing of a
+// threatened stairwell, the description, and adding, removing and renaming scenarios.
+#include "TrapVerdGridVenster.h"
+
+#include "controls/VexaComboBox.h"
+#include "controls/VexaGrid.h"
+#include "controls/VexaMemo.h"
+
+#include <QAction>
+
+namespace {
+
+class ScenarioPanelTest : public TrapVerdGridVenster {
+protected:
+    void SetUp() override {
+        TrapVerdGridVenster::SetUp();
+        Bevestig(3, 3);
+        m_venster->OpenGroep(TGroep::Scenarios);
+        ASSERT_EQ(m_venster->GeselecteerdeTab(), 1);
+    }
+    std::vector<std::string> Scenarionamen() {
+        std::vector<std::string> namen;
+        for (int s = 0; s < Gebouw().AantalScenarios(); ++s)
+            namen.push_back(Gebouw().Scenario(s).Naam());
+        return namen;
+    }
+};
+
+TEST_F(ScenarioPanelTest, PersonenVoorAlleGeselecteerdeCellen) {
+    Vloer(0, 2).SetAantPers(10);
+    Vloer(1, 2).SetAantPers(10);
+    Vloer(2, 2).SetAantPers(12);
+    QHeaderView* kop = Grid().verticalHeader();
+    QTest::mouseClick(kop->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, kop->sectionViewportPosition(0) + 5));
+    ASSERT_EQ(Grid().SelectedCells().size(), 3u);
+    EXPECT_TRUE(Scenarios().AantalPersonen()->text().isEmpty());
+    EXPECT_EQ(Scenarios().AantalPersonen()->Achtergrond(), TGebouwdefinitiePanel::Aqua());
+
+    // Leaving without typing writes nothing and stays empty.
+    Scenarios().AantalPersonen()->setFocus();
+    Scenarios().Beschrijving()->setFocus();
+    EXPECT_TRUE(Scenarios().AantalPersonen()->text().isEmpty());
+    EXPECT_EQ(Vloer(2, 2).AantPers(), 12);
+
+    Typ(Scenarios().AantalPersonen(), QStringLiteral("-15"));
+    EXPECT_EQ(Scenarios().AantalPersonen()->text(), QStringLiteral("15")) << "the minus key is dropped";
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(Vloer(t, 2).AantPers(), 15);
+    EXPECT_EQ(Vloer(0, 1).AantPers(), 0);
+    EXPECT_TRUE(Grid().GridModel()->CelTekst(0, 1).endsWith(QStringLiteral("45")));
+
+    // One cell: the window colour and its own number.
+    Klik(1, 3);
+    EXPECT_EQ(Scenarios().AantalPersonen()->text(), QStringLiteral("0"));
+    EXPECT_EQ(Scenarios().AantalPersonen()->Achtergrond(), Scenarios().palette().color(QPalette::Base));
+}
+
+TEST_F(ScenarioPanelTest, FaseringAlleenVoorEenKolomMetEenBedreigdeVerdieping) {
+    Vloer(1, 1).SetStatus(status::Beinvloed);
+    KlikKolomkop(2);
+    ASSERT_TRUE(Grid().SelectieSoort().OneColumn);
+    EXPECT_FALSE(Scenarios().Fasering()->isEnabled()) << "influenced alone is not enough";
+    EXPECT_EQ(Scenarios().Fasering()->currentIndex(), -1);
+
+    Klik(2, 1);
+    m_venster->Acties().TrapVerdBedreigd->trigger();
+    EXPECT_EQ(Vloer(1, 2).Status(), status::Bedreigd);
+    EXPECT_FALSE(Scenarios().Fasering()->isEnabled()) << "one cell is no whole column";
+    KlikKolomkop(2);
+    ASSERT_TRUE(Scenarios().Fasering()->isEnabled());
+    EXPECT_EQ(Scenarios().Fasering()->currentText(), QStringLiteral("Nee"));
+    Scenarios().Fasering()->setCurrentIndex(3);
+    emit Scenarios().Fasering()->activated(3);
+    EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(1).Faseringstijd(), 3);
+    EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).Faseringstijd(), 0);
+    EXPECT_TRUE(Grid().GridModel()->CelTekst(2, 0).contains(QStringLiteral("1:30 [min.]")));
+
+    // Two whole columns: no phasing.
+    QTest::mouseClick(Grid().horizontalHeader()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(Grid().horizontalHeader()->sectionViewportPosition(2) + 5, 5));
+    EXPECT_TRUE(Grid().SelectieSoort().SeveralColumns);
+    EXPECT_FALSE(Scenarios().Fasering()->isEnabled());
+}
+
+TEST_F(ScenarioPanelTest, ToevoegenVerwijderenEnHernoemen) {
+    const TActies& a = m_venster->Acties();
+    EXPECT_FALSE(a.ScenarioVerwijderen->isEnabled());
+    a.ScenarioToevoegen->trigger();
+    a.ScenarioToevoegen->trigger();
+    EXPECT_EQ(Scenarionamen(), (std::vector<std::string>{"Scenario 1", "Scenario 2", "Scenario 3"}));
+    EXPECT_EQ(m_venster->Tabs()->count(), 4);
+    EXPECT_EQ(m_venster->GeselecteerdeTab(), 1) << "adding does not change the selected tab";
+    EXPECT_EQ(Scenarios().ScenarioGrid()->RowCount(), 4);
+    ASSERT_TRUE(a.ScenarioVerwijderen->isEnabled());
+
+    // The first scenario cannot be removed.
+    a.ScenarioVerwijderen->trigger();
+    EXPECT_EQ(Gebouw().AantalScenarios(), 3);
+
+    // Remove the second of three; the next one added is named after the count again.
+    m_venster->Tabs()->setCurrentIndex(2);
+    a.ScenarioVerwijderen->trigger();
+    EXPECT_EQ(Scenarionamen(), (std::vector<std::string>{"Scenario 1", "Scenario 3"}));
+    EXPECT_EQ(m_venster->Tabs()->count(), 3);
+    EXPECT_EQ(Scenarios().ScenarioGrid()->RowCount(), 3);
+    EXPECT_EQ(Grid().Scenario(), m_venster->GeselecteerdeTab() - 1);
+    a.ScenarioToevoegen->trigger();
+    EXPECT_EQ(Scenarionamen().back(), "Scenario 3");
+
+    // Renaming in the list renames the tab while typing.
+    TvexaGrid* lijst = Scenarios().ScenarioGrid();
+    const QRect naamCel = lijst->CelRechthoek({1, 2});
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, Qt::NoModifier, naamCel.center());
+    EXPECT_EQ(m_venster->GeselecteerdeTab(), 2) << "selecting a row selects its tab";
+    QTest::keyClick(lijst, Qt::Key_F2);
+    auto* editor = lijst->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Brand"));
+    EXPECT_EQ(Gebouw().Scenario(1).Naam(), "Brand");
+    EXPECT_EQ(m_venster->Tabs()->tabText(2), QStringLiteral("Brand"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLineEdit* locatie = nullptr;
+    for (QLineEdit* kandidaat : lijst->findChildren<QLineEdit*>())
+        if (kandidaat->isVisible())
+            locatie = kandidaat;
+    ASSERT_NE(locatie, nullptr) << "Tab edits the next cell";
+    QTest::keyClicks(locatie, QStringLiteral("Hal"));
+    EXPECT_EQ(Gebouw().Scenario(1).Brandlocatie(), "Hal");
+}
+
+TEST_F(ScenarioPanelTest, BeschrijvingHoortBijDeTab) {
+    m_venster->Acties().ScenarioToevoegen->trigger();
+    Scenarios().Beschrijving()->setFocus();
+    QTest::keyClicks(Scenarios().Beschrijving(), QStringLiteral("Brand in de hal"));
+    QTest::keyClick(Scenarios().Beschrijving(), Qt::Key_Return);
+    QTest::keyClicks(Scenarios().Beschrijving(), QStringLiteral("oost"));
+    EXPECT_EQ(Gebouw().Scenario(0).BeschrScenario(), (std::vector<std::string>{"Brand in de hal", "oost"}));
+    m_venster->Tabs()->setCurrentIndex(2);
+    EXPECT_TRUE(Scenarios().Beschrijving()->toPlainText().isEmpty());
+    m_venster->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(Scenarios().Beschrijving()->toPlainText(), QStringLiteral("Brand in de hal\noost"));
+}
+
+TEST_F(ScenarioPanelTest, PersonenTypenInDeCelVanHetScenarioVanDeTab) {
+    m_venster->Acties().ScenarioToevoegen->trigger();
+    m_venster->Tabs()->setCurrentIndex(2);
+    Klik(1, 1);
+    QTest::keyClicks(&Grid(), QStringLiteral("7"));
+    EXPECT_EQ(Vloer(0, 2, 1).AantPers(), 7);
+    EXPECT_EQ(Vloer(0, 2, 0).AantPers(), 0);
+}
+
+} // namespace
