@@ -2,12 +2,14 @@
 // texts; the window shows them as they are, so they must say what went wrong and where.
 #pragma once
 
+#include "model/Ansi.h"
 #include "model/Fout.h"
 
 #include <cstdint>
 #include <string>
 
-// Common base of every reader and writer error.
+// Common base of every reader and writer error. Text quoted from a file is Windows-1252 there
+// and is converted, so that every message is UTF-8 like the rest of the program's texts.
 class ERWError : public EZelkFout {
 public:
     using EZelkFout::EZelkFout;
@@ -17,7 +19,7 @@ public:
 class ERWWrongSection : public ERWError {
 public:
     explicit ERWWrongSection(const std::string& gevonden)
-        : ERWError("Wrong section: " + gevonden) {}
+        : ERWError("Wrong section: " + AnsiNaarUtf8(gevonden)) {}
 };
 
 // An item with another key than the reader expected; carries the key expected.
@@ -48,7 +50,7 @@ public:
 class EConversieFout : public ERWError {
 public:
     explicit EConversieFout(const std::string& tekst)
-        : ERWError("'" + tekst + "' is not a valid integer value") {}
+        : ERWError("'" + AnsiNaarUtf8(tekst) + "' is not a valid integer value") {}
 };
 
 // A count in the file that refers to more objects than exist.

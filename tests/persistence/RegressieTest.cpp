@@ -33,7 +33,7 @@ TEST(Regressie, FuzzedInputsKeepTheirOutcome) {
         {"negatieve-personen.zlk", "Invalid value -5 for AantPers (allowed: 0 to 9999)"},
         {"regel-met-cr-in-getal.zlk", "'18\r$      ScheidingsType=0' is not a valid integer value"},
         {"sectie-niet-gesloten.zlk", "Wrong item read EndSection"},
-        {"sectienaam-met-hoge-byte.zlk", "Wrong section: TrappenhuisVerdie\x99ing"},
+        {"sectienaam-met-hoge-byte.zlk", "Wrong section: TrappenhuisVerdie™ing"},
         {"te-groot-aantal.zlk", "List index out of bounds (0)"},
         {"te-veel-scenarios.zlk", "Invalid value 180 for AantalScenarios (allowed: 1 to 1)"},
         {"verkeerde-eindregel.zlk", "Block size mismatch"},
