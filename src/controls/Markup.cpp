@@ -100,7 +100,8 @@ private:
         const QColor kleur = m_kleuren.empty() ? QColor() : m_kleuren.back();
         const bool vet = m_vet > 0;
         auto& runs = Regel().Runs;
-        if (m_inspringing < 0 && !runs.empty() && runs.back().Vet == vet && runs.back().Kleur == kleur) {
+        if (m_inspringing < 0 && !runs.empty() && runs.back().Vet == vet &&
+            runs.back().Kleur == kleur) {
             runs.back().Tekst.append(teken);
             return;
         }
@@ -133,8 +134,8 @@ private:
                 NieuweRegel();
             m_regelAfgesloten = sluit && !RegelIsLeeg();
             m_inAlinea = !sluit;
-            m_rechts = !sluit && AttribuutWaarde(tag, QStringLiteral("align")).compare(
-                                     u"right", Qt::CaseInsensitive) == 0;
+            m_rechts = !sluit && AttribuutWaarde(tag, QStringLiteral("align"))
+                                         .compare(u"right", Qt::CaseInsensitive) == 0;
             if (!m_regelAfgesloten) {
                 Regel().Rechts = m_rechts;
                 Regel().InAlinea = m_inAlinea;
@@ -144,9 +145,10 @@ private:
                 if (!m_kleuren.empty())
                     m_kleuren.pop_back();
             } else {
-                const QColor kleur = KleurVanNaam(AttribuutWaarde(tag, QStringLiteral("color")).trimmed(), m_palet);
-                m_kleuren.push_back(kleur.isValid() ? kleur
-                                                    : (m_kleuren.empty() ? QColor() : m_kleuren.back()));
+                const QColor kleur =
+                    KleurVanNaam(AttribuutWaarde(tag, QStringLiteral("color")).trimmed(), m_palet);
+                m_kleuren.push_back(
+                    kleur.isValid() ? kleur : (m_kleuren.empty() ? QColor() : m_kleuren.back()));
             }
         } else if (naam == u"ind" && !sluit) {
             bool ok = false;
@@ -177,8 +179,8 @@ QFont VetteVersie(const QFont& font) {
 
 // Width of a line laid out from x = Marge; indents place a run at their own position, but
 // never back over text already written.
-qreal Regelbreedte(const TMarkupRegel& regel, const QFontMetricsF& normaal, const QFontMetricsF& vet,
-                   bool alleVet, bool rechts) {
+qreal Regelbreedte(const TMarkupRegel& regel, const QFontMetricsF& normaal,
+                   const QFontMetricsF& vet, bool alleVet, bool rechts) {
     qreal x = TMarkup::Marge;
     for (const TMarkupRun& run : regel.Runs) {
         if (run.Inspringing >= 0 && !rechts)

@@ -16,7 +16,7 @@ class QPainter;
 struct TMarkupRun {
     QString Tekst;
     bool Vet = false;
-    QColor Kleur; // invalid: the painter's default text colour
+    QColor Kleur;         // invalid: the painter's default text colour
     int Inspringing = -1; // >= 0: the run starts this many pixels from the left edge
 };
 

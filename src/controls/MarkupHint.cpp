@@ -58,6 +58,6 @@ void TMarkupHint::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::ToolTipBase));
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    m_markup.Teken(painter, QRectF(rect()).adjusted(HintRand, HintRand, -HintRand, -HintRand), font(),
-                   palette().color(QPalette::ToolTipText));
+    m_markup.Teken(painter, QRectF(rect()).adjusted(HintRand, HintRand, -HintRand, -HintRand),
+                   font(), palette().color(QPalette::ToolTipText));
 }

@@ -25,11 +25,13 @@ public:
         : QItemSelectionModel(model, &grid), m_grid(grid) {}
 
     using QItemSelectionModel::select;
-    void select(const QItemSelection& selectie, QItemSelectionModel::SelectionFlags opdracht) override {
+    void select(const QItemSelection& selectie,
+                QItemSelectionModel::SelectionFlags opdracht) override {
         if (m_grid.MagSelecteren(selectie, QModelIndex()))
             QItemSelectionModel::select(selectie, opdracht);
     }
-    void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags opdracht) override {
+    void setCurrentIndex(const QModelIndex& index,
+                         QItemSelectionModel::SelectionFlags opdracht) override {
         if (m_grid.MagSelecteren(QItemSelection(), index))
             QItemSelectionModel::setCurrentIndex(index, opdracht);
     }
@@ -39,10 +41,8 @@ private:
 };
 
 TvexaGrid::TvexaGrid(QWidget* ouder)
-    : QTableView(ouder),
-      m_kolomKop(new TVexaGridKop(Qt::Horizontal, this)),
-      m_rijKop(new TVexaGridKop(Qt::Vertical, this)),
-      m_hintVenster(new TMarkupHint(this)) {
+    : QTableView(ouder), m_kolomKop(new TVexaGridKop(Qt::Horizontal, this)),
+      m_rijKop(new TVexaGridKop(Qt::Vertical, this)), m_hintVenster(new TMarkupHint(this)) {
     setHorizontalHeader(m_kolomKop);
     setVerticalHeader(m_rijKop);
     setItemDelegate(new TVexaGridDelegate(*this));
@@ -61,7 +61,8 @@ TvexaGrid::TvexaGrid(QWidget* ouder)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     viewport()->setMouseTracking(true);
     setFont(VexaLettertype(font()));
-    for (QHeaderView* kop : {static_cast<QHeaderView*>(m_kolomKop), static_cast<QHeaderView*>(m_rijKop)})
+    for (QHeaderView* kop :
+         {static_cast<QHeaderView*>(m_kolomKop), static_cast<QHeaderView*>(m_rijKop)})
         kop->viewport()->setBackgroundRole(QPalette::Base);
 
     m_normaleSelectieKleur = palette().color(QPalette::Active, QPalette::Highlight);
@@ -71,9 +72,11 @@ TvexaGrid::TvexaGrid(QWidget* ouder)
     m_hoek = findChild<QAbstractButton*>();
     if (m_hoek)
         m_hoek->installEventFilter(this);
-    for (QHeaderView* kop : {static_cast<QHeaderView*>(m_kolomKop), static_cast<QHeaderView*>(m_rijKop)})
+    for (QHeaderView* kop :
+         {static_cast<QHeaderView*>(m_kolomKop), static_cast<QHeaderView*>(m_rijKop)})
         kop->viewport()->installEventFilter(this);
-    connect(m_kolomKop, &QHeaderView::sectionResized, this, [this]() { emit ColWidthsChanged(this); });
+    connect(m_kolomKop, &QHeaderView::sectionResized, this,
+            [this]() { emit ColWidthsChanged(this); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* oud, QWidget* nieuw) {
         const bool wasHier = oud && (oud == this || isAncestorOf(oud));
         const bool isHier = nieuw && (nieuw == this || isAncestorOf(nieuw));
@@ -101,9 +104,13 @@ void TvexaGrid::SetReadOnlyColor(const QColor& kleur) {
     viewport()->update();
 }
 
-int TvexaGrid::ColCount() const { return m_model ? m_model->GridKolommen() : 0; }
+int TvexaGrid::ColCount() const {
+    return m_model ? m_model->GridKolommen() : 0;
+}
 
-int TvexaGrid::RowCount() const { return m_model ? m_model->GridRijen() : 0; }
+int TvexaGrid::RowCount() const {
+    return m_model ? m_model->GridRijen() : 0;
+}
 
 int TvexaGrid::ColWidth(int kolom) const {
     return kolom == 0 ? m_rijKop->VasteMaat() : columnWidth(kolom - 1);
@@ -127,7 +134,9 @@ void TvexaGrid::SetDefaultColWidth(int breedte) {
         SetColWidth(k, breedte);
 }
 
-int TvexaGrid::RowHeight(int rij) const { return rij == 0 ? m_kolomKop->VasteMaat() : rowHeight(rij - 1); }
+int TvexaGrid::RowHeight(int rij) const {
+    return rij == 0 ? m_kolomKop->VasteMaat() : rowHeight(rij - 1);
+}
 
 void TvexaGrid::SetRowHeight(int rij, int hoogte) {
     if (rij == 0) {
@@ -372,11 +381,12 @@ TGridCel TvexaGrid::KopCel(QObject* kopViewport, const QPoint& positie) const {
 bool TvexaGrid::eventFilter(QObject* object, QEvent* event) {
     if (object == m_hoek && event->type() == QEvent::Paint) {
         QPainter painter(m_hoek);
-        TVexaGridKop::TekenVasteCel(painter, m_hoek->rect(), m_model ? m_model->CelTekst(0, 0) : QString(),
-                                    *m_hoek);
+        TVexaGridKop::TekenVasteCel(painter, m_hoek->rect(),
+                                    m_model ? m_model->CelTekst(0, 0) : QString(), *m_hoek);
         return true;
     }
-    const bool isKop = object == m_hoek || object == m_kolomKop->viewport() || object == m_rijKop->viewport();
+    const bool isKop =
+        object == m_hoek || object == m_kolomKop->viewport() || object == m_rijKop->viewport();
     if (isKop) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -405,7 +415,9 @@ bool TvexaGrid::eventFilter(QObject* object, QEvent* event) {
     return QTableView::eventFilter(object, event);
 }
 
-bool TvexaGrid::MagKlikken(TGridCel, Qt::MouseButton) { return true; }
+bool TvexaGrid::MagKlikken(TGridCel, Qt::MouseButton) {
+    return true;
+}
 
 void TvexaGrid::Ingedrukt(TGridCel, Qt::MouseButton) {}
 
@@ -430,7 +442,8 @@ void TvexaGrid::mousePressEvent(QMouseEvent* event) {
     }
     const bool wasGeselecteerd = cel.Kolom >= 1 && IsSelected(cel.Kolom, cel.Rij);
     m_klikOpHuidigeCel = cel.Kolom >= 1 && event->button() == Qt::LeftButton && !ctrl &&
-                         !(event->modifiers() & Qt::ShiftModifier) && cel == CurrentCell() && state() != EditingState;
+                         !(event->modifiers() & Qt::ShiftModifier) && cel == CurrentCell() &&
+                         state() != EditingState;
     QTableView::mousePressEvent(event);
     if (cel.Kolom < 1)
         return;

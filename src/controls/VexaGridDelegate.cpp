@@ -15,9 +15,10 @@ namespace {
 // cell's background instead of replacing it.
 QColor SelectieAchtergrond(const QColor& achtergrond, const QColor& selectie) {
     constexpr double Dekking = 0.45;
-    return QColor::fromRgbF(static_cast<float>(achtergrond.redF() * (1 - Dekking) + selectie.redF() * Dekking),
-                            static_cast<float>(achtergrond.greenF() * (1 - Dekking) + selectie.greenF() * Dekking),
-                            static_cast<float>(achtergrond.blueF() * (1 - Dekking) + selectie.blueF() * Dekking));
+    return QColor::fromRgbF(
+        static_cast<float>(achtergrond.redF() * (1 - Dekking) + selectie.redF() * Dekking),
+        static_cast<float>(achtergrond.greenF() * (1 - Dekking) + selectie.greenF() * Dekking),
+        static_cast<float>(achtergrond.blueF() * (1 - Dekking) + selectie.blueF() * Dekking));
 }
 
 } // namespace
@@ -38,8 +39,8 @@ void TVexaGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         return;
     const bool huidig = m_grid.selectionModel() && m_grid.selectionModel()->currentIndex() == index;
     const TMarkup opmaak = TMarkup::Parse(markup, optie.palette);
-    opmaak.Teken(*painter, QRectF(optie.rect), optie.font, optie.palette.color(QPalette::Text), huidig,
-                 m_grid.CelRechtsUitgelijnd(kolom, rij));
+    opmaak.Teken(*painter, QRectF(optie.rect), optie.font, optie.palette.color(QPalette::Text),
+                 huidig, m_grid.CelRechtsUitgelijnd(kolom, rij));
 }
 
 QWidget* TVexaGridDelegate::createEditor(QWidget* ouder, const QStyleOptionViewItem&,

@@ -26,7 +26,8 @@ void TVexaGridKop::SetVasteMaat(int maat) {
 // Only the fixed row's height or the fixed column's width counts; measuring the sections'
 // contents would build the mark-up of every caption for nothing.
 QSize TVexaGridKop::sizeHint() const {
-    return orientation() == Qt::Horizontal ? QSize(length(), m_vasteMaat) : QSize(m_vasteMaat, length());
+    return orientation() == Qt::Horizontal ? QSize(length(), m_vasteMaat)
+                                           : QSize(m_vasteMaat, length());
 }
 
 void TVexaGridKop::TekenVasteCel(QPainter& painter, const QRect& rechthoek, const QString& markup,

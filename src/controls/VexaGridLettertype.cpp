@@ -4,7 +4,8 @@
 #include <QStringList>
 
 QFont VexaLettertype(const QFont& basis) {
-    static const bool aanwezig = QFontDatabase::families().contains(QStringLiteral("Liberation Sans"));
+    static const bool aanwezig =
+        QFontDatabase::families().contains(QStringLiteral("Liberation Sans"));
     if (!aanwezig)
         return basis;
     QFont lettertype(QStringLiteral("Liberation Sans"));

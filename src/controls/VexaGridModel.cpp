@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
-QString TVexaGridModel::CelHint(int, int) const { return {}; }
+QString TVexaGridModel::CelHint(int, int) const {
+    return {};
+}
 
-bool TVexaGridModel::KanBewerken(int, int) const { return false; }
+bool TVexaGridModel::KanBewerken(int, int) const {
+    return false;
+}
 
-const TVexaEditLink* TVexaGridModel::EditLink(int, int) const { return nullptr; }
+const TVexaEditLink* TVexaGridModel::EditLink(int, int) const {
+    return nullptr;
+}
 
-QString TVexaGridModel::BewerkTekst(int kolom, int rij) const { return CelTekst(kolom, rij); }
+QString TVexaGridModel::BewerkTekst(int kolom, int rij) const {
+    return CelTekst(kolom, rij);
+}
 
 void TVexaGridModel::ZetBewerkTekst(int, int, const QString&) {}
 

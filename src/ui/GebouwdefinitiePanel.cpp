@@ -34,7 +34,9 @@ constexpr int Tussenruimte = 4;
 constexpr int Veldhoogte = 18;
 constexpr double MaxMaat = 9999.0;
 
-QString Graden(const char* tekst) { return QString::fromUtf8(tekst); }
+QString Graden(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
 
 // Reals count as equal when their texts with two decimals are equal.
 bool DiffersAtTwoDecimals(double a, double b) {
@@ -117,7 +119,9 @@ TVexaRadioGroup* MaakKeuze(const QStringList& items, const char* naam) {
 
 } // namespace
 
-QColor TGebouwdefinitiePanel::Aqua() { return QColor(0x00, 0xFF, 0xFF); }
+QColor TGebouwdefinitiePanel::Aqua() {
+    return QColor(0x00, 0xFF, 0xFF);
+}
 
 QColor TGebouwdefinitiePanel::MeerdereCellenTekst() {
     return KleurVanNaam(QStringLiteral("clActiveCaption"), QPalette());
@@ -134,14 +138,16 @@ TGebouwdefinitiePanel::TGebouwdefinitiePanel(TTrapVerdGrid& grid, QWidget* ouder
 }
 
 void TGebouwdefinitiePanel::BouwFrames() {
-    auto rij = [this](QGroupBox* frame, const QString& label, QWidget* invoer, Qt::Alignment uitlijning = {}) {
+    auto rij = [this](QGroupBox* frame, const QString& label, QWidget* invoer,
+                      Qt::Alignment uitlijning = {}) {
         auto* indeling = static_cast<QGridLayout*>(frame->layout());
         const int r = indeling->rowCount();
         auto* lbl = new QLabel(label);
         lbl->setBuddy(invoer);
         lbl->setWordWrap(true);
         indeling->addWidget(lbl, r, 0);
-        indeling->addWidget(invoer, r, 1, uitlijning ? uitlijning : Qt::AlignLeft | Qt::AlignVCenter);
+        indeling->addWidget(invoer, r, 1,
+                            uitlijning ? uitlijning : Qt::AlignLeft | Qt::AlignVCenter);
         m_labels.emplace_back(invoer, lbl);
     };
 
@@ -161,10 +167,12 @@ void TGebouwdefinitiePanel::BouwFrames() {
     knoppen->addWidget(m_btnWijzigen);
     auto* gebouwIndeling = static_cast<QGridLayout*>(m_grpGebouwdef->layout());
     gebouwIndeling->addLayout(knoppen, gebouwIndeling->rowCount(), 0, 1, 2);
-    m_lblWaarschuwingWijzigen = new QLabel(QStringLiteral(
-        "Let op! Het maximum aantal verdiepingen wordt eenmalig ingevuld en ligt na bevestigen vast. "
-        "Wijzigen is wel mogelijk maar dan gaan alle  reeds ingevulde waarden verloren. Trappenhuizen "
-        "kunnen wel worden verwijderd of toegevoegd via menu Bewerken."));
+    m_lblWaarschuwingWijzigen =
+        new QLabel(QStringLiteral("Let op! Het maximum aantal verdiepingen wordt eenmalig ingevuld "
+                                  "en ligt na bevestigen vast. "
+                                  "Wijzigen is wel mogelijk maar dan gaan alle  reeds ingevulde "
+                                  "waarden verloren. Trappenhuizen "
+                                  "kunnen wel worden verwijderd of toegevoegd via menu Bewerken."));
     m_lblWaarschuwingWijzigen->setObjectName(QStringLiteral("lblWaarschuwingWijzigen"));
     m_lblWaarschuwingWijzigen->setWordWrap(true);
     QFont vet = font();
@@ -174,28 +182,34 @@ void TGebouwdefinitiePanel::BouwFrames() {
     gebouwIndeling->setRowStretch(gebouwIndeling->rowCount(), 1);
 
     // Frame "Invoerniveau trappenhuis".
-    m_grpTrappenhuis = MaakFrame(QStringLiteral("Invoerniveau trappenhuis"), "grpbxInvoerniveauTrappenhuis");
+    m_grpTrappenhuis =
+        MaakFrame(QStringLiteral("Invoerniveau trappenhuis"), "grpbxInvoerniveauTrappenhuis");
     m_edtstrTraphNaam = MaakTekst("edtstrTraphNaam");
-    m_rdgrpBouwbKolomAB = MaakKeuze({QStringLiteral("A"), QStringLiteral("B")}, "rdgrpBouwbKolomAB");
+    m_rdgrpBouwbKolomAB =
+        MaakKeuze({QStringLiteral("A"), QStringLiteral("B")}, "rdgrpBouwbKolomAB");
     m_rdgrpHoogteVerschilTrap =
         MaakKeuze({QStringLiteral("=< 1"), QStringLiteral("> 1")}, "rdgrpHoogteVerschilTrap");
-    m_rdgrpToetsMaxOntTijd = MaakKeuze({QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("30")},
-                                       "rdgrpToetsMaxOntTijd");
+    m_rdgrpToetsMaxOntTijd = MaakKeuze(
+        {QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("30")}, "rdgrpToetsMaxOntTijd");
     rij(m_grpTrappenhuis, QStringLiteral("Naam trappenhuis"), m_edtstrTraphNaam, Qt::Alignment());
     rij(m_grpTrappenhuis, QStringLiteral("NEN 6089 bijlage E kolom"), m_rdgrpBouwbKolomAB);
     rij(m_grpTrappenhuis, QStringLiteral("Hoogteverschil trap [m]"), m_rdgrpHoogteVerschilTrap);
-    rij(m_grpTrappenhuis, QStringLiteral("Toets max. ontruimingstijd [min]"), m_rdgrpToetsMaxOntTijd);
+    rij(m_grpTrappenhuis, QStringLiteral("Toets max. ontruimingstijd [min]"),
+        m_rdgrpToetsMaxOntTijd);
 
     // Frame "Invoerniveau verdiepingen".
     const QStringList deurSoorten{QStringLiteral("Enkel"), QStringLiteral("Dubbel")};
     const QStringList hoeken{Graden("< 135°"), Graden(">= 135°")};
-    const QStringList scheidingen{QStringLiteral("Geen"), QStringLiteral("Ra"), QStringLiteral("R200 + B30")};
-    m_grpVerdieping = MaakFrame(QStringLiteral("Invoerniveau verdiepingen"), "grpbxInvoerniveauVerdieping");
+    const QStringList scheidingen{QStringLiteral("Geen"), QStringLiteral("Ra"),
+                                  QStringLiteral("R200 + B30")};
+    m_grpVerdieping =
+        MaakFrame(QStringLiteral("Invoerniveau verdiepingen"), "grpbxInvoerniveauVerdieping");
     m_edtstrNaamVerd = MaakTekst("edtstrNaamVerd");
     m_rdgrpBijeenkomstFunctie =
         MaakKeuze({QStringLiteral("Ja"), QStringLiteral("Nee")}, "rdgrpBijeenkomstFunctie");
     m_edtdblDeurbr = MaakReeel(0.1, "edtdblDeurbr");
-    m_edtdblDeurbr->setToolTip(QStringLiteral("Let op!\nHiermee wordt de breedte van de totale doorgang mee bedoeld."));
+    m_edtdblDeurbr->setToolTip(
+        QStringLiteral("Let op!\nHiermee wordt de breedte van de totale doorgang mee bedoeld."));
     m_edtdblDeurbr->NeemNormaalUiterlijkOp();
     m_rdgrpEnkeleDubbeleDeurVerd = MaakKeuze(deurSoorten, "rdgrpEnkeleDubbeleDeurVerd");
     m_rdgrpOpeningshoekVerd = MaakKeuze(hoeken, "rdgrpOpeningshoekVerd");
@@ -215,12 +229,14 @@ void TGebouwdefinitiePanel::BouwFrames() {
     rij(m_grpVerdieping, QStringLiteral("Oppervlakte bovenbordes [m2]"), m_edtdblOppBBordes);
     rij(m_grpVerdieping, QStringLiteral("Oppervlakte middenbordes [m2]"), m_edtdblOppMBordes);
     rij(m_grpVerdieping, QStringLiteral("Trapbreedte [m]"), m_edtdblTrapBr);
-    rij(m_grpVerdieping, QStringLiteral("Trapbreedte met aantrede\n>= 0,17m [m]"), m_edtdblAantrede);
+    rij(m_grpVerdieping, QStringLiteral("Trapbreedte met aantrede\n>= 0,17m [m]"),
+        m_edtdblAantrede);
     rij(m_grpVerdieping, QStringLiteral("Aantal traptreden [-]"), m_edtintAantTraptreden);
     rij(m_grpVerdieping, QStringLiteral("Scheidingstype"), m_rdgrpScheidingsType);
 
     // Frame "Invoerniveau begane grond".
-    m_grpBeganeGrond = MaakFrame(QStringLiteral("Invoerniveau begane grond"), "grpbxInvoerniveauBG");
+    m_grpBeganeGrond =
+        MaakFrame(QStringLiteral("Invoerniveau begane grond"), "grpbxInvoerniveauBG");
     m_edtstrNaamBG = MaakTekst("edtstrNaamBG");
     m_edtdblDeurbreedteBG = MaakReeel(0.1, "edtdblDeurbreedteBG");
     m_rdgrpEnkeleDubbeleDeurBG = MaakKeuze(deurSoorten, "rdgrpEnkeleDubbeleDeurBG");
@@ -237,8 +253,10 @@ void TGebouwdefinitiePanel::BouwFrames() {
     rij(m_grpBeganeGrond, QStringLiteral("Openingshoek"), m_rdgrpOpeningshoekBG);
     rij(m_grpBeganeGrond, QStringLiteral("Opp. vloer trappenhuis [m2]"), m_edtdblOppVloerTr);
     rij(m_grpBeganeGrond, QStringLiteral("Deurbreedte uitgang [m]"), m_edtdblDeurbrUitgangBG);
-    rij(m_grpBeganeGrond, QStringLiteral("Enkele / dubbele deur uitgang"), m_rdgrpEnkeleDubbeleDeurUitgangBG);
-    rij(m_grpBeganeGrond, QStringLiteral("Openingshoek deur uitgang"), m_rdgrpOpeningshoekUitgangBG);
+    rij(m_grpBeganeGrond, QStringLiteral("Enkele / dubbele deur uitgang"),
+        m_rdgrpEnkeleDubbeleDeurUitgangBG);
+    rij(m_grpBeganeGrond, QStringLiteral("Openingshoek deur uitgang"),
+        m_rdgrpOpeningshoekUitgangBG);
     rij(m_grpBeganeGrond, QStringLiteral("Scheidingstype"), m_rdgrpScheidingstypeBG);
 
     for (QGroupBox* frame : {m_grpGebouwdef, m_grpTrappenhuis, m_grpVerdieping, m_grpBeganeGrond})
@@ -251,14 +269,18 @@ void TGebouwdefinitiePanel::Verbind() {
     connect(m_btnWijzigen, &QPushButton::clicked, this, &TGebouwdefinitiePanel::WijzigenGekozen);
 
     for (TValidateEdit* veld : VerdiepingGetallen())
-        connect(veld, &TValidateEdit::Wijziging, this, [this, veld] { SchrijfVerdiepingGetal(veld); });
+        connect(veld, &TValidateEdit::Wijziging, this,
+                [this, veld] { SchrijfVerdiepingGetal(veld); });
     for (TValidateEdit* veld : GrondGetallen())
         connect(veld, &TValidateEdit::Wijziging, this, [this, veld] { SchrijfGrondGetal(veld); });
     for (TVexaRadioGroup* groep : VerdiepingKeuzes())
-        connect(groep, &TVexaRadioGroup::Gekozen, this, [this, groep](int index) { KiesVerdieping(groep, index); });
+        connect(groep, &TVexaRadioGroup::Gekozen, this,
+                [this, groep](int index) { KiesVerdieping(groep, index); });
     for (TVexaRadioGroup* groep : GrondKeuzes())
-        connect(groep, &TVexaRadioGroup::Gekozen, this, [this, groep](int index) { KiesGrond(groep, index); });
-    for (TVexaRadioGroup* groep : {m_rdgrpBouwbKolomAB, m_rdgrpHoogteVerschilTrap, m_rdgrpToetsMaxOntTijd})
+        connect(groep, &TVexaRadioGroup::Gekozen, this,
+                [this, groep](int index) { KiesGrond(groep, index); });
+    for (TVexaRadioGroup* groep :
+         {m_rdgrpBouwbKolomAB, m_rdgrpHoogteVerschilTrap, m_rdgrpToetsMaxOntTijd})
         connect(groep, &TVexaRadioGroup::Gekozen, this,
                 [this, groep](int index) { KiesTrappenhuis(groep, index); });
     for (TVexaStringEdit* veld : {m_edtstrTraphNaam, m_edtstrNaamVerd, m_edtstrNaamBG})
@@ -275,18 +297,24 @@ void TGebouwdefinitiePanel::Verbind() {
         connect(veld, &TValidateEdit::Verlaten, this, &TGebouwdefinitiePanel::BijVerlaten);
         veld->installEventFilter(this);
     }
-    connect(m_edtstrNaamVerd, &TValidateEdit::Binnengekomen, this, &TGebouwdefinitiePanel::BijBinnenkomen);
+    connect(m_edtstrNaamVerd, &TValidateEdit::Binnengekomen, this,
+            &TGebouwdefinitiePanel::BijBinnenkomen);
 }
 
 void TGebouwdefinitiePanel::Herschik() {
     const int breedte = width();
     const bool bevestigd = m_grid.Project() && m_grid.Project()->Bevestigd();
-    m_grpGebouwdef->setGeometry(0, 0, breedte, bevestigd ? HoogteGebouwdefBevestigd : HoogteGebouwdefOnbevestigd);
-    m_grpTrappenhuis->setGeometry(0, TopTrappenhuis, breedte, TopVerdieping - TopTrappenhuis - Tussenruimte);
-    m_grpVerdieping->setGeometry(0, TopVerdieping, breedte, TopBeganeGrond - TopVerdieping - Tussenruimte);
-    const int grondHoogte = std::max(m_grpBeganeGrond->sizeHint().height(), m_grpBeganeGrond->minimumSizeHint().height());
+    m_grpGebouwdef->setGeometry(0, 0, breedte,
+                                bevestigd ? HoogteGebouwdefBevestigd : HoogteGebouwdefOnbevestigd);
+    m_grpTrappenhuis->setGeometry(0, TopTrappenhuis, breedte,
+                                  TopVerdieping - TopTrappenhuis - Tussenruimte);
+    m_grpVerdieping->setGeometry(0, TopVerdieping, breedte,
+                                 TopBeganeGrond - TopVerdieping - Tussenruimte);
+    const int grondHoogte = std::max(m_grpBeganeGrond->sizeHint().height(),
+                                     m_grpBeganeGrond->minimumSizeHint().height());
     m_grpBeganeGrond->setGeometry(0, TopBeganeGrond, breedte, grondHoogte);
-    setMinimumSize(std::max({m_grpVerdieping->minimumSizeHint().width(), m_grpBeganeGrond->minimumSizeHint().width(),
+    setMinimumSize(std::max({m_grpVerdieping->minimumSizeHint().width(),
+                             m_grpBeganeGrond->minimumSizeHint().width(),
                              m_grpTrappenhuis->minimumSizeHint().width()}),
                    bevestigd ? TopBeganeGrond + grondHoogte : HoogteGebouwdefOnbevestigd);
 }
@@ -297,8 +325,8 @@ void TGebouwdefinitiePanel::resizeEvent(QResizeEvent* event) {
 }
 
 std::vector<TValidateEdit*> TGebouwdefinitiePanel::VerdiepingGetallen() const {
-    return {m_edtdblDeurbr, m_edtdblOppBBordes, m_edtdblOppMBordes, m_edtdblTrapBr, m_edtdblAantrede,
-            m_edtintAantTraptreden};
+    return {m_edtdblDeurbr, m_edtdblOppBBordes, m_edtdblOppMBordes,
+            m_edtdblTrapBr, m_edtdblAantrede,   m_edtintAantTraptreden};
 }
 
 std::vector<TValidateEdit*> TGebouwdefinitiePanel::GrondGetallen() const {
@@ -306,7 +334,8 @@ std::vector<TValidateEdit*> TGebouwdefinitiePanel::GrondGetallen() const {
 }
 
 std::vector<TVexaRadioGroup*> TGebouwdefinitiePanel::VerdiepingKeuzes() const {
-    return {m_rdgrpBijeenkomstFunctie, m_rdgrpEnkeleDubbeleDeurVerd, m_rdgrpOpeningshoekVerd, m_rdgrpScheidingsType};
+    return {m_rdgrpBijeenkomstFunctie, m_rdgrpEnkeleDubbeleDeurVerd, m_rdgrpOpeningshoekVerd,
+            m_rdgrpScheidingsType};
 }
 
 std::vector<TVexaRadioGroup*> TGebouwdefinitiePanel::GrondKeuzes() const {
@@ -344,7 +373,9 @@ void TGebouwdefinitiePanel::ClearInputs() {
 
 void TGebouwdefinitiePanel::ToonGetal(TVexaDoubleEdit* veld, double waarde, bool leeg) {
     veld->SetGewijzigd(false);
-    veld->SetDisplayText(leeg ? QString() : VastekommaTekst(waarde, veld->NumberOfDecimals(), LocaleDecimaalteken()));
+    veld->SetDisplayText(
+        leeg ? QString()
+             : VastekommaTekst(waarde, veld->NumberOfDecimals(), LocaleDecimaalteken()));
     veld->UpdateColors();
 }
 
@@ -411,7 +442,8 @@ void TGebouwdefinitiePanel::SelectieAfhandelen() {
             kolomVerschilt |= t.BBKolomAB() != eersteTrappenhuis->BBKolomAB();
             tijdVerschilt |= t.ToetsMaxOntrTijd() != eersteTrappenhuis->ToetsMaxOntrTijd();
             hoogteVerschilt |= t.HoogteVerschilTrap() != eersteTrappenhuis->HoogteVerschilTrap();
-            m_grondVerschilt[GEnkeleDeurUitgang] |= t.EnkeleDeurUitgang() != eersteTrappenhuis->EnkeleDeurUitgang();
+            m_grondVerschilt[GEnkeleDeurUitgang] |=
+                t.EnkeleDeurUitgang() != eersteTrappenhuis->EnkeleDeurUitgang();
             m_grondVerschilt[GOpeningshoekUitgang] |=
                 t.OpeningshoekUitgang() != eersteTrappenhuis->OpeningshoekUitgang();
         }
@@ -424,7 +456,8 @@ void TGebouwdefinitiePanel::SelectieAfhandelen() {
             auto& v = m_verdiepingVerschilt;
             v[VDeur] |= DiffersAtTwoDecimals(d->Deurbreedte(), eersteBoven->Deurbreedte());
             v[VBoven] |= DiffersAtTwoDecimals(d->OppBovenBordes(), eersteBoven->OppBovenBordes());
-            v[VMidden] |= DiffersAtTwoDecimals(d->OppMiddenBordes(), eersteBoven->OppMiddenBordes());
+            v[VMidden] |=
+                DiffersAtTwoDecimals(d->OppMiddenBordes(), eersteBoven->OppMiddenBordes());
             v[VTrap] |= DiffersAtTwoDecimals(d->Trapbreedte(), eersteBoven->Trapbreedte());
             v[VAantrede] |= DiffersAtTwoDecimals(d->Aantrede(), eersteBoven->Aantrede());
             v[VTreden] |= d->AantalTreden() != eersteBoven->AantalTreden();
@@ -444,16 +477,20 @@ void TGebouwdefinitiePanel::SelectieAfhandelen() {
             g[GScheiding] |= d->ScheidingsType() != eersteGrond->ScheidingsType();
             g[GEnkeleDeur] |= d->EnkeleDeur() != eersteGrond->EnkeleDeur();
             g[GOpeningshoek] |= d->Openingshoek() != eersteGrond->Openingshoek();
-            g[GEnkeleDeurUitgang] |= t.EnkeleDeurUitgang() != eersteGrond->Trappenhuis().EnkeleDeurUitgang();
-            g[GOpeningshoekUitgang] |= t.OpeningshoekUitgang() != eersteGrond->Trappenhuis().OpeningshoekUitgang();
+            g[GEnkeleDeurUitgang] |=
+                t.EnkeleDeurUitgang() != eersteGrond->Trappenhuis().EnkeleDeurUitgang();
+            g[GOpeningshoekUitgang] |=
+                t.OpeningshoekUitgang() != eersteGrond->Trappenhuis().OpeningshoekUitgang();
         }
     }
 
     m_vullen = true;
     if (eersteTrappenhuis && (m_soort.OneColumn || m_soort.SeveralColumns)) {
         m_rdgrpBouwbKolomAB->SetItemIndex(kolomVerschilt ? -1 : eersteTrappenhuis->BBKolomAB());
-        m_rdgrpHoogteVerschilTrap->SetItemIndex(hoogteVerschilt ? -1 : eersteTrappenhuis->HoogteVerschilTrap());
-        m_rdgrpToetsMaxOntTijd->SetItemIndex(tijdVerschilt ? -1 : eersteTrappenhuis->ToetsMaxOntrTijd());
+        m_rdgrpHoogteVerschilTrap->SetItemIndex(
+            hoogteVerschilt ? -1 : eersteTrappenhuis->HoogteVerschilTrap());
+        m_rdgrpToetsMaxOntTijd->SetItemIndex(tijdVerschilt ? -1
+                                                           : eersteTrappenhuis->ToetsMaxOntrTijd());
         if (m_soort.OneColumn)
             ToonTekst(m_edtstrTraphNaam, QString::fromStdString(eersteTrappenhuis->Naam()));
     }
@@ -466,7 +503,9 @@ void TGebouwdefinitiePanel::SelectieAfhandelen() {
         ToonGetal(m_edtdblAantrede, eersteBoven->Aantrede(), v[VAantrede]);
         ToonGetal(m_edtintAantTraptreden, eersteBoven->AantalTreden(), v[VTreden]);
         m_rdgrpScheidingsType->SetItemIndex(v[VScheiding] ? -1 : eersteBoven->ScheidingsType());
-        m_rdgrpBijeenkomstFunctie->SetItemIndex(v[VBijeenkomst] ? -1 : eersteBoven->BijeenkomstFunctie() ? 0 : 1);
+        m_rdgrpBijeenkomstFunctie->SetItemIndex(v[VBijeenkomst]                     ? -1
+                                                : eersteBoven->BijeenkomstFunctie() ? 0
+                                                                                    : 1);
         m_rdgrpEnkeleDubbeleDeurVerd->SetItemIndex(v[VEnkeleDeur] ? -1 : eersteBoven->EnkeleDeur());
         m_rdgrpOpeningshoekVerd->SetItemIndex(v[VOpeningshoek] ? -1 : eersteBoven->Openingshoek());
         if (m_soort.OneFloorRow)
@@ -482,8 +521,10 @@ void TGebouwdefinitiePanel::SelectieAfhandelen() {
         m_rdgrpScheidingstypeBG->SetItemIndex(g[GScheiding] ? -1 : eersteGrond->ScheidingsType());
         m_rdgrpEnkeleDubbeleDeurBG->SetItemIndex(g[GEnkeleDeur] ? -1 : eersteGrond->EnkeleDeur());
         m_rdgrpOpeningshoekBG->SetItemIndex(g[GOpeningshoek] ? -1 : eersteGrond->Openingshoek());
-        m_rdgrpEnkeleDubbeleDeurUitgangBG->SetItemIndex(g[GEnkeleDeurUitgang] ? -1 : t.EnkeleDeurUitgang());
-        m_rdgrpOpeningshoekUitgangBG->SetItemIndex(g[GOpeningshoekUitgang] ? -1 : t.OpeningshoekUitgang());
+        m_rdgrpEnkeleDubbeleDeurUitgangBG->SetItemIndex(
+            g[GEnkeleDeurUitgang] ? -1 : t.EnkeleDeurUitgang());
+        m_rdgrpOpeningshoekUitgangBG->SetItemIndex(
+            g[GOpeningshoekUitgang] ? -1 : t.OpeningshoekUitgang());
         if (m_soort.WholeGroundRow)
             ToonTekst(m_edtstrNaamBG, QString::fromStdString(project->Gebouw().Verdiepingsnaam(0)));
     }
@@ -532,28 +573,31 @@ void TGebouwdefinitiePanel::UpdateBuildingPanel() {
     ZetActief(m_rdgrpHoogteVerschilTrap, methode1);
     ZetActief(m_edtstrTraphNaam, m_soort.OneColumn);
     const QColor keuzeKleur = m_soort.SeveralColumns ? MeerdereCellenTekst() : QColor();
-    for (TVexaRadioGroup* groep : {m_rdgrpBouwbKolomAB, m_rdgrpHoogteVerschilTrap, m_rdgrpToetsMaxOntTijd})
+    for (TVexaRadioGroup* groep :
+         {m_rdgrpBouwbKolomAB, m_rdgrpHoogteVerschilTrap, m_rdgrpToetsMaxOntTijd})
         groep->SetTekstKleur(keuzeKleur);
 
     // Floor level.
-    const bool verdieping = m_soort.OneFloorRow || m_soort.OneFloorCell || m_soort.SeveralFloorCells ||
-                            m_soort.SeveralFloorRows || kolommen;
+    const bool verdieping = m_soort.OneFloorRow || m_soort.OneFloorCell ||
+                            m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || kolommen;
     m_grpVerdieping->setEnabled(verdieping);
-    for (QWidget* invoer : {static_cast<QWidget*>(m_rdgrpBijeenkomstFunctie),
-                            static_cast<QWidget*>(m_rdgrpEnkeleDubbeleDeurVerd),
-                            static_cast<QWidget*>(m_rdgrpOpeningshoekVerd), static_cast<QWidget*>(m_edtdblAantrede)})
+    for (QWidget* invoer :
+         {static_cast<QWidget*>(m_rdgrpBijeenkomstFunctie),
+          static_cast<QWidget*>(m_rdgrpEnkeleDubbeleDeurVerd),
+          static_cast<QWidget*>(m_rdgrpOpeningshoekVerd), static_cast<QWidget*>(m_edtdblAantrede)})
         ZetActief(invoer, methode1);
     ZetActief(m_edtstrNaamVerd, m_soort.OneFloorRow);
     if (ValidateInputs())
         KleurVerdieping(m_soort.OneFloorCell);
 
     // Ground-floor level.
-    const bool grond = m_soort.WholeGroundRow || m_soort.OneGroundCell || m_soort.SeveralGroundCells;
+    const bool grond =
+        m_soort.WholeGroundRow || m_soort.OneGroundCell || m_soort.SeveralGroundCells;
     m_grpBeganeGrond->setEnabled(grond);
     if (!grond)
         return;
-    for (QWidget* invoer : {m_rdgrpEnkeleDubbeleDeurBG, m_rdgrpOpeningshoekBG, m_rdgrpEnkeleDubbeleDeurUitgangBG,
-                            m_rdgrpOpeningshoekUitgangBG})
+    for (QWidget* invoer : {m_rdgrpEnkeleDubbeleDeurBG, m_rdgrpOpeningshoekBG,
+                            m_rdgrpEnkeleDubbeleDeurUitgangBG, m_rdgrpOpeningshoekUitgangBG})
         ZetActief(invoer, methode1);
     ZetActief(m_edtstrNaamBG, m_soort.WholeGroundRow);
     if (!ValidateInputs())
@@ -564,7 +608,8 @@ void TGebouwdefinitiePanel::UpdateBuildingPanel() {
 void TGebouwdefinitiePanel::KleurVerdieping(bool eenCel) {
     const QColor achtergrond = eenCel ? QColor() : Aqua();
     for (TValidateEdit* veld : VerdiepingGetallen())
-        veld->SetNormaleAchtergrond(achtergrond.isValid() ? achtergrond : palette().color(QPalette::Base));
+        veld->SetNormaleAchtergrond(achtergrond.isValid() ? achtergrond
+                                                          : palette().color(QPalette::Base));
     for (TVexaRadioGroup* groep : VerdiepingKeuzes())
         groep->SetTekstKleur(eenCel ? QColor() : MeerdereCellenTekst());
 }
@@ -620,8 +665,8 @@ void TGebouwdefinitiePanel::BijBinnenkomen() {
         return;
     if (m_soort.OneFloorCell)
         KleurVerdieping(true);
-    else if (m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || m_soort.OneColumn || m_soort.SeveralColumns ||
-             m_soort.OneFloorRow)
+    else if (m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || m_soort.OneColumn ||
+             m_soort.SeveralColumns || m_soort.OneFloorRow)
         KleurVerdieping(false);
     if (m_soort.SeveralGroundCells || m_soort.WholeGroundRow)
         KleurGrond(m_soort.OneGroundCell);
@@ -631,12 +676,14 @@ void TGebouwdefinitiePanel::BijVerlaten() {
     if (!ValidateInputs())
         return;
     m_vullen = true;
-    const bool meerdereVerdiepingen = (m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || m_soort.OneColumn ||
-                                       m_soort.SeveralColumns || m_soort.OneFloorRow) &&
-                                      !m_soort.OneFloorCell;
+    const bool meerdereVerdiepingen =
+        (m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || m_soort.OneColumn ||
+         m_soort.SeveralColumns || m_soort.OneFloorRow) &&
+        !m_soort.OneFloorCell;
     if (meerdereVerdiepingen) {
         const std::vector<TValidateEdit*> velden = VerdiepingGetallen();
-        const std::array<Verdiepingwaarde, 6> waarden{VDeur, VBoven, VMidden, VTrap, VAantrede, VTreden};
+        const std::array<Verdiepingwaarde, 6> waarden{VDeur, VBoven,    VMidden,
+                                                      VTrap, VAantrede, VTreden};
         for (size_t i = 0; i < velden.size(); ++i) {
             if (!velden[i]->IsGewijzigd() && m_verdiepingVerschilt[waarden[i]]) {
                 MaakLeeg(velden[i]);
@@ -686,12 +733,14 @@ void TGebouwdefinitiePanel::NaSchrijven() {
 }
 
 void TGebouwdefinitiePanel::SchrijfVerdiepingGetal(TValidateEdit* veld) {
-    if (!MagSchrijven() || veld->text().isEmpty() || !veld->IsGewijzigd() || !veld->IsValidText(veld->text()))
+    if (!MagSchrijven() || veld->text().isEmpty() || !veld->IsGewijzigd() ||
+        !veld->IsValidText(veld->text()))
         return;
     const TTrapVerdTeksten& teksten = m_grid.Teksten();
     auto* reeel = qobject_cast<TVexaDoubleEdit*>(veld);
     const double waarde = reeel ? reeel->GetValue() : 0.0;
-    const std::int32_t treden = veld == m_edtintAantTraptreden ? m_edtintAantTraptreden->GetValue() : 0;
+    const std::int32_t treden =
+        veld == m_edtintAantTraptreden ? m_edtintAantTraptreden->GetValue() : 0;
     for (const auto& [kolom, rij] : Bovencellen()) {
         TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(kolom, rij);
         if (!d)
@@ -713,7 +762,8 @@ void TGebouwdefinitiePanel::SchrijfVerdiepingGetal(TValidateEdit* veld) {
 }
 
 void TGebouwdefinitiePanel::SchrijfGrondGetal(TValidateEdit* veld) {
-    if (!MagSchrijven() || veld->text().isEmpty() || !veld->IsGewijzigd() || !veld->IsValidText(veld->text()))
+    if (!MagSchrijven() || veld->text().isEmpty() || !veld->IsGewijzigd() ||
+        !veld->IsValidText(veld->text()))
         return;
     const TTrapVerdTeksten& teksten = m_grid.Teksten();
     const double waarde = static_cast<TVexaDoubleEdit*>(veld)->GetValue();
@@ -807,7 +857,8 @@ void TGebouwdefinitiePanel::SchrijfNamen(TVexaStringEdit* veld) {
     } else if (veld == m_edtstrNaamVerd) {
         std::set<int> verdiepingen;
         for (const auto& [kolom, rij] : Bovencellen())
-            if (const int verdieping = teksten.VerdiepingVanRij(rij); verdieping > 0 && verdiepingen.insert(verdieping).second)
+            if (const int verdieping = teksten.VerdiepingVanRij(rij);
+                verdieping > 0 && verdiepingen.insert(verdieping).second)
                 gebouw.SetVerdiepingsnaam(verdieping, naam);
     } else if (veld == m_edtstrNaamBG) {
         if (Grondcellen().empty())
@@ -833,5 +884,6 @@ void TGebouwdefinitiePanel::Bevestig() {
     }
     if (!geldig)
         return;
-    emit BevestigenGekozen(m_edtintAantTrappenhuizen->GetValue(), m_edtintAantBouwlagen->GetValue());
+    emit BevestigenGekozen(m_edtintAantTrappenhuizen->GetValue(),
+                           m_edtintAantBouwlagen->GetValue());
 }

@@ -92,10 +92,30 @@ protected:
 
 private:
     // Indices of the remembered values, per level.
-    enum Verdiepingwaarde { VDeur, VBoven, VMidden, VTrap, VAantrede, VTreden, VScheiding, VBijeenkomst,
-                            VEnkeleDeur, VOpeningshoek, VAantal };
-    enum Grondwaarde { GDeur, GVloer, GUitgang, GScheiding, GEnkeleDeur, GOpeningshoek, GEnkeleDeurUitgang,
-                       GOpeningshoekUitgang, GAantal };
+    enum Verdiepingwaarde {
+        VDeur,
+        VBoven,
+        VMidden,
+        VTrap,
+        VAantrede,
+        VTreden,
+        VScheiding,
+        VBijeenkomst,
+        VEnkeleDeur,
+        VOpeningshoek,
+        VAantal
+    };
+    enum Grondwaarde {
+        GDeur,
+        GVloer,
+        GUitgang,
+        GScheiding,
+        GEnkeleDeur,
+        GOpeningshoek,
+        GEnkeleDeurUitgang,
+        GOpeningshoekUitgang,
+        GAantal
+    };
 
     void BouwFrames();
     void Verbind();

@@ -29,19 +29,23 @@ public:
             std::swap(resultaat.Tijdstappen, trappenhuis.Tijdstappen());
             for (int v = 0; v < trappenhuis.AantalVerdiepingen(); ++v) {
                 const TTrappenhuisVerdieping& vloer = trappenhuis.Verdieping(v);
-                resultaat.Verdiepingen.push_back({vloer.ResWachttijd(), vloer.VoldoetAanNorm(), vloer.PasOp()});
+                resultaat.Verdiepingen.push_back(
+                    {vloer.ResWachttijd(), vloer.VoldoetAanNorm(), vloer.PasOp()});
             }
             m_trappenhuizen.push_back(std::move(resultaat));
         }
     }
 
     void ZetTerug() {
-        for (int t = 0; t < m_scenario.AantalTrappenhuizen() && t < static_cast<int>(m_trappenhuizen.size()); ++t) {
+        for (int t = 0;
+             t < m_scenario.AantalTrappenhuizen() && t < static_cast<int>(m_trappenhuizen.size());
+             ++t) {
             TTrappenhuis& trappenhuis = m_scenario.Trappenhuis(t);
             TTrappenhuisResultaat& resultaat = m_trappenhuizen[static_cast<size_t>(t)];
             trappenhuis.SchrijfVoldoetAanNorm(resultaat.Oordeel);
             std::swap(resultaat.Tijdstappen, trappenhuis.Tijdstappen());
-            for (int v = 0; v < trappenhuis.AantalVerdiepingen() && v < static_cast<int>(resultaat.Verdiepingen.size());
+            for (int v = 0; v < trappenhuis.AantalVerdiepingen() &&
+                            v < static_cast<int>(resultaat.Verdiepingen.size());
                  ++v) {
                 TTrappenhuisVerdieping& vloer = trappenhuis.Verdieping(v);
                 const TVerdiepingResultaat& oud = resultaat.Verdiepingen[static_cast<size_t>(v)];

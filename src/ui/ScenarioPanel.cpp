@@ -47,7 +47,8 @@ public:
 
     QString CelTekst(int kolom, int rij) const override {
         if (rij == 0) {
-            static const QString koppen[] = {QStringLiteral("Scenarionr."), QStringLiteral("Naam scenario"),
+            static const QString koppen[] = {QStringLiteral("Scenarionr."),
+                                             QStringLiteral("Naam scenario"),
                                              QStringLiteral("Brandlocatie")};
             return kolom >= 0 && kolom < 3 ? koppen[kolom] : QString();
         }
@@ -59,7 +60,9 @@ public:
         // The list shows plain text, so a name is escaped before the grid renders it.
         return BewerkTekst(kolom, rij).toHtmlEscaped();
     }
-    bool KanBewerken(int kolom, int rij) const override { return kolom >= 1 && Scenario(rij) != nullptr; }
+    bool KanBewerken(int kolom, int rij) const override {
+        return kolom >= 1 && Scenario(rij) != nullptr;
+    }
     const TVexaEditLink* EditLink(int kolom, int rij) const override {
         return KanBewerken(kolom, rij) ? &m_tekstLink : nullptr;
     }
@@ -99,9 +102,12 @@ private:
 };
 
 TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
-    : QWidget(ouder), m_grid(grid), m_model(new TScenarioGridModel(grid, *this)), m_grdScenarios(new TvexaGrid),
-      m_lblAantPers(new QLabel(QStringLiteral("Aantal &personen [-]"))), m_edtintAantPers(new TVexaIntegerEdit),
-      m_lblFasering(new QLabel(QStringLiteral("&Faseringstijd [min]"))), m_cmbxFasering(new TVexaComboBox),
+    : QWidget(ouder), m_grid(grid), m_model(new TScenarioGridModel(grid, *this)),
+      m_grdScenarios(new TvexaGrid),
+      m_lblAantPers(new QLabel(QStringLiteral("Aantal &personen [-]"))),
+      m_edtintAantPers(new TVexaIntegerEdit),
+      m_lblFasering(new QLabel(QStringLiteral("&Faseringstijd [min]"))),
+      m_cmbxFasering(new TVexaComboBox),
       m_lblBeschrijving(new QLabel(QStringLiteral("Beschrijving &scenario"))),
       m_mmScenarioBeschrijving(new TVexaMemo) {
     setObjectName(QStringLiteral("ScenarioPanel"));
@@ -170,14 +176,17 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
         }
     });
     connect(m_cmbxFasering, &QComboBox::activated, this, &TScenarioPanel::KiesFasering);
-    connect(m_mmScenarioBeschrijving, &QPlainTextEdit::textChanged, this, &TScenarioPanel::SchrijfBeschrijving);
+    connect(m_mmScenarioBeschrijving, &QPlainTextEdit::textChanged, this,
+            &TScenarioPanel::SchrijfBeschrijving);
     LaadFaseringskeuzes();
     UpdateScenarioPanel();
 }
 
 TScenarioPanel::~TScenarioPanel() = default;
 
-void TScenarioPanel::SetGeopend(bool geopend) { m_model->SetGeopend(geopend); }
+void TScenarioPanel::SetGeopend(bool geopend) {
+    m_model->SetGeopend(geopend);
+}
 
 void TScenarioPanel::ToonScenarios() {
     const TProject* project = m_grid.Project();
@@ -210,7 +219,8 @@ void TScenarioPanel::LaadFaseringskeuzes() {
 
 bool TScenarioPanel::MagSchrijven() const {
     const TProject* project = m_grid.Project();
-    return !m_vullen && !m_grid.MouseDownOnGrid() && project && project->Bevestigd() && m_grid.HeeftScenario();
+    return !m_vullen && !m_grid.MouseDownOnGrid() && project && project->Bevestigd() &&
+           m_grid.HeeftScenario();
 }
 
 void TScenarioPanel::KleurPersonen() {
@@ -227,7 +237,8 @@ void TScenarioPanel::SelectieAfhandelen() {
     std::int32_t personen = 0;
     if (m_grid.HeeftScenario())
         for (const TGridCel& cel : m_grid.SelectedCells()) {
-            const TTrappenhuisVerdieping* vloer = m_grid.Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij);
+            const TTrappenhuisVerdieping* vloer =
+                m_grid.Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij);
             if (!vloer)
                 continue;
             if (eerste) {
@@ -239,7 +250,8 @@ void TScenarioPanel::SelectieAfhandelen() {
         }
     m_vullen = true;
     m_edtintAantPers->SetGewijzigd(false);
-    m_edtintAantPers->SetDisplayText(m_personenVerschillen || eerste ? QString() : QString::number(personen));
+    m_edtintAantPers->SetDisplayText(m_personenVerschillen || eerste ? QString()
+                                                                     : QString::number(personen));
     m_vullen = false;
     KleurPersonen();
     m_grid.ClassifySelection();
@@ -253,7 +265,8 @@ void TScenarioPanel::SchrijfPersonen() {
     const std::int32_t personen = m_edtintAantPers->GetValue();
     bool gewijzigd = false;
     for (const TGridCel& cel : m_grid.SelectedCells())
-        if (TTrappenhuisVerdieping* vloer = m_grid.Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij)) {
+        if (TTrappenhuisVerdieping* vloer =
+                m_grid.Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij)) {
             vloer->SetAantPers(personen);
             gewijzigd = true;
         }
@@ -271,7 +284,8 @@ void TScenarioPanel::KiesFasering(int index) {
     std::set<TTrappenhuis*> gedaan;
     for (const TGridCel& cel : m_grid.SelectedCells()) {
         TTrappenhuis* trappenhuis = m_grid.Teksten().ScenarioStairwellOfColumn(cel.Kolom);
-        if (trappenhuis && gedaan.insert(trappenhuis).second && trappenhuis->Faseringstijd() != code)
+        if (trappenhuis && gedaan.insert(trappenhuis).second &&
+            trappenhuis->Faseringstijd() != code)
             trappenhuis->SetFaseringstijd(code);
     }
     m_grid.RefreshGrid();
@@ -284,7 +298,9 @@ void TScenarioPanel::SchrijfBeschrijving() {
     const TProject* project = m_grid.Project();
     if (!project || !project->Bevestigd() || !m_grid.HeeftScenario())
         return;
-    project->Gebouw().Scenario(m_grid.Scenario()).SetBeschrScenario(m_mmScenarioBeschrijving->toPlainText().toStdString());
+    project->Gebouw()
+        .Scenario(m_grid.Scenario())
+        .SetBeschrScenario(m_mmScenarioBeschrijving->toPlainText().toStdString());
 }
 
 void TScenarioPanel::TabGewijzigd(int tab) {
@@ -295,7 +311,8 @@ void TScenarioPanel::TabGewijzigd(int tab) {
     QString beschrijving;
     if (bevestigd && scenario >= 0 && scenario < project->Gebouw().AantalScenarios()) {
         // Every line ends in a line break; the memo shows no empty line after the last.
-        beschrijving = QString::fromStdString(project->Gebouw().Scenario(scenario).BeschrScenarioTekst());
+        beschrijving =
+            QString::fromStdString(project->Gebouw().Scenario(scenario).BeschrScenarioTekst());
         if (beschrijving.endsWith(u'\n'))
             beschrijving.chop(beschrijving.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
     }
@@ -303,7 +320,8 @@ void TScenarioPanel::TabGewijzigd(int tab) {
         m_mmScenarioBeschrijving->setPlainText(beschrijving);
     if (bevestigd && tab >= 1 && tab < m_grdScenarios->RowCount()) {
         const QModelIndex index = m_grdScenarios->model()->index(tab - 1, 0);
-        m_grdScenarios->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        m_grdScenarios->selectionModel()->setCurrentIndex(index,
+                                                          QItemSelectionModel::ClearAndSelect);
     }
     m_vullen = false;
     UpdateScenarioPanel();
@@ -315,16 +333,18 @@ void TScenarioPanel::UpdateScenarioPanel() {
     m_cmbxFasering->setEnabled(false);
     const TProject* project = m_grid.Project();
     const bool bevestigd = project && project->Bevestigd();
-    for (QWidget* w : {static_cast<QWidget*>(m_grdScenarios), static_cast<QWidget*>(m_lblAantPers),
-                       static_cast<QWidget*>(m_edtintAantPers), static_cast<QWidget*>(m_lblBeschrijving),
-                       static_cast<QWidget*>(m_mmScenarioBeschrijving)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_grdScenarios), static_cast<QWidget*>(m_lblAantPers),
+          static_cast<QWidget*>(m_edtintAantPers), static_cast<QWidget*>(m_lblBeschrijving),
+          static_cast<QWidget*>(m_mmScenarioBeschrijving)})
         w->setEnabled(bevestigd);
     if (!bevestigd)
         return;
     const TSelectieSoort& soort = m_grid.SelectieSoort();
     const std::vector<TGridCel> cellen = m_grid.SelectedCells();
     if (soort.OneColumn && !cellen.empty() && m_grid.HeeftScenario()) {
-        if (const TTrappenhuis* trappenhuis = m_grid.Teksten().ScenarioStairwellOfColumn(cellen.front().Kolom)) {
+        if (const TTrappenhuis* trappenhuis =
+                m_grid.Teksten().ScenarioStairwellOfColumn(cellen.front().Kolom)) {
             bool bedreigd = false;
             for (int v = 0; v < trappenhuis->AantalVerdiepingen(); ++v)
                 bedreigd |= trappenhuis->Verdieping(v).Status() == status::Bedreigd;
@@ -332,7 +352,8 @@ void TScenarioPanel::UpdateScenarioPanel() {
                 m_lblFasering->setEnabled(true);
                 m_cmbxFasering->setEnabled(true);
                 m_vullen = true;
-                m_cmbxFasering->setCurrentIndex(m_cmbxFasering->findData(static_cast<int>(trappenhuis->Faseringstijd())));
+                m_cmbxFasering->setCurrentIndex(
+                    m_cmbxFasering->findData(static_cast<int>(trappenhuis->Faseringstijd())));
                 m_vullen = false;
             }
         }

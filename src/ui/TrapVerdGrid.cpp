@@ -25,7 +25,8 @@ TTrapVerdGrid::TTrapVerdGrid(QWidget* ouder) : TvexaGrid(ouder) {
     SetRowHeight(0, 22);
     m_model.SetPersonenBewerkt(
         [this](int kolom, int rij, std::int32_t personen) { ZetPersonen(kolom, rij, personen); });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TTrapVerdGrid::OpSelectieVeranderd);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TTrapVerdGrid::OpSelectieVeranderd);
 }
 
 void TTrapVerdGrid::SetProject(TProject* project) {
@@ -77,7 +78,8 @@ void TTrapVerdGrid::SetScenario(int scenario) {
 
 bool TTrapVerdGrid::HeeftScenario() const {
     const TProject* project = Project();
-    return project && project->Bevestigd() && Scenario() >= 0 && Scenario() < project->Gebouw().AantalScenarios();
+    return project && project->Bevestigd() && Scenario() >= 0 &&
+           Scenario() < project->Gebouw().AantalScenarios();
 }
 
 void TTrapVerdGrid::SetGridSize(int trappenhuizen, int verdiepingen) {
@@ -238,14 +240,17 @@ void TTrapVerdGrid::PlakTekst(const QString& tekst) {
     }
 }
 
-void TTrapVerdGrid::Plak() { PlakTekst(QGuiApplication::clipboard()->text()); }
+void TTrapVerdGrid::Plak() {
+    PlakTekst(QGuiApplication::clipboard()->text());
+}
 
 void TTrapVerdGrid::ZetStatus(std::uint8_t status) {
     if (Weergave() != TGridWeergave::Scenarios || !m_model.HeeftTeksten())
         return;
     bool gewijzigd = false;
     for (const TGridCel& cel : SelectedCells())
-        if (TTrappenhuisVerdieping* verdieping = Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij)) {
+        if (TTrappenhuisVerdieping* verdieping =
+                Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij)) {
             verdieping->SetStatus(status);
             gewijzigd = true;
         }
@@ -280,7 +285,8 @@ void TTrapVerdGrid::TrappenhuisToevoegen() {
 
 bool TTrapVerdGrid::KanTrappenhuisVerwijderen() const {
     const TProject* project = Project();
-    return project && project->Bevestigd() && m_soort.OneColumn && project->Gebouw().AantalTrappenhuizen() > 1;
+    return project && project->Bevestigd() && m_soort.OneColumn &&
+           project->Gebouw().AantalTrappenhuizen() > 1;
 }
 
 void TTrapVerdGrid::TrappenhuisVerwijderen() {

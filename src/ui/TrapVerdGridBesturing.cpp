@@ -90,22 +90,29 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
         m_gebouwPanel->VerlaatInvoer();
         return m_gebouwPanel->ValidateInputs();
     });
-    for (QWidget* bron : {static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_grid->horizontalHeader()),
-                          static_cast<QWidget*>(m_grid->verticalHeader())}) {
+    for (QWidget* bron :
+         {static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_grid->horizontalHeader()),
+          static_cast<QWidget*>(m_grid->verticalHeader())}) {
         bron->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(bron, &QWidget::customContextMenuRequested, this,
                 [this, bron](const QPoint& positie) { ToonContextMenu(bron, positie); });
     }
 
-    connect(&m_venster, &TfrmMain::ProjectVervangen, this, &TTrapVerdGridBesturing::OpProjectVervangen);
-    connect(m_grid, &TTrapVerdGrid::SelectieGewijzigd, this, &TTrapVerdGridBesturing::OpSelectieGewijzigd);
+    connect(&m_venster, &TfrmMain::ProjectVervangen, this,
+            &TTrapVerdGridBesturing::OpProjectVervangen);
+    connect(m_grid, &TTrapVerdGrid::SelectieGewijzigd, this,
+            &TTrapVerdGridBesturing::OpSelectieGewijzigd);
     connect(m_grid, &TTrapVerdGrid::SelectieGeclassificeerd, this,
             &TTrapVerdGridBesturing::OpSelectieGeclassificeerd);
-    connect(m_grid, &TTrapVerdGrid::InhoudGewijzigd, this, &TTrapVerdGridBesturing::OpInhoudGewijzigd);
+    connect(m_grid, &TTrapVerdGrid::InhoudGewijzigd, this,
+            &TTrapVerdGridBesturing::OpInhoudGewijzigd);
     connect(m_grid, &TTrapVerdGrid::TrappenhuizenGewijzigd, &m_venster, &TfrmMain::UpdateActions);
-    connect(m_grid, &TTrapVerdGrid::FocusOntvangen, this, [this] { m_venster.Acties().Kopieren->setEnabled(true); });
-    connect(m_gebouwPanel, &TGebouwdefinitiePanel::BevestigenGekozen, this, &TTrapVerdGridBesturing::Bevestig);
-    connect(m_gebouwPanel, &TGebouwdefinitiePanel::WijzigenGekozen, this, &TTrapVerdGridBesturing::Wijzig);
+    connect(m_grid, &TTrapVerdGrid::FocusOntvangen, this,
+            [this] { m_venster.Acties().Kopieren->setEnabled(true); });
+    connect(m_gebouwPanel, &TGebouwdefinitiePanel::BevestigenGekozen, this,
+            &TTrapVerdGridBesturing::Bevestig);
+    connect(m_gebouwPanel, &TGebouwdefinitiePanel::WijzigenGekozen, this,
+            &TTrapVerdGridBesturing::Wijzig);
     connect(m_scenarioPanel, &TScenarioPanel::NaamGewijzigd, &m_venster, &TfrmMain::ZetTabNaam);
     connect(m_scenarioPanel, &TScenarioPanel::ScenarioGekozen, this, [this](int tab) {
         if (tab != m_venster.GeselecteerdeTab())
@@ -116,13 +123,16 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
 }
 
 void TTrapVerdGridBesturing::ToonContextMenu(QWidget* bron, const QPoint& positie) {
-    const QPoint globaal = bron == m_grid ? m_grid->viewport()->mapToGlobal(positie) : bron->mapToGlobal(positie);
+    const QPoint globaal =
+        bron == m_grid ? m_grid->viewport()->mapToGlobal(positie) : bron->mapToGlobal(positie);
     m_venster.ContextMenu()->popup(globaal);
 }
 
 // ---- The window's commands ----
 
-bool TTrapVerdGridBesturing::GridHeeftFocus() const { return m_grid->hasFocus(); }
+bool TTrapVerdGridBesturing::GridHeeftFocus() const {
+    return m_grid->hasFocus();
+}
 
 bool TTrapVerdGridBesturing::ScenarioGridHeeftFocus() const {
     const QWidget* focus = QApplication::focusWidget();
@@ -130,9 +140,13 @@ bool TTrapVerdGridBesturing::ScenarioGridHeeftFocus() const {
     return focus && (focus == lijst || lijst->isAncestorOf(focus));
 }
 
-void TTrapVerdGridBesturing::KopieerSelectie() { m_grid->Kopieer(); }
+void TTrapVerdGridBesturing::KopieerSelectie() {
+    m_grid->Kopieer();
+}
 
-void TTrapVerdGridBesturing::PlakKlembord() { m_grid->Plak(); }
+void TTrapVerdGridBesturing::PlakKlembord() {
+    m_grid->Plak();
+}
 
 void TTrapVerdGridBesturing::ZetStatus(std::uint8_t status) {
     if (m_venster.OpenGroep() == TGroep::Scenarios)
@@ -177,7 +191,9 @@ void TTrapVerdGridBesturing::ScenarioVerwijderen() {
     m_venster.UpdateActions();
 }
 
-bool TTrapVerdGridBesturing::ValidateInputs() { return m_gebouwPanel->ValidateInputs(); }
+bool TTrapVerdGridBesturing::ValidateInputs() {
+    return m_gebouwPanel->ValidateInputs();
+}
 
 void TTrapVerdGridBesturing::ClearInputs() {
     m_gebouwPanel->ClearInputs();
@@ -266,15 +282,17 @@ void TTrapVerdGridBesturing::Wijzig() {
     TProject& oud = m_venster.Project();
     if (!oud.Bevestigd())
         return;
-    const int keuze = m_venster.ToonBericht(
-        {berichticoon::Informatie, QStringLiteral("Zelk"),
-         QStringLiteral("Let op! Bij wijzigen gaan alle reeds ingevulde waarden verloren. Weet u zeker dat u wilt "
-                        "wijzigen?"),
-         {QStringLiteral("Ja"), QStringLiteral("Nee")},
-         1,
-         0,
-         0,
-         1});
+    const int keuze =
+        m_venster.ToonBericht({berichticoon::Informatie,
+                               QStringLiteral("Zelk"),
+                               QStringLiteral("Let op! Bij wijzigen gaan alle reeds ingevulde "
+                                              "waarden verloren. Weet u zeker dat u wilt "
+                                              "wijzigen?"),
+                               {QStringLiteral("Ja"), QStringLiteral("Nee")},
+                               1,
+                               0,
+                               0,
+                               1});
     if (keuze != 0)
         return;
     auto nieuw = std::make_unique<TProject>();
@@ -336,7 +354,8 @@ void TTrapVerdGridBesturing::OpInhoudGewijzigd() {
 void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
     TProject& project = m_venster.Project();
     const int scenario = m_venster.GeselecteerdeTab() - 1;
-    if (m_bezigMetRekenen || !project.Bevestigd() || scenario < 0 || scenario >= project.Gebouw().AantalScenarios())
+    if (m_bezigMetRekenen || !project.Bevestigd() || scenario < 0 ||
+        scenario >= project.Gebouw().AantalScenarios())
         return;
     m_bezigMetRekenen = true;
     const std::optional<QString> fout =
@@ -344,5 +363,6 @@ void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
     m_bezigMetRekenen = false;
     m_grid->RefreshGrid();
     if (fout)
-        m_venster.ToonBericht({berichticoon::Waarschuwing, QStringLiteral("Zelk"), *fout, {}, -1, 0, 0, -1});
+        m_venster.ToonBericht(
+            {berichticoon::Waarschuwing, QStringLiteral("Zelk"), *fout, {}, -1, 0, 0, -1});
 }

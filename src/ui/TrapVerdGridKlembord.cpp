@@ -23,13 +23,15 @@ QString RealTekst(double waarde, const QLocale& locale) {
 }
 
 std::optional<double> LeesMaat(const QString& tekst, double minimum, const QLocale& locale) {
-    const std::optional<double> waarde = LeesDecimaalGetal(tekst.trimmed(), locale.decimalPoint().at(0));
+    const std::optional<double> waarde =
+        LeesDecimaalGetal(tekst.trimmed(), locale.decimalPoint().at(0));
     if (!waarde || !(*waarde >= minimum && *waarde <= MaxMaat))
         return std::nullopt;
     return waarde;
 }
 
-std::optional<std::int32_t> LeesAantal(const QString& tekst, std::int32_t minimum, std::int32_t maximum) {
+std::optional<std::int32_t> LeesAantal(const QString& tekst, std::int32_t minimum,
+                                       std::int32_t maximum) {
     const std::optional<std::int32_t> waarde = LeesGeheelGetal(tekst.trimmed());
     if (!waarde || *waarde < minimum || *waarde > maximum)
         return std::nullopt;
@@ -86,7 +88,8 @@ QString SchrijfKlembordBlok(const TKlembordBlok& blok) {
     for (const std::vector<QString>& rij : blok) {
         QStringList cellen;
         for (const QString& cel : rij) {
-            if (cel.contains(u'\n') || cel.contains(u'\r') || cel.contains(u'\t') || cel.contains(u'"')) {
+            if (cel.contains(u'\n') || cel.contains(u'\r') || cel.contains(u'\t') ||
+                cel.contains(u'"')) {
                 QString gequote = cel;
                 gequote.replace(QStringLiteral("\""), QStringLiteral("\"\""));
                 cellen.append(u'"' + gequote + u'"');
@@ -151,16 +154,18 @@ TKlembordBlok LeesKlembordBlok(const QString& tekst) {
     return blok;
 }
 
-QString KlembordTekstVanCel(const TTrapVerdTeksten& teksten, TGridWeergave weergave, int kolom, int rij,
-                            const QLocale& locale) {
+QString KlembordTekstVanCel(const TTrapVerdTeksten& teksten, TGridWeergave weergave, int kolom,
+                            int rij, const QLocale& locale) {
     if (weergave == TGridWeergave::Gebouwdefinitie) {
         const TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(kolom, rij);
         if (!d)
             return {};
         return DefinitieKop + Crlf + RealTekst(d->Deurbreedte(), locale) + Crlf +
-               RealTekst(d->OppBovenBordes(), locale) + Crlf + RealTekst(d->OppMiddenBordes(), locale) + Crlf +
-               RealTekst(d->Trapbreedte(), locale) + Crlf + QString::number(d->AantalTreden()) + Crlf +
-               QString::number(d->ScheidingsType()) + Crlf + (d->IsBeganeGrond() ? u'0' : u'1') + Crlf;
+               RealTekst(d->OppBovenBordes(), locale) + Crlf +
+               RealTekst(d->OppMiddenBordes(), locale) + Crlf +
+               RealTekst(d->Trapbreedte(), locale) + Crlf + QString::number(d->AantalTreden()) +
+               Crlf + QString::number(d->ScheidingsType()) + Crlf +
+               (d->IsBeganeGrond() ? u'0' : u'1') + Crlf;
     }
     if (weergave == TGridWeergave::Scenarios) {
         const TTrappenhuisVerdieping* v = teksten.ScenarioFloorOfCell(kolom, rij);
@@ -171,8 +176,8 @@ QString KlembordTekstVanCel(const TTrapVerdTeksten& teksten, TGridWeergave weerg
     return {};
 }
 
-bool PlakInCel(const TTrapVerdTeksten& teksten, TGridWeergave weergave, int kolom, int rij, const QString& tekst,
-               const QLocale& locale) {
+bool PlakInCel(const TTrapVerdTeksten& teksten, TGridWeergave weergave, int kolom, int rij,
+               const QString& tekst, const QLocale& locale) {
     const QStringList regels = Regels(tekst);
     if (weergave == TGridWeergave::Gebouwdefinitie) {
         TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(kolom, rij);

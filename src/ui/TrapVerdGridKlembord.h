@@ -17,8 +17,8 @@ QString SchrijfKlembordBlok(const TKlembordBlok& blok);
 TKlembordBlok LeesKlembordBlok(const QString& tekst);
 
 // The text of one cell for copying in the given view; empty where a view copies nothing.
-QString KlembordTekstVanCel(const TTrapVerdTeksten& teksten, TGridWeergave weergave, int kolom, int rij,
-                            const QLocale& locale = QLocale());
+QString KlembordTekstVanCel(const TTrapVerdTeksten& teksten, TGridWeergave weergave, int kolom,
+                            int rij, const QLocale& locale = QLocale());
 // Pastes one cell's text into cell (kolom, rij). A text of the wrong kind, with lines
 // missing, or with a value that is not a number in the range the panels allow changes
 // nothing; returns whether the cell changed.

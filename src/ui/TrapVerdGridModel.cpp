@@ -79,7 +79,8 @@ const TVexaEditLink* TTrapVerdGridModel::EditLink(int kolom, int rij) const {
 }
 
 QString TTrapVerdGridModel::BewerkTekst(int kolom, int rij) const {
-    const TTrappenhuisVerdieping* verdieping = m_teksten ? m_teksten->ScenarioFloorOfCell(kolom, rij) : nullptr;
+    const TTrappenhuisVerdieping* verdieping =
+        m_teksten ? m_teksten->ScenarioFloorOfCell(kolom, rij) : nullptr;
     return verdieping ? QString::number(verdieping->AantPers()) : QString();
 }
 

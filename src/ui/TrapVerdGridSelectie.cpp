@@ -10,7 +10,8 @@ TSelectieSoort ClassificeerSelectie(const std::vector<char>& matrix, int kolomme
         matrix.size() < static_cast<std::size_t>(kolommen) * static_cast<std::size_t>(rijen))
         return soort;
     auto geselecteerd = [&](int kolom, int rij) {
-        return matrix[static_cast<std::size_t>(rij) * static_cast<std::size_t>(kolommen) + static_cast<std::size_t>(kolom)] != 0;
+        return matrix[static_cast<std::size_t>(rij) * static_cast<std::size_t>(kolommen) +
+                      static_cast<std::size_t>(kolom)] != 0;
     };
     const int grondRij = rijen - 1;
 

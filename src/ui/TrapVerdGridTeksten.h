@@ -41,7 +41,8 @@ private:
     QString DefinitieHint(int kolom, int rij) const;
     QString ScenarioHint(int kolom, int rij) const;
     // The capacity lines shared by the hints of both kinds of view.
-    QString CapaciteitRegels(TTrapVerdDefinitie& definitie, const QString& ocBovenbordesLabel) const;
+    QString CapaciteitRegels(TTrapVerdDefinitie& definitie,
+                             const QString& ocBovenbordesLabel) const;
     QString Verdiepingsnaam(int rij) const;
 
     TProject& m_project;

@@ -24,23 +24,24 @@ TEST_P(MarkupParse, GeeftDeZichtbareRegels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, MarkupParse,
-    testing::Values(
-        TParseGeval{"<b>Gebouw</b><BR>NEN 6089 bijlage E kolom", "Gebouw\nNEN 6089 bijlage E kolom"},
-        // A paragraph that starts on an empty line adds no line of its own.
-        TParseGeval{"<b>T 1</b><BR><p align=\"right\">A<BR>15:00</p>", "T 1\nA\n15:00"},
-        TParseGeval{"<p align=\"right\"><BR>0,90<BR>Geen</p>", "\n0,90\nGeen"},
-        TParseGeval{"=&lt; 1 &amp; &gt;", "=< 1 & >"},
-        // A "<" that starts no known tag is text: names and comparisons stay readable.
-        TParseGeval{"A<B en <x> > 1", "A<B en <x> > 1"},
-        TParseGeval{"<b>A<b</b>", "A<b"},
-        TParseGeval{"Deurbreedte <IND x=\"115\">[m]", "Deurbreedte [m]"},
-        TParseGeval{"Wachttijd<IND x=\"85\">[min.]<BR>", "Wachttijd [min.]\n"},
-        TParseGeval{"", ""}));
+    testing::Values(TParseGeval{"<b>Gebouw</b><BR>NEN 6089 bijlage E kolom",
+                                "Gebouw\nNEN 6089 bijlage E kolom"},
+                    // A paragraph that starts on an empty line adds no line of its own.
+                    TParseGeval{"<b>T 1</b><BR><p align=\"right\">A<BR>15:00</p>", "T 1\nA\n15:00"},
+                    TParseGeval{"<p align=\"right\"><BR>0,90<BR>Geen</p>", "\n0,90\nGeen"},
+                    TParseGeval{"=&lt; 1 &amp; &gt;", "=< 1 & >"},
+                    // A "<" that starts no known tag is text: names and comparisons stay readable.
+                    TParseGeval{"A<B en <x> > 1", "A<B en <x> > 1"},
+                    TParseGeval{"<b>A<b</b>", "A<b"},
+                    TParseGeval{"Deurbreedte <IND x=\"115\">[m]", "Deurbreedte [m]"},
+                    TParseGeval{"Wachttijd<IND x=\"85\">[min.]<BR>", "Wachttijd [min.]\n"},
+                    TParseGeval{"", ""}));
 
 TEST(Markup, StijlenPerRun) {
-    const TMarkup m = TMarkup::Parse(QStringLiteral(
-        "<b>Kop</b> gewoon<BR><font color=\"clRed\">rood <b>vet</b></font><font color=\"#00CA00\">groen</font>"
-        "<BR><font color=\"clgray\">12<font color=\"onbekend\">x</font></font>"));
+    const TMarkup m = TMarkup::Parse(
+        QStringLiteral("<b>Kop</b> gewoon<BR><font color=\"clRed\">rood <b>vet</b></font><font "
+                       "color=\"#00CA00\">groen</font>"
+                       "<BR><font color=\"clgray\">12<font color=\"onbekend\">x</font></font>"));
     ASSERT_EQ(m.Regels().size(), 3u);
     const auto& r0 = m.Regels()[0].Runs;
     ASSERT_EQ(r0.size(), 2u);
@@ -55,7 +56,8 @@ TEST(Markup, StijlenPerRun) {
     EXPECT_EQ(r1[2].Kleur, QColor(0x00, 0xCA, 0x00));
     QPalette palet;
     palet.setColor(QPalette::Text, QColor(1, 2, 3));
-    const TMarkup venster = TMarkup::Parse(QStringLiteral("<font color=\"clWindowText\">n.v.t.</font>"), palet);
+    const TMarkup venster =
+        TMarkup::Parse(QStringLiteral("<font color=\"clWindowText\">n.v.t.</font>"), palet);
     EXPECT_EQ(venster.Regels()[0].Runs[0].Kleur, QColor(1, 2, 3));
     const auto& r2 = m.Regels()[2].Runs;
     ASSERT_EQ(r2.size(), 1u) << "an unknown colour keeps the colour in force";
@@ -99,8 +101,9 @@ QImage Teken(const QString& markup, int breedte = 200) {
 }
 
 TEST(Markup, RechtsUitgelijndeRegelEindigtBijDeRechterrand) {
-    const auto [links, rechts] =
-        InktBereik(Teken(QStringLiteral("<p align=\"right\"><font color=\"#0000FF\">123</font></p>")), qRgb(0, 0, 255));
+    const auto [links, rechts] = InktBereik(
+        Teken(QStringLiteral("<p align=\"right\"><font color=\"#0000FF\">123</font></p>")),
+        qRgb(0, 0, 255));
     ASSERT_GE(rechts, 0);
     EXPECT_GE(rechts, 200 - 2 - 4);
     EXPECT_LE(rechts, 200 - 1);
@@ -109,7 +112,8 @@ TEST(Markup, RechtsUitgelijndeRegelEindigtBijDeRechterrand) {
 
 TEST(Markup, InspringingZetDeTekstOpDeGevraagdePositie) {
     const auto [links, rechts] =
-        InktBereik(Teken(QStringLiteral("ab<IND x=\"115\"><font color=\"#0000FF\">[m]</font>")), qRgb(0, 0, 255));
+        InktBereik(Teken(QStringLiteral("ab<IND x=\"115\"><font color=\"#0000FF\">[m]</font>")),
+                   qRgb(0, 0, 255));
     ASSERT_GE(rechts, 0);
     EXPECT_GE(links, 115);
     EXPECT_LE(links, 118);
@@ -119,7 +123,8 @@ TEST(Markup, GrootteTeltRegelsEnBreedsteRegel) {
     QFont font;
     font.setPixelSize(11);
     const QSizeF een = TMarkup::Parse(QStringLiteral("kort")).Grootte(font);
-    const QSizeF drie = TMarkup::Parse(QStringLiteral("kort<BR>een veel langere regel<BR>")).Grootte(font);
+    const QSizeF drie =
+        TMarkup::Parse(QStringLiteral("kort<BR>een veel langere regel<BR>")).Grootte(font);
     EXPECT_GT(drie.width(), een.width());
     EXPECT_NEAR(drie.height() - 2 * TMarkup::Marge, 3 * (een.height() - 2 * TMarkup::Marge), 0.01);
     const QSizeF inspringing = TMarkup::Parse(QStringLiteral("a<IND x=\"115\">b")).Grootte(font);

@@ -33,9 +33,13 @@ public:
     QString CelHint(int kolom, int rij) const override {
         return QStringLiteral("hint %1,%2").arg(kolom).arg(rij);
     }
-    bool KanBewerken(int kolom, int rij) const override { return !m_alleenLezen.count({kolom, rij}); }
+    bool KanBewerken(int kolom, int rij) const override {
+        return !m_alleenLezen.count({kolom, rij});
+    }
     const TVexaEditLink* EditLink(int, int) const override { return &m_link; }
-    QString BewerkTekst(int kolom, int rij) const override { return QString::number(Waarde(kolom, rij)); }
+    QString BewerkTekst(int kolom, int rij) const override {
+        return QString::number(Waarde(kolom, rij));
+    }
     void ZetBewerkTekst(int kolom, int rij, const QString& tekst) override {
         bool ok = false;
         const int waarde = tekst.toInt(&ok);
@@ -217,14 +221,12 @@ TEST_P(IntegerLink, Conversies) {
     EXPECT_EQ(link.ReformatString(tekst), QString::fromUtf8(g.Herschreven));
 }
 
-INSTANTIATE_TEST_SUITE_P(Gevallen, IntegerLink,
-                         testing::Values(TIntegerGeval{"", true, 0, ""},
-                                         TIntegerGeval{"0", true, 0, ""},
-                                         TIntegerGeval{"1", false, 1, ""},
-                                         TIntegerGeval{"2", true, 2, "2"},
-                                         TIntegerGeval{"9999", true, 9999, "9999"},
-                                         TIntegerGeval{"12345", false, 12345, ""},
-                                         TIntegerGeval{"abc", false, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, IntegerLink,
+    testing::Values(TIntegerGeval{"", true, 0, ""}, TIntegerGeval{"0", true, 0, ""},
+                    TIntegerGeval{"1", false, 1, ""}, TIntegerGeval{"2", true, 2, "2"},
+                    TIntegerGeval{"9999", true, 9999, "9999"},
+                    TIntegerGeval{"12345", false, 12345, ""}, TIntegerGeval{"abc", false, 0, ""}));
 
 TEST(StringLink, MoetGevuld) {
     TvexaGridStringEdit link;

@@ -47,8 +47,9 @@ TEST_F(GebouwdefinitiePanelTest, BevestigenMaaktHetGebouwEnWijzigenMetNeeLaatHet
     m_antwoorden = {1};
     QTest::mouseClick(Panel().Wijzigen(), Qt::LeftButton);
     ASSERT_EQ(m_berichten.size(), 1u);
-    EXPECT_EQ(m_berichten[0].Tekst, QStringLiteral("Let op! Bij wijzigen gaan alle reeds ingevulde waarden verloren. "
-                                                   "Weet u zeker dat u wilt wijzigen?"));
+    EXPECT_EQ(m_berichten[0].Tekst,
+              QStringLiteral("Let op! Bij wijzigen gaan alle reeds ingevulde waarden verloren. "
+                             "Weet u zeker dat u wilt wijzigen?"));
     EXPECT_EQ(m_berichten[0].Knoppen, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nee")}));
     EXPECT_TRUE(Project().Bevestigd());
     EXPECT_EQ(Gebouw().AantalTrappenhuizen(), 2);

@@ -27,14 +27,21 @@ TEST_F(ResultatenTest, OpenenRekentHetScenarioVanDeTabDoor) {
 
     m_venster->OpenGroep(TGroep::Resultaten);
     EXPECT_TRUE(Grid().SelectedCells().empty()) << "opening the group clears the selection";
-    EXPECT_EQ(Tekst(1, 0), QStringLiteral("<font color=\"clWindowText\"><b>Trappenhuis 1</b><BR><p align=\"right\">"
-                                          "2:00<BR>n.v.t.</p></font>"));
-    EXPECT_EQ(Tekst(1, 1), QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">40</font><BR>1:00<BR><b>"
-                                          "<font color=\"#00CA00\">Ja</font></b></p>"));
-    EXPECT_EQ(Tekst(1, 2), QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">40</font><BR>1:00<BR><b>"
-                                          "<font color=\"#FF8080\">Nee</font></b></p>"));
-    EXPECT_EQ(Tekst(1, 3), QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">10</font><BR>0:30<BR>"
-                                          "<font color=\"clWindowText\">n.v.t.</font></p>"));
+    EXPECT_EQ(
+        Tekst(1, 0),
+        QStringLiteral("<font color=\"clWindowText\"><b>Trappenhuis 1</b><BR><p align=\"right\">"
+                       "2:00<BR>n.v.t.</p></font>"));
+    EXPECT_EQ(
+        Tekst(1, 1),
+        QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">40</font><BR>1:00<BR><b>"
+                       "<font color=\"#00CA00\">Ja</font></b></p>"));
+    EXPECT_EQ(
+        Tekst(1, 2),
+        QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">40</font><BR>1:00<BR><b>"
+                       "<font color=\"#FF8080\">Nee</font></b></p>"));
+    EXPECT_EQ(Tekst(1, 3),
+              QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">10</font><BR>0:30<BR>"
+                             "<font color=\"clWindowText\">n.v.t.</font></p>"));
     EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).Tijdstappen().Aantal(), 5);
     EXPECT_FALSE(Gebouw().Scenario(0).Trappenhuis(0).Tijdstappen().HeeftDetails())
         << "the view needs no course";
@@ -58,7 +65,8 @@ TEST_F(ResultatenTest, TabWisselRekentHetAndereScenarioDoor) {
     m_venster->Acties().ScenarioToevoegen->trigger();
     Vloer(0, 1, 1).SetAantPers(30);
     m_venster->OpenGroep(TGroep::Resultaten);
-    EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), -1) << "only the selected scenario";
+    EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), -1)
+        << "only the selected scenario";
     m_venster->Tabs()->setCurrentIndex(2);
     EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), 2);
     EXPECT_TRUE(Tekst(1, 0).contains(QStringLiteral("1:00<BR>Ja")));
@@ -80,8 +88,10 @@ TEST_F(ResultatenTest, GeweigerdeBerekeningWaarschuwtEnHoudtDeVorigeResultaten) 
     m_venster->OpenGroep(TGroep::Resultaten);
     ASSERT_EQ(m_berichten.size(), 1u);
     EXPECT_EQ(m_berichten[0].IcoonType, berichticoon::Waarschuwing);
-    EXPECT_TRUE(m_berichten[0].Tekst.contains(QStringLiteral("niet mogelijk"))) << m_berichten[0].Tekst.toStdString();
-    EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd(), 2) << "the previous results stay";
+    EXPECT_TRUE(m_berichten[0].Tekst.contains(QStringLiteral("niet mogelijk")))
+        << m_berichten[0].Tekst.toStdString();
+    EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd(), 2)
+        << "the previous results stay";
     EXPECT_EQ(Vloer(0, 1).ResWachttijd(), 1);
     EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).VoldoetAanNorm(), voldoet::Ja);
 }

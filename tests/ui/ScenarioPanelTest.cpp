@@ -31,7 +31,8 @@ TEST_F(ScenarioPanelTest, PersonenVoorAlleGeselecteerdeCellen) {
     Vloer(1, 2).SetAantPers(10);
     Vloer(2, 2).SetAantPers(12);
     QHeaderView* kop = Grid().verticalHeader();
-    QTest::mouseClick(kop->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, kop->sectionViewportPosition(0) + 5));
+    QTest::mouseClick(kop->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, kop->sectionViewportPosition(0) + 5));
     ASSERT_EQ(Grid().SelectedCells().size(), 3u);
     EXPECT_TRUE(Scenarios().AantalPersonen()->text().isEmpty());
     EXPECT_EQ(Scenarios().AantalPersonen()->Achtergrond(), TGebouwdefinitiePanel::Aqua());
@@ -43,7 +44,8 @@ TEST_F(ScenarioPanelTest, PersonenVoorAlleGeselecteerdeCellen) {
     EXPECT_EQ(Vloer(2, 2).AantPers(), 12);
 
     Typ(Scenarios().AantalPersonen(), QStringLiteral("-15"));
-    EXPECT_EQ(Scenarios().AantalPersonen()->text(), QStringLiteral("15")) << "the minus key is dropped";
+    EXPECT_EQ(Scenarios().AantalPersonen()->text(), QStringLiteral("15"))
+        << "the minus key is dropped";
     for (int t = 0; t < 3; ++t)
         EXPECT_EQ(Vloer(t, 2).AantPers(), 15);
     EXPECT_EQ(Vloer(0, 1).AantPers(), 0);
@@ -52,7 +54,8 @@ TEST_F(ScenarioPanelTest, PersonenVoorAlleGeselecteerdeCellen) {
     // One cell: the window colour and its own number.
     Klik(1, 3);
     EXPECT_EQ(Scenarios().AantalPersonen()->text(), QStringLiteral("0"));
-    EXPECT_EQ(Scenarios().AantalPersonen()->Achtergrond(), Scenarios().palette().color(QPalette::Base));
+    EXPECT_EQ(Scenarios().AantalPersonen()->Achtergrond(),
+              Scenarios().palette().color(QPalette::Base));
 }
 
 TEST_F(ScenarioPanelTest, FaseringAlleenVoorEenKolomMetEenBedreigdeVerdieping) {
@@ -87,7 +90,8 @@ TEST_F(ScenarioPanelTest, ToevoegenVerwijderenEnHernoemen) {
     EXPECT_FALSE(a.ScenarioVerwijderen->isEnabled());
     a.ScenarioToevoegen->trigger();
     a.ScenarioToevoegen->trigger();
-    EXPECT_EQ(Scenarionamen(), (std::vector<std::string>{"Scenario 1", "Scenario 2", "Scenario 3"}));
+    EXPECT_EQ(Scenarionamen(),
+              (std::vector<std::string>{"Scenario 1", "Scenario 2", "Scenario 3"}));
     EXPECT_EQ(m_venster->Tabs()->count(), 4);
     EXPECT_EQ(m_venster->GeselecteerdeTab(), 1) << "adding does not change the selected tab";
     EXPECT_EQ(Scenarios().ScenarioGrid()->RowCount(), 4);
@@ -136,7 +140,8 @@ TEST_F(ScenarioPanelTest, BeschrijvingHoortBijDeTab) {
     QTest::keyClicks(Scenarios().Beschrijving(), QStringLiteral("Brand in de hal"));
     QTest::keyClick(Scenarios().Beschrijving(), Qt::Key_Return);
     QTest::keyClicks(Scenarios().Beschrijving(), QStringLiteral("oost"));
-    EXPECT_EQ(Gebouw().Scenario(0).BeschrScenario(), (std::vector<std::string>{"Brand in de hal", "oost"}));
+    EXPECT_EQ(Gebouw().Scenario(0).BeschrScenario(),
+              (std::vector<std::string>{"Brand in de hal", "oost"}));
     m_venster->Tabs()->setCurrentIndex(2);
     EXPECT_TRUE(Scenarios().Beschrijving()->toPlainText().isEmpty());
     m_venster->Tabs()->setCurrentIndex(1);

@@ -26,9 +26,7 @@ namespace {
 
 class TrapVerdGridTest : public testing::Test {
 protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    }
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
     void TearDown() override {
         m_grid.reset();
         QLocale::setDefault(QLocale::c());
@@ -60,7 +58,8 @@ protected:
     QString Tekst(int kolom, int rij) { return m_grid->GridModel()->CelTekst(kolom, rij); }
     QString Hint(int kolom, int rij) { return m_grid->GridModel()->CelHint(kolom, rij); }
     void Klik(int kolom, int rij, Qt::KeyboardModifiers toetsen = Qt::NoModifier) {
-        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, toetsen, m_grid->CelRechthoek({kolom, rij}).center());
+        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, toetsen,
+                          m_grid->CelRechthoek({kolom, rij}).center());
     }
 
     MetTestPlatform m_platform;
@@ -96,27 +95,40 @@ TEST_F(TrapVerdGridTest, TekstenGebouwdefinitieNen) {
     Maak(2, 3, rekenmethode::Nen6089);
     Definitie(0, 2).SetDeurbreedte(0.904);
     Definitie(0, 2).SetScheidingsType(scheiding::R200B30);
-    EXPECT_EQ(Tekst(0, 0), QStringLiteral("<b>Gebouw</b><BR>NEN 6089 bijlage E kolom<BR>Toets max. ontr. tijd "
-                                          "<IND x=\"115\">[min.]"));
-    EXPECT_EQ(Tekst(1, 0), QStringLiteral("<b>Trappenhuis 1</b><BR><p align=\"right\">B<BR>15:00</p>"));
-    EXPECT_EQ(Tekst(0, 1),
-              QStringLiteral("<b>Verdieping 2</b><BR>Deurbreedte <IND x=\"115\">[m]<BR>Opp. bovenbordes "
-                             "<IND x=\"115\">[m2]<BR>Opp. middenbordes <IND x=\"115\">[m2]<BR>Trapbreedte "
-                             "<IND x=\"115\">[m]<BR>Trapbreedte>=0.17m  <IND x=\"115\">[m]<BR>Aantal traptreden "
-                             "<IND x=\"115\">[-]<BR>Scheidingstype"));
-    EXPECT_EQ(Tekst(1, 1), QStringLiteral("<p align=\"right\"><BR>0,90<BR>3,00<BR>3,00<BR>1,10<BR>n.v.t.<BR>18<BR>"
-                                          "R200 + B30</p>"));
-    EXPECT_EQ(Tekst(0, 3), QStringLiteral("<b>Begane grond</b><BR>Deurbreedte <IND x=\"115\">[m]<BR>Opp. vloer "
-                                          "trappenh. <IND x=\"115\">[m2]<BR>Deurbreedte uitgang <IND x=\"115\">[m]"
-                                          "<BR>Scheidingstype"));
-    EXPECT_EQ(Tekst(2, 3), QStringLiteral("<p align=\"right\"><BR>0,90<BR>3,00<BR>1,10<BR>Geen</p>"));
+    EXPECT_EQ(Tekst(0, 0),
+              QStringLiteral("<b>Gebouw</b><BR>NEN 6089 bijlage E kolom<BR>Toets max. ontr. tijd "
+                             "<IND x=\"115\">[min.]"));
+    EXPECT_EQ(Tekst(1, 0),
+              QStringLiteral("<b>Trappenhuis 1</b><BR><p align=\"right\">B<BR>15:00</p>"));
+    EXPECT_EQ(
+        Tekst(0, 1),
+        QStringLiteral(
+            "<b>Verdieping 2</b><BR>Deurbreedte <IND x=\"115\">[m]<BR>Opp. bovenbordes "
+            "<IND x=\"115\">[m2]<BR>Opp. middenbordes <IND x=\"115\">[m2]<BR>Trapbreedte "
+            "<IND x=\"115\">[m]<BR>Trapbreedte>=0.17m  <IND x=\"115\">[m]<BR>Aantal traptreden "
+            "<IND x=\"115\">[-]<BR>Scheidingstype"));
+    EXPECT_EQ(
+        Tekst(1, 1),
+        QStringLiteral("<p align=\"right\"><BR>0,90<BR>3,00<BR>3,00<BR>1,10<BR>n.v.t.<BR>18<BR>"
+                       "R200 + B30</p>"));
+    EXPECT_EQ(
+        Tekst(0, 3),
+        QStringLiteral("<b>Begane grond</b><BR>Deurbreedte <IND x=\"115\">[m]<BR>Opp. vloer "
+                       "trappenh. <IND x=\"115\">[m2]<BR>Deurbreedte uitgang <IND x=\"115\">[m]"
+                       "<BR>Scheidingstype"));
+    EXPECT_EQ(Tekst(2, 3),
+              QStringLiteral("<p align=\"right\"><BR>0,90<BR>3,00<BR>1,10<BR>Geen</p>"));
     // Hints: door DC 81, landing OC 12, flight OC 29 and stair DC 49 under column B.
-    EXPECT_EQ(Hint(1, 2), QStringLiteral("DC deur <IND x=\"115\"><b>81</b> pers./min<BR>OC bovenbordes"
-                                         "<IND x=\"115\"><b>12</b> pers. <BR>OC trap+m.bordes <IND x=\"115\"><b>29"
-                                         "</b> pers.<BR>DC trap <IND x=\"115\"><b>49</b> pers./min"));
-    EXPECT_EQ(Hint(1, 3), QStringLiteral("DC deur <IND x=\"115\"><b>81</b> pers./min<BR>OC vloer trappenh. "
-                                         "<IND x=\"115\"><b>12</b> pers.<BR>DC deur uitgang <IND x=\"115\"><b>99"
-                                         "</b> pers./min"));
+    EXPECT_EQ(
+        Hint(1, 2),
+        QStringLiteral("DC deur <IND x=\"115\"><b>81</b> pers./min<BR>OC bovenbordes"
+                       "<IND x=\"115\"><b>12</b> pers. <BR>OC trap+m.bordes <IND x=\"115\"><b>29"
+                       "</b> pers.<BR>DC trap <IND x=\"115\"><b>49</b> pers./min"));
+    EXPECT_EQ(
+        Hint(1, 3),
+        QStringLiteral("DC deur <IND x=\"115\"><b>81</b> pers./min<BR>OC vloer trappenh. "
+                       "<IND x=\"115\"><b>12</b> pers.<BR>DC deur uitgang <IND x=\"115\"><b>99"
+                       "</b> pers./min"));
     EXPECT_TRUE(Hint(0, 1).isEmpty());
     EXPECT_TRUE(Hint(1, 0).isEmpty());
 }
@@ -127,9 +139,10 @@ TEST_F(TrapVerdGridTest, BeperktBovenbordesKrijgtSterEnNoot) {
     Definitie(0, 1).SetOppBovenBordes(10.0);
     const QString hint = Hint(1, 1);
     EXPECT_TRUE(hint.contains(QStringLiteral("<b>37</b> pers. *<BR>"))) << hint.toStdString();
-    EXPECT_TRUE(hint.endsWith(QStringLiteral("</b> pers./min<BR>* Er wordt gerekend met een beperkte "
-                                             "opvangcapaciteit van het bovenbordes vanwege artikel 5.5 d, "
-                                             "NEN 6089:2008")));
+    EXPECT_TRUE(
+        hint.endsWith(QStringLiteral("</b> pers./min<BR>* Er wordt gerekend met een beperkte "
+                                     "opvangcapaciteit van het bovenbordes vanwege artikel 5.5 d, "
+                                     "NEN 6089:2008")));
     Definitie(0, 1).SetOppBovenBordes(9.0);
     EXPECT_FALSE(Hint(1, 1).contains(QStringLiteral("*")));
 }
@@ -137,14 +150,18 @@ TEST_F(TrapVerdGridTest, BeperktBovenbordesKrijgtSterEnNoot) {
 TEST_F(TrapVerdGridTest, TekstenGebouwdefinitieBbl) {
     Maak(1, 2, rekenmethode::Bbl);
     Definitie(0, 1).SetAantrede(1.25);
-    EXPECT_EQ(Tekst(0, 0), QStringLiteral("<b>Gebouw</b><BR>Hoogteverschil trap [m]<BR>Toets max. ontr. tijd "
-                                          "<IND x=\"115\">[min.]"));
-    EXPECT_EQ(Tekst(1, 0), QStringLiteral("<b>Trappenhuis 1</b><BR><p align=\"right\">> 1<BR>15:00</p>"));
+    EXPECT_EQ(Tekst(0, 0),
+              QStringLiteral("<b>Gebouw</b><BR>Hoogteverschil trap [m]<BR>Toets max. ontr. tijd "
+                             "<IND x=\"115\">[min.]"));
+    EXPECT_EQ(Tekst(1, 0),
+              QStringLiteral("<b>Trappenhuis 1</b><BR><p align=\"right\">> 1<BR>15:00</p>"));
     Gebouw().TrappenhuisDefinitie(0).SetHoogteVerschilTrap(0);
     Gebouw().TrappenhuisDefinitie(0).SetToetsMaxOntrTijd(2);
-    EXPECT_EQ(Tekst(1, 0), QStringLiteral("<b>Trappenhuis 1</b><BR><p align=\"right\">=&lt; 1<BR>30:00</p>"));
-    EXPECT_EQ(Tekst(1, 1), QStringLiteral("<p align=\"right\"><BR>0,90<BR>3,00<BR>3,00<BR>1,10<BR>1,25<BR>18<BR>"
-                                          "Geen</p>"));
+    EXPECT_EQ(Tekst(1, 0),
+              QStringLiteral("<b>Trappenhuis 1</b><BR><p align=\"right\">=&lt; 1<BR>30:00</p>"));
+    EXPECT_EQ(Tekst(1, 1),
+              QStringLiteral("<p align=\"right\"><BR>0,90<BR>3,00<BR>3,00<BR>1,10<BR>1,25<BR>18<BR>"
+                             "Geen</p>"));
 }
 
 TEST_F(TrapVerdGridTest, TekstenScenario) {
@@ -155,40 +172,55 @@ TEST_F(TrapVerdGridTest, TekstenScenario) {
     Vloer(1, 1).SetAantPers(7);
     Vloer(1, 1).SetStatus(status::Beinvloed);
     Gebouw().Scenario(0).Trappenhuis(1).SetFaseringstijd(3);
-    EXPECT_EQ(Tekst(0, 0), QStringLiteral("<b>Gebouw</b><BR>Aantal personen <IND x=\"85\">[-]<BR>Gefaseerd<BR>"
-                                          "Tot. aant. pers.: <IND x=\"85\">22"));
-    EXPECT_EQ(Tekst(1, 0), QStringLiteral("<b>Trappenhuis 1</b><BR><p align=\"right\">15<BR>Nee</p>"));
-    EXPECT_EQ(Tekst(2, 0), QStringLiteral("<b>Trappenhuis 2</b><BR><p align=\"right\">7<BR>1:30 [min.]</p>"));
-    EXPECT_EQ(Tekst(0, 1), QStringLiteral("<b>Verdieping 1</b><BR>Aantal personen <IND x=\"85\">[-]<BR>Status<BR>"
-                                          "Tot. aant. pers.: <IND x=\"85\">17"));
-    EXPECT_EQ(Tekst(1, 1), QStringLiteral("<p align=\"right\"><BR>10<BR><b><font color=\"clRed\">Bedreigd</font>"
-                                          "</b></p>"));
-    EXPECT_EQ(Tekst(2, 1), QString::fromUtf8("<p align=\"right\"><BR>7<BR><b><font color=\"#FFAF00\">Beïnvloed"
-                                             "</font></b></p>"));
-    EXPECT_EQ(Tekst(1, 2), QStringLiteral("<p align=\"right\"><BR>5<BR><font color=\"clWindowText\">n.v.t.</font>"
-                                          "</p>"));
-    EXPECT_EQ(Hint(1, 2), QString::fromUtf8(
-                              "Deurbreedte <IND x=\"115\"><b>0,90</b> m<BR>Opp. vloer trappenh. <IND x=\"115\">"
-                              "<b>3,00</b> m²<BR>Deurbr. uitgang <IND x=\"115\"><b>1,10</b> m<BR>Scheidingstype "
-                              "<IND x=\"115\"><b>Geen</b><BR><BR>DC deur <IND x=\"115\"><b>99</b> pers./min<BR>"
-                              "OC vloer trappenh. <IND x=\"115\"><b>12</b> pers.<BR>DC deur uitgang <IND x=\"115\">"
-                              "<b>121</b> pers./min"));
-    EXPECT_EQ(Hint(1, 1), QString::fromUtf8(
-                              "Deurbreedte <IND x=\"115\"><b>0,90</b> m<BR>Opp. bovenbordes <IND x=\"115\">"
-                              "<b>3,00</b> m²<BR>Opp. middenbordes <IND x=\"115\"><b>3,00</b> m²<BR>Trapbreedte "
-                              "<IND x=\"115\"><b>1,10</b> m<BR>Trapbreedte>=0.17m <IND x=\"115\"><b>1,10</b> m<BR>"
-                              "Aant. treden <IND x=\"115\"><b>18</b><BR>Scheidingstype <IND x=\"115\"><b>Geen</b>"
-                              "<BR><BR>DC deur <IND x=\"115\"><b>99</b> pers./min<BR>OC bovenbordes <IND x=\"115\">"
-                              "<b>12</b> pers. <BR>OC trap+m.bordes <IND x=\"115\"><b>29</b> pers.<BR>DC trap "
-                              "<IND x=\"115\"><b>49</b> pers./min"));
+    EXPECT_EQ(Tekst(0, 0),
+              QStringLiteral("<b>Gebouw</b><BR>Aantal personen <IND x=\"85\">[-]<BR>Gefaseerd<BR>"
+                             "Tot. aant. pers.: <IND x=\"85\">22"));
+    EXPECT_EQ(Tekst(1, 0),
+              QStringLiteral("<b>Trappenhuis 1</b><BR><p align=\"right\">15<BR>Nee</p>"));
+    EXPECT_EQ(Tekst(2, 0),
+              QStringLiteral("<b>Trappenhuis 2</b><BR><p align=\"right\">7<BR>1:30 [min.]</p>"));
+    EXPECT_EQ(
+        Tekst(0, 1),
+        QStringLiteral("<b>Verdieping 1</b><BR>Aantal personen <IND x=\"85\">[-]<BR>Status<BR>"
+                       "Tot. aant. pers.: <IND x=\"85\">17"));
+    EXPECT_EQ(Tekst(1, 1),
+              QStringLiteral("<p align=\"right\"><BR>10<BR><b><font color=\"clRed\">Bedreigd</font>"
+                             "</b></p>"));
+    EXPECT_EQ(Tekst(2, 1),
+              QString::fromUtf8("<p align=\"right\"><BR>7<BR><b><font color=\"#FFAF00\">Beïnvloed"
+                                "</font></b></p>"));
+    EXPECT_EQ(
+        Tekst(1, 2),
+        QStringLiteral("<p align=\"right\"><BR>5<BR><font color=\"clWindowText\">n.v.t.</font>"
+                       "</p>"));
+    EXPECT_EQ(
+        Hint(1, 2),
+        QString::fromUtf8(
+            "Deurbreedte <IND x=\"115\"><b>0,90</b> m<BR>Opp. vloer trappenh. <IND x=\"115\">"
+            "<b>3,00</b> m²<BR>Deurbr. uitgang <IND x=\"115\"><b>1,10</b> m<BR>Scheidingstype "
+            "<IND x=\"115\"><b>Geen</b><BR><BR>DC deur <IND x=\"115\"><b>99</b> pers./min<BR>"
+            "OC vloer trappenh. <IND x=\"115\"><b>12</b> pers.<BR>DC deur uitgang <IND x=\"115\">"
+            "<b>121</b> pers./min"));
+    EXPECT_EQ(
+        Hint(1, 1),
+        QString::fromUtf8(
+            "Deurbreedte <IND x=\"115\"><b>0,90</b> m<BR>Opp. bovenbordes <IND x=\"115\">"
+            "<b>3,00</b> m²<BR>Opp. middenbordes <IND x=\"115\"><b>3,00</b> m²<BR>Trapbreedte "
+            "<IND x=\"115\"><b>1,10</b> m<BR>Trapbreedte>=0.17m <IND x=\"115\"><b>1,10</b> m<BR>"
+            "Aant. treden <IND x=\"115\"><b>18</b><BR>Scheidingstype <IND x=\"115\"><b>Geen</b>"
+            "<BR><BR>DC deur <IND x=\"115\"><b>99</b> pers./min<BR>OC bovenbordes <IND x=\"115\">"
+            "<b>12</b> pers. <BR>OC trap+m.bordes <IND x=\"115\"><b>29</b> pers.<BR>DC trap "
+            "<IND x=\"115\"><b>49</b> pers./min"));
     Vloer(0, 1).SchrijfPasOp(true);
-    EXPECT_TRUE(Hint(1, 1).endsWith(QStringLiteral("pers./min<BR><BR>Pas op: opvangtijd > 3.5 min en <BR>>200 "
-                                                   "pers. Hou rekening met een <BR>opvangcapaciteit van 2 pers/m2.")));
+    EXPECT_TRUE(Hint(1, 1).endsWith(
+        QStringLiteral("pers./min<BR><BR>Pas op: opvangtijd > 3.5 min en <BR>>200 "
+                       "pers. Hou rekening met een <BR>opvangcapaciteit van 2 pers/m2.")));
 }
 
 TEST_F(TrapVerdGridTest, HintScenarioNenZonderAantrede) {
     Maak(1, 2, rekenmethode::Nen6089, TGridWeergave::Scenarios);
-    EXPECT_TRUE(Hint(1, 1).contains(QStringLiteral("Trapbreedte>=0.17m <IND x=\"115\"><b>n.v.t.</b>  <BR>Aant. treden")));
+    EXPECT_TRUE(Hint(1, 1).contains(
+        QStringLiteral("Trapbreedte>=0.17m <IND x=\"115\"><b>n.v.t.</b>  <BR>Aant. treden")));
 }
 
 // The contention example: one stairwell of three layers under NEN 6089 column B, persons
@@ -202,30 +234,43 @@ TEST_F(TrapVerdGridTest, TekstenResultatenVanHetRekenvoorbeeld) {
     Vloer(0, 1).SetStatus(status::Beinvloed);
     TRekenhart(Gebouw(), Gebouw().Scenario(0), TTijdstapDetail::AlleenAantal).Bereken();
 
-    EXPECT_EQ(Tekst(0, 0), QStringLiteral("<b>Gebouw</b><BR>Ontruimingstijd <IND x=\"85\">[min.]<BR>Voldoet?"));
-    EXPECT_EQ(Tekst(1, 0), QStringLiteral("<font color=\"clWindowText\"><b>Trappenhuis 1</b><BR><p align=\"right\">"
-                                          "2:00<BR>n.v.t.</p></font>"));
-    EXPECT_EQ(Tekst(0, 1), QStringLiteral("<b>Verdieping 2</b><BR>Aantal personen <IND x=\"85\">[-]<BR>Wachttijd"
-                                          "<IND x=\"85\">[min.]<BR>Voldoet?"));
-    EXPECT_EQ(Tekst(1, 1), QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">40</font><BR>1:00<BR><b>"
-                                          "<font color=\"#00CA00\">Ja</font></b></p>"));
-    EXPECT_EQ(Tekst(1, 2), QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">40</font><BR>1:00<BR><b>"
-                                          "<font color=\"#FF8080\">Nee</font></b></p>"));
-    EXPECT_EQ(Tekst(1, 3), QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">10</font><BR>0:30<BR>"
-                                          "<font color=\"clWindowText\">n.v.t.</font></p>"));
+    EXPECT_EQ(Tekst(0, 0),
+              QStringLiteral("<b>Gebouw</b><BR>Ontruimingstijd <IND x=\"85\">[min.]<BR>Voldoet?"));
+    EXPECT_EQ(
+        Tekst(1, 0),
+        QStringLiteral("<font color=\"clWindowText\"><b>Trappenhuis 1</b><BR><p align=\"right\">"
+                       "2:00<BR>n.v.t.</p></font>"));
+    EXPECT_EQ(Tekst(0, 1),
+              QStringLiteral("<b>Verdieping 2</b><BR>Aantal personen <IND x=\"85\">[-]<BR>Wachttijd"
+                             "<IND x=\"85\">[min.]<BR>Voldoet?"));
+    EXPECT_EQ(
+        Tekst(1, 1),
+        QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">40</font><BR>1:00<BR><b>"
+                       "<font color=\"#00CA00\">Ja</font></b></p>"));
+    EXPECT_EQ(
+        Tekst(1, 2),
+        QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">40</font><BR>1:00<BR><b>"
+                       "<font color=\"#FF8080\">Nee</font></b></p>"));
+    EXPECT_EQ(Tekst(1, 3),
+              QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">10</font><BR>0:30<BR>"
+                             "<font color=\"clWindowText\">n.v.t.</font></p>"));
 
     // Without any threat the stairwell is judged on its evacuation time.
     Vloer(0, 2).SetStatus(status::Geen);
     Vloer(0, 1).SetStatus(status::Geen);
     TRekenhart(Gebouw(), Gebouw().Scenario(0), TTijdstapDetail::AlleenAantal).Bereken();
-    EXPECT_EQ(Tekst(1, 0), QStringLiteral("<b><font color=\"#00CA00\"><b>Trappenhuis 1</b><BR><p align=\"right\">"
-                                          "2:00<BR>Ja</p></font>"));
+    EXPECT_EQ(
+        Tekst(1, 0),
+        QStringLiteral("<b><font color=\"#00CA00\"><b>Trappenhuis 1</b><BR><p align=\"right\">"
+                       "2:00<BR>Ja</p></font>"));
     Gebouw().Scenario(0).Trappenhuis(0).SchrijfVoldoetAanNorm(voldoet::Nee);
     Vloer(0, 1).SchrijfPasOp(true);
-    EXPECT_EQ(Tekst(1, 0), QStringLiteral("<font color=\"#FF8080\"><b>Trappenhuis 1</b><BR><p align=\"right\">"
-                                          "2:00<BR>Nee</p></font>"));
-    EXPECT_TRUE(Tekst(1, 2).endsWith(QStringLiteral("n.v.t.</font><BR><b><font color=\"#FF8080\">Pas op!</font>"
-                                                    "</b></p>")));
+    EXPECT_EQ(Tekst(1, 0),
+              QStringLiteral("<font color=\"#FF8080\"><b>Trappenhuis 1</b><BR><p align=\"right\">"
+                             "2:00<BR>Nee</p></font>"));
+    EXPECT_TRUE(Tekst(1, 2).endsWith(
+        QStringLiteral("n.v.t.</font><BR><b><font color=\"#FF8080\">Pas op!</font>"
+                       "</b></p>")));
 }
 
 TEST_F(TrapVerdGridTest, GeenTekstZonderBevestiging) {
@@ -246,6 +291,8 @@ struct TSelectieGeval {
     TSelectieSoort Verwacht;
 };
 
+// The nine flags in their order: OneColumn, SeveralColumns, OneFloorRow, SeveralFloorRows,
+// OneFloorCell, SeveralFloorCells, OneGroundCell, WholeGroundRow, SeveralGroundCells.
 TSelectieSoort Soort(std::initializer_list<bool> vlaggen) {
     const std::vector<bool> v(vlaggen);
     TSelectieSoort s;
@@ -285,25 +332,41 @@ TEST_P(SelectieSoortTabel, Classificatie) {
     EXPECT_EQ(ClassificeerSelectie(matrix, kolommen, rijen), g.Verwacht) << g.Naam;
 }
 
-//                                     Col    Cols   Row    Rows   Cell   Cells  Ground Whole  Grounds
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, SelectieSoortTabel,
     testing::Values(
         TSelectieGeval{"niets", 2, 3, {}, Soort({0, 0, 0, 0, 0, 0, 0, 0, 0})},
-        TSelectieGeval{"hele kolom, een trappenhuis", 1, 3, Kolom(1, 3), Soort({1, 0, 0, 1, 0, 0, 1, 1, 0})},
-        TSelectieGeval{"hele kolom, twee lagen", 1, 2, Kolom(1, 2), Soort({1, 0, 1, 0, 1, 0, 1, 1, 0})},
-        TSelectieGeval{"een bovencel, een trappenhuis", 1, 3, {{1, 1}}, Soort({0, 0, 1, 0, 1, 0, 0, 0, 0})},
+        TSelectieGeval{"hele kolom, een trappenhuis", 1, 3, Kolom(1, 3),
+                       Soort({1, 0, 0, 1, 0, 0, 1, 1, 0})},
+        TSelectieGeval{"hele kolom, twee lagen", 1, 2, Kolom(1, 2),
+                       Soort({1, 0, 1, 0, 1, 0, 1, 1, 0})},
+        TSelectieGeval{
+            "een bovencel, een trappenhuis", 1, 3, {{1, 1}}, Soort({0, 0, 1, 0, 1, 0, 0, 0, 0})},
         TSelectieGeval{"een bovencel van twee", 2, 3, {{2, 2}}, Soort({0, 0, 0, 0, 1, 0, 0, 0, 0})},
         TSelectieGeval{"twee hele kolommen", 3, 3, Samen(Kolom(1, 3), Kolom(3, 3)),
                        Soort({0, 1, 0, 0, 0, 1, 0, 0, 1})},
-        TSelectieGeval{"kolom plus een cel", 2, 3, Samen(Kolom(1, 3), {{2, 1}}), Soort({0, 0, 0, 0, 0, 1, 1, 0, 0})},
-        TSelectieGeval{"hele bovenrij", 3, 3, {{1, 2}, {2, 2}, {3, 2}}, Soort({0, 0, 1, 0, 0, 0, 0, 0, 0})},
-        TSelectieGeval{"twee hele bovenrijen", 2, 3, {{1, 1}, {2, 1}, {1, 2}, {2, 2}},
+        TSelectieGeval{"kolom plus een cel", 2, 3, Samen(Kolom(1, 3), {{2, 1}}),
+                       Soort({0, 0, 0, 0, 0, 1, 1, 0, 0})},
+        TSelectieGeval{
+            "hele bovenrij", 3, 3, {{1, 2}, {2, 2}, {3, 2}}, Soort({0, 0, 1, 0, 0, 0, 0, 0, 0})},
+        TSelectieGeval{"twee hele bovenrijen",
+                       2,
+                       3,
+                       {{1, 1}, {2, 1}, {1, 2}, {2, 2}},
                        Soort({0, 0, 0, 1, 0, 0, 0, 0, 0})},
-        TSelectieGeval{"hele rij plus een halve", 2, 3, {{1, 1}, {2, 1}, {1, 2}}, Soort({0, 0, 0, 0, 0, 1, 0, 0, 0})},
-        TSelectieGeval{"hele begane grond", 3, 2, {{1, 2}, {2, 2}, {3, 2}}, Soort({0, 0, 0, 0, 0, 0, 0, 1, 1})},
+        TSelectieGeval{"hele rij plus een halve",
+                       2,
+                       3,
+                       {{1, 1}, {2, 1}, {1, 2}},
+                       Soort({0, 0, 0, 0, 0, 1, 0, 0, 0})},
+        TSelectieGeval{"hele begane grond",
+                       3,
+                       2,
+                       {{1, 2}, {2, 2}, {3, 2}},
+                       Soort({0, 0, 0, 0, 0, 0, 0, 1, 1})},
         TSelectieGeval{"een grondcel", 3, 2, {{2, 2}}, Soort({0, 0, 0, 0, 0, 0, 1, 0, 0})},
-        TSelectieGeval{"alles", 2, 3, Samen(Kolom(1, 3), Kolom(2, 3)), Soort({0, 1, 0, 1, 0, 0, 0, 1, 1})}));
+        TSelectieGeval{"alles", 2, 3, Samen(Kolom(1, 3), Kolom(2, 3)),
+                       Soort({0, 1, 0, 1, 0, 0, 0, 1, 1})}));
 
 TEST_F(TrapVerdGridTest, KolomkopSelecteertHeleKolomEnClassificeert) {
     Maak(3, 3);
@@ -320,14 +383,17 @@ TEST_F(TrapVerdGridTest, KolomkopSelecteertHeleKolomEnClassificeert) {
 TEST_F(TrapVerdGridTest, SlepenWordtPasBijLoslatenAfgehandeld) {
     Maak(3, 3);
     QSignalSpy gewijzigd(m_grid.get(), &TTrapVerdGrid::SelectieGewijzigd);
-    QTest::mousePress(m_grid->viewport(), Qt::LeftButton, Qt::NoModifier, m_grid->CelRechthoek({1, 1}).center());
+    QTest::mousePress(m_grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      m_grid->CelRechthoek({1, 1}).center());
     EXPECT_TRUE(m_grid->MouseDownOnGrid());
-    QMouseEvent beweging(QEvent::MouseMove, QPointF(m_grid->CelRechthoek({2, 2}).center()),
-                         QPointF(m_grid->viewport()->mapToGlobal(m_grid->CelRechthoek({2, 2}).center())),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent beweging(
+        QEvent::MouseMove, QPointF(m_grid->CelRechthoek({2, 2}).center()),
+        QPointF(m_grid->viewport()->mapToGlobal(m_grid->CelRechthoek({2, 2}).center())),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(m_grid->viewport(), &beweging);
     EXPECT_EQ(gewijzigd.count(), 0);
-    QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, Qt::NoModifier, m_grid->CelRechthoek({2, 2}).center());
+    QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        m_grid->CelRechthoek({2, 2}).center());
     EXPECT_FALSE(m_grid->MouseDownOnGrid());
     EXPECT_EQ(gewijzigd.count(), 1);
     EXPECT_EQ(m_grid->SelectedCells().size(), 4u);
@@ -366,10 +432,12 @@ TEST_F(TrapVerdGridTest, ResultatenSelecterenNiets) {
 
 TEST_F(TrapVerdGridTest, RechterklikOnthoudtDeKolom) {
     Maak(3, 3);
-    QTest::mouseClick(m_grid->viewport(), Qt::RightButton, Qt::NoModifier, m_grid->CelRechthoek({2, 2}).center());
+    QTest::mouseClick(m_grid->viewport(), Qt::RightButton, Qt::NoModifier,
+                      m_grid->CelRechthoek({2, 2}).center());
     EXPECT_EQ(m_grid->RightClickedColumn(), 2);
     EXPECT_TRUE(m_grid->IsSelected(2, 2)) << "a right click also selects";
-    QTest::mouseClick(m_grid->verticalHeader()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseClick(m_grid->verticalHeader()->viewport(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(10, 10));
     EXPECT_EQ(m_grid->RightClickedColumn(), 0);
 }
 
@@ -383,8 +451,9 @@ TEST_F(TrapVerdGridTest, KlembordRondgangGebouwdefinitie) {
     Definitie(1, 1).SetScheidingsType(scheiding::Ra);
     m_grid->SelectRange({1, 1}, {2, 2});
     const QString tekst = m_grid->KopieerTekst();
-    EXPECT_TRUE(tekst.startsWith(QStringLiteral("\"Gebouwdefinitietekst\r\n1,234\r\n3\r\n3\r\n1,1\r\n21\r\n0\r\n1\r\n\""
-                                                "\t\"Gebouwdefinitietekst")));
+    EXPECT_TRUE(tekst.startsWith(
+        QStringLiteral("\"Gebouwdefinitietekst\r\n1,234\r\n3\r\n3\r\n1,1\r\n21\r\n0\r\n1\r\n\""
+                       "\t\"Gebouwdefinitietekst")));
     m_grid->SelectCell({3, 1});
     m_grid->PlakTekst(tekst);
     for (int k = 1; k <= 2; ++k)
@@ -463,28 +532,34 @@ TEST_P(OngeldigPlakken, VerandertNiets) {
     const QString voor = Tekst(1, 1);
     m_grid->PlakTekst(QString::fromUtf8(GetParam().Tekst));
     EXPECT_EQ(Tekst(1, 1), voor) << GetParam().Naam;
-    EXPECT_FALSE(m_project->Gebouw().TrappenhuisDefinitie(0).Verdieping(1).Gewijzigd()) << GetParam().Naam;
+    EXPECT_FALSE(m_project->Gebouw().TrappenhuisDefinitie(0).Verdieping(1).Gewijzigd())
+        << GetParam().Naam;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, OngeldigPlakken,
-    testing::Values(TPlakGeval{"andere kop", "Scenariotekst\r\n5\r\n"},
-                    TPlakGeval{"te weinig regels", "Gebouwdefinitietekst\r\n1\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n"},
-                    TPlakGeval{"geen getal", "Gebouwdefinitietekst\r\nbreed\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
-                    TPlakGeval{"punt als decimaalteken",
-                               "Gebouwdefinitietekst\r\n1.100\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
-                    TPlakGeval{"nul breedte", "Gebouwdefinitietekst\r\n0\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
-                    TPlakGeval{"scheidingstype 7", "Gebouwdefinitietekst\r\n1\r\n3\r\n3\r\n1,1\r\n18\r\n7\r\n1\r\n"},
-                    TPlakGeval{"nul treden", "Gebouwdefinitietekst\r\n1\r\n3\r\n3\r\n1,1\r\n0\r\n0\r\n1\r\n"},
-                    TPlakGeval{"leeg", ""}));
+    testing::Values(
+        TPlakGeval{"andere kop", "Scenariotekst\r\n5\r\n"},
+        TPlakGeval{"te weinig regels", "Gebouwdefinitietekst\r\n1\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n"},
+        TPlakGeval{"geen getal",
+                   "Gebouwdefinitietekst\r\nbreed\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
+        TPlakGeval{"punt als decimaalteken",
+                   "Gebouwdefinitietekst\r\n1.100\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
+        TPlakGeval{"nul breedte", "Gebouwdefinitietekst\r\n0\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
+        TPlakGeval{"scheidingstype 7",
+                   "Gebouwdefinitietekst\r\n1\r\n3\r\n3\r\n1,1\r\n18\r\n7\r\n1\r\n"},
+        TPlakGeval{"nul treden", "Gebouwdefinitietekst\r\n1\r\n3\r\n3\r\n1,1\r\n0\r\n0\r\n1\r\n"},
+        TPlakGeval{"leeg", ""}));
 
 TEST(KlembordBlok, SchrijvenEnLezenGevenDezelfdeCellen) {
-    const TKlembordBlok blok{{QStringLiteral("a"), QStringLiteral("regel 1\r\nregel 2\r\n"), QString()},
-                             {QStringLiteral("met \"quote\""), QStringLiteral("tab\there"), QStringLiteral("z")}};
+    const TKlembordBlok blok{
+        {QStringLiteral("a"), QStringLiteral("regel 1\r\nregel 2\r\n"), QString()},
+        {QStringLiteral("met \"quote\""), QStringLiteral("tab\there"), QStringLiteral("z")}};
     const QString tekst = SchrijfKlembordBlok(blok);
     EXPECT_TRUE(tekst.contains(QStringLiteral("a\t\"regel 1\r\nregel 2\r\n\"\t\r\n")));
     EXPECT_EQ(LeesKlembordBlok(tekst), blok);
-    EXPECT_EQ(LeesKlembordBlok(tekst + QStringLiteral("\r\n")), blok) << "a final line break adds no row";
+    EXPECT_EQ(LeesKlembordBlok(tekst + QStringLiteral("\r\n")), blok)
+        << "a final line break adds no row";
     EXPECT_TRUE(LeesKlembordBlok(QString()).empty());
 }
 
@@ -561,7 +636,8 @@ TEST_F(TrapVerdGridTest, TrappenhuisToevoegenEnVerwijderen) {
     EXPECT_EQ(Gebouw().Scenario(1).AantalTrappenhuizen(), 2);
     EXPECT_EQ(Vloer(1, 1, 1).AantPers(), 9) << "the scenario lost the same stairwell";
     m_grid->TrappenhuisToevoegen();
-    EXPECT_EQ(Namen(Gebouw()), (std::vector<std::string>{"Trappenhuis 1", "Trappenhuis 3", "Trappenhuis 3"}));
+    EXPECT_EQ(Namen(Gebouw()),
+              (std::vector<std::string>{"Trappenhuis 1", "Trappenhuis 3", "Trappenhuis 3"}));
 
     // With one whole column selected the new one comes right after it.
     m_grid->SelectRange({1, 1}, {1, 2});
@@ -571,7 +647,8 @@ TEST_F(TrapVerdGridTest, TrappenhuisToevoegenEnVerwijderen) {
     EXPECT_EQ(Gebouw().Scenario(1).AantalTrappenhuizen(), 4);
     EXPECT_EQ(Vloer(2, 1, 1).AantPers(), 9);
     EXPECT_EQ(m_grid->ColCount(), 5);
-    EXPECT_EQ(Tekst(2, 0), QStringLiteral("<b>Trappenhuis 4</b><BR><p align=\"right\">B<BR>15:00</p>"));
+    EXPECT_EQ(Tekst(2, 0),
+              QStringLiteral("<b>Trappenhuis 4</b><BR><p align=\"right\">B<BR>15:00</p>"));
 
     // A right-clicked caption column decides otherwise; column 0 puts it in front.
     m_grid->ClearGridSelection();

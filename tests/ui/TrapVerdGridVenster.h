@@ -83,7 +83,8 @@ protected:
     }
 
     void Klik(int kolom, int rij, Qt::KeyboardModifiers toetsen = Qt::NoModifier) {
-        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, toetsen, Grid().CelRechthoek({kolom, rij}).center());
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, toetsen,
+                          Grid().CelRechthoek({kolom, rij}).center());
     }
     void KlikKolomkop(int kolom) {
         QHeaderView* kop = Grid().horizontalHeader();
