@@ -37,7 +37,9 @@ void TVexaGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QString markup = index.data(Qt::DisplayRole).toString();
     if (markup.isEmpty())
         return;
-    const bool huidig = m_grid.selectionModel() && m_grid.selectionModel()->currentIndex() == index;
+    // The current cell is shown in bold, except where nothing can be selected.
+    const bool huidig = m_grid.selectionMode() != QAbstractItemView::NoSelection &&
+                        m_grid.selectionModel() && m_grid.selectionModel()->currentIndex() == index;
     const TMarkup opmaak = TMarkup::Parse(markup, optie.palette);
     opmaak.Teken(*painter, QRectF(optie.rect), optie.font, optie.palette.color(QPalette::Text),
                  huidig, m_grid.CelRechtsUitgelijnd(kolom, rij));

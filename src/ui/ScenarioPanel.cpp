@@ -324,7 +324,8 @@ void TScenarioPanel::TabGewijzigd(int tab) {
                                                           QItemSelectionModel::ClearAndSelect);
     }
     m_vullen = false;
-    UpdateScenarioPanel();
+    // The persons input shows the selected cells of the scenario now shown.
+    SelectieAfhandelen();
     m_grid.RefreshGrid();
 }
 
