@@ -77,6 +77,9 @@ public:
     // Repaints every cell from the model (RefreshGrid).
     void RefreshGrid();
 
+    // Typing in a cell that cannot be edited does not jump to another cell.
+    void keyboardSearch(const QString&) override {}
+
     // Asked by the selection model before the selection or the current cell moves.
     bool MagSelecteren(const QItemSelection& selectie, const QModelIndex& huidige);
 

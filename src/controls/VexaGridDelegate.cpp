@@ -23,7 +23,14 @@ QColor SelectieAchtergrond(const QColor& achtergrond, const QColor& selectie) {
 
 } // namespace
 
-TVexaGridDelegate::TVexaGridDelegate(TvexaGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+TVexaGridDelegate::TVexaGridDelegate(TvexaGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {
+    connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, EndEditHint hint) {
+        TVexaGridModel* model = m_grid.GridModel();
+        if (hint == QAbstractItemDelegate::RevertModelCache && model && m_bewerkt.isValid())
+            model->BewerkenGeannuleerd(m_bewerkt.column() + 1, m_bewerkt.row() + 1);
+        m_bewerkt = QPersistentModelIndex();
+    });
+}
 
 void TVexaGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optie,
                               const QModelIndex& index) const {
@@ -52,6 +59,8 @@ QWidget* TVexaGridDelegate::createEditor(QWidget* ouder, const QStyleOptionViewI
         return nullptr;
     const int kolom = index.column() + 1;
     const int rij = index.row() + 1;
+    m_bewerkt = index;
+    m_grid.GridModel()->BewerkenBegonnen(kolom, rij);
     QWidget* editor = nullptr;
     if (const TVexaEditLink* link = model->EditLink(kolom, rij)) {
         editor = link->MaakEditor(ouder);

@@ -25,4 +25,6 @@ public:
 
 private:
     TvexaGrid& m_grid;
+    // The cell being edited: Escape puts back what its typing wrote.
+    mutable QPersistentModelIndex m_bewerkt;
 };

@@ -20,6 +20,10 @@ QString TVexaGridModel::BewerkTekst(int kolom, int rij) const {
 
 void TVexaGridModel::ZetBewerkTekst(int, int, const QString&) {}
 
+void TVexaGridModel::BewerkenBegonnen(int, int) {}
+
+void TVexaGridModel::BewerkenGeannuleerd(int, int) {}
+
 void TVexaGridModel::HerbouwCellen() {
     beginResetModel();
     endResetModel();

@@ -34,6 +34,10 @@ public:
     // The text the editor starts with, and the one it hands back while the user types.
     virtual QString BewerkTekst(int kolom, int rij) const;
     virtual void ZetBewerkTekst(int kolom, int rij, const QString& tekst);
+    // An in-place edit starts, or is cancelled with Escape: what the typing already wrote is
+    // put back.
+    virtual void BewerkenBegonnen(int kolom, int rij);
+    virtual void BewerkenGeannuleerd(int kolom, int rij);
 
     // Call after the counts changed; the grid rebuilds its rows and columns.
     void HerbouwCellen();

@@ -85,6 +85,12 @@ public:
         AllesGewijzigd();
     }
 
+    void BewerkenBegonnen(int kolom, int rij) override { m_voorBewerken = BewerkTekst(kolom, rij); }
+    void BewerkenGeannuleerd(int kolom, int rij) override {
+        if (BewerkTekst(kolom, rij) != m_voorBewerken)
+            ZetBewerkTekst(kolom, rij, m_voorBewerken);
+    }
+
 private:
     TScenario* Scenario(int rij) const {
         const TProject* project = m_grid.Project();
@@ -99,6 +105,7 @@ private:
     TvexaGridStringEdit m_tekstLink;
     bool m_geopend = false;
     int m_rijen = 2;
+    QString m_voorBewerken;
 };
 
 TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)

@@ -25,6 +25,11 @@ TTrapVerdGrid::TTrapVerdGrid(QWidget* ouder) : TvexaGrid(ouder) {
     SetRowHeight(0, 22);
     m_model.SetPersonenBewerkt(
         [this](int kolom, int rij, std::int32_t personen) { ZetPersonen(kolom, rij, personen); });
+    m_model.SetBewerkteCellen([this](int kolom, int rij) { return BewerkteCellen(kolom, rij); });
+    m_model.SetPersonenHersteld([this] {
+        RefreshGrid();
+        emit InhoudGewijzigd();
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TTrapVerdGrid::OpSelectieVeranderd);
 }
@@ -162,11 +167,15 @@ std::vector<TGridCel> TTrapVerdGrid::Doelcellen() const {
     return cellen;
 }
 
-void TTrapVerdGrid::ZetPersonen(int kolom, int rij, std::int32_t personen) {
+std::vector<TGridCel> TTrapVerdGrid::BewerkteCellen(int kolom, int rij) const {
     std::vector<TGridCel> cellen = SelectedCells();
     if (std::find(cellen.begin(), cellen.end(), TGridCel{kolom, rij}) == cellen.end())
         cellen.push_back({kolom, rij});
-    for (const TGridCel& cel : cellen)
+    return cellen;
+}
+
+void TTrapVerdGrid::ZetPersonen(int kolom, int rij, std::int32_t personen) {
+    for (const TGridCel& cel : BewerkteCellen(kolom, rij))
         if (TTrappenhuisVerdieping* verdieping = Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij))
             verdieping->SetAantPers(personen);
     RefreshGrid();

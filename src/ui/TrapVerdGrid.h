@@ -77,6 +77,8 @@ private:
     void OpSelectieVeranderd();
     void HandelSelectieAf();
     void ZetPersonen(int kolom, int rij, std::int32_t personen);
+    // The cells a persons edit writes into: the selection and the edited cell.
+    std::vector<TGridCel> BewerkteCellen(int kolom, int rij) const;
     // The selected cells, or the current cell when nothing is selected.
     std::vector<TGridCel> Doelcellen() const;
 

@@ -96,3 +96,26 @@ void TTrapVerdGridModel::ZetBewerkTekst(int kolom, int rij, const QString& tekst
         verdieping->SetAantPers(*personen);
     AllesGewijzigd();
 }
+
+void TTrapVerdGridModel::BewerkenBegonnen(int kolom, int rij) {
+    m_voorBewerken.clear();
+    if (!KanBewerken(kolom, rij))
+        return;
+    const std::vector<TGridCel> cellen =
+        m_bewerkteCellen ? m_bewerkteCellen(kolom, rij) : std::vector<TGridCel>{{kolom, rij}};
+    for (const TGridCel& cel : cellen)
+        if (TTrappenhuisVerdieping* verdieping = m_teksten->ScenarioFloorOfCell(cel.Kolom, cel.Rij))
+            m_voorBewerken.emplace_back(verdieping, verdieping->AantPers());
+}
+
+void TTrapVerdGridModel::BewerkenGeannuleerd(int, int) {
+    if (m_voorBewerken.empty())
+        return;
+    for (const auto& [verdieping, personen] : m_voorBewerken)
+        if (verdieping->AantPers() != personen)
+            verdieping->SetAantPers(personen);
+    m_voorBewerken.clear();
+    AllesGewijzigd();
+    if (m_personenHersteld)
+        m_personenHersteld();
+}

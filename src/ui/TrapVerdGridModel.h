@@ -6,8 +6,11 @@
 #include "controls/VexaGridModel.h"
 #include "ui/TrapVerdGridTeksten.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TProject;
 
@@ -35,6 +38,13 @@ public:
     // What an edited persons text does to the selected cells (set by the grid).
     using TPersonenBewerkt = std::function<void(int kolom, int rij, std::int32_t personen)>;
     void SetPersonenBewerkt(TPersonenBewerkt bewerkt) { m_personenBewerkt = std::move(bewerkt); }
+    // The cells an edit writes into, and what to do after Escape put their persons back.
+    void SetBewerkteCellen(std::function<std::vector<TGridCel>(int kolom, int rij)> cellen) {
+        m_bewerkteCellen = std::move(cellen);
+    }
+    void SetPersonenHersteld(std::function<void()> hersteld) {
+        m_personenHersteld = std::move(hersteld);
+    }
     const TvexaGridIntegerEdit& PersonenLink() const { return m_personenLink; }
 
     int GridKolommen() const override { return m_kolommen; }
@@ -45,6 +55,8 @@ public:
     const TVexaEditLink* EditLink(int kolom, int rij) const override;
     QString BewerkTekst(int kolom, int rij) const override;
     void ZetBewerkTekst(int kolom, int rij, const QString& tekst) override;
+    void BewerkenBegonnen(int kolom, int rij) override;
+    void BewerkenGeannuleerd(int kolom, int rij) override;
 
 private:
     void MaakTeksten();
@@ -57,4 +69,8 @@ private:
     std::optional<TTrapVerdTeksten> m_teksten;
     TvexaGridIntegerEdit m_personenLink;
     TPersonenBewerkt m_personenBewerkt;
+    std::function<std::vector<TGridCel>(int, int)> m_bewerkteCellen;
+    std::function<void()> m_personenHersteld;
+    // The persons of the cells as they were when the edit started.
+    std::vector<std::pair<TTrappenhuisVerdieping*, std::int32_t>> m_voorBewerken;
 };

@@ -610,6 +610,22 @@ TEST_F(TrapVerdGridTest, PersonenTypenInDeCelSchrijftInElkeGeselecteerdeCel) {
     EXPECT_EQ(m_grid->Hint(), QStringLiteral("0 <= Waarde <= 9999"));
 }
 
+TEST_F(TrapVerdGridTest, EscapeZetDeGetyptePersonenTerug) {
+    Maak(2, 3, rekenmethode::Nen6089, TGridWeergave::Scenarios);
+    Vloer(0, 2).SetAantPers(4);
+    Vloer(1, 2).SetAantPers(6);
+    m_grid->SelectRange({1, 1}, {2, 1});
+    QTest::keyClick(m_grid.get(), Qt::Key_F2);
+    auto* editor = m_grid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("25"));
+    ASSERT_EQ(Vloer(1, 2).AantPers(), 25);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(Vloer(0, 2).AantPers(), 4);
+    EXPECT_EQ(Vloer(1, 2).AantPers(), 6);
+}
+
 // ---- Stairwells ----
 
 std::vector<std::string> Namen(const TGebouw& gebouw) {
