@@ -156,7 +156,7 @@ void TGebouwdefinitiePanel::BouwFrames() {
     m_edtintAantTrappenhuizen = MaakGeheel(1, 100, 3, "edtintAantTrappenhuizen");
     m_edtintAantBouwlagen = MaakGeheel(2, 100, 3, "edtintAantBouwlagen");
     rij(m_grpGebouwdef, QStringLiteral("Aantal &trappenhuizen"), m_edtintAantTrappenhuizen);
-    rij(m_grpGebouwdef, QStringLiteral("Aantal &bouwlagen"), m_edtintAantBouwlagen);
+    rij(m_grpGebouwdef, QStringLiteral("Aantal b&ouwlagen"), m_edtintAantBouwlagen);
     m_btnBevestigen = new QPushButton(QStringLiteral("Bevestigen"));
     m_btnBevestigen->setObjectName(QStringLiteral("btnBevestigen"));
     m_btnWijzigen = new QPushButton(QStringLiteral("Wijzigen"));
