@@ -173,12 +173,12 @@ public:
     void LeesVerdieping(int verdieping) {
         const size_t basis = static_cast<size_t>(verdieping) * m_stappen;
         for (size_t k = 0; k < m_stappen; ++k) {
-            const VerdiepingData r = m_lijst.Tijdstap(static_cast<int>(k)).Verdieping(verdieping);
-            m_wachtend[k] = r.Wachtend.Aantal;
-            m_bordes[k] = r.Bordes.Aantal;
-            m_trap[k] = r.Trap.Aantal;
-            m_deur[basis + k] = r.DoorstroomDeur.Aantal;
-            m_doorTrap[basis + k] = r.DoorstroomTrap.Aantal;
+            const std::int32_t* a = m_lijst.Aantallen(static_cast<int>(k), verdieping);
+            m_bordes[k] = a[0];
+            m_trap[k] = a[1];
+            m_wachtend[k] = a[2];
+            m_doorTrap[basis + k] = a[3];
+            m_deur[basis + k] = a[4];
         }
     }
     // Of the floor read last.

@@ -5,11 +5,8 @@ int TTijdstap::Fase() const { return m_lijst->m_fase[static_cast<size_t>(m_numme
 int TTijdstap::AantalVerdiepingen() const { return m_lijst->AantalVerdiepingen(); }
 
 VerdiepingData TTijdstap::Verdieping(int verdieping) const {
-    const size_t n = m_lijst->m_vast.size();
     VerdiepingData r = m_lijst->m_vast[static_cast<size_t>(verdieping)];
-    const std::int32_t* a =
-        &m_lijst->m_aantallen[(static_cast<size_t>(m_nummer) * n + static_cast<size_t>(verdieping)) *
-                              TTijdstapLijst::BedragenPerVerdieping];
+    const std::int32_t* a = m_lijst->Aantallen(m_nummer, verdieping);
     r.Bordes.Aantal = a[0];
     r.Trap.Aantal = a[1];
     r.Wachtend.Aantal = a[2];

@@ -49,6 +49,12 @@ public:
     bool HeeftDetails() const { return m_details; }
     int AantalVerdiepingen() const { return static_cast<int>(m_vast.size()); }
     TTijdstap Tijdstap(int index) const { return TTijdstap(*this, index); }
+    // The five amounts of one floor in one step, in record order (Bordes, Trap, Wachtend,
+    // DoorstroomTrap, DoorstroomDeur), for readers that walk every step (the export).
+    const std::int32_t* Aantallen(int stap, int verdieping) const {
+        return &m_aantallen[(static_cast<size_t>(stap) * m_vast.size() + static_cast<size_t>(verdieping)) *
+                            BedragenPerVerdieping];
+    }
 
     // Starts a new course with the records of step 0 (capacities, statuses and amounts).
     void Begin(const std::vector<VerdiepingData>& stap0, int fase, bool details);
