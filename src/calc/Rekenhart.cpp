@@ -29,15 +29,7 @@ TRekenhart::TRekenhart(TGebouw& gebouw, TScenario& scenario, TTijdstapDetail det
     : m_gebouw(gebouw), m_scenario(scenario), m_detail(detail) {}
 
 std::int32_t TRekenhart::Doorstroom(TWerk& werk, TPaar& bron, TPaar& doorgang, TPaar& doel) {
-    const std::int32_t n =
-        Kleinste(std::min(bron.Capaciteit, bron.Aantal),
-                 static_cast<std::int64_t>(doorgang.Capaciteit) - doorgang.Aantal,
-                 static_cast<std::int64_t>(doel.Capaciteit) - doel.Aantal);
-    doorgang.Aantal += n;
-    doel.Aantal += n;
-    bron.Aantal -= n;
-    werk.verplaatst += n;
-    return n;
+    return DoorstroomBegrensd(werk, bron, doorgang, doel, std::numeric_limits<std::int32_t>::max());
 }
 
 std::int32_t TRekenhart::DoorstroomBegrensd(TWerk& werk, TPaar& bron, TPaar& doorgang, TPaar& doel,

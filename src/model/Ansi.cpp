@@ -8,24 +8,6 @@ constexpr char32_t Hoog[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void SchrijfUtf8(std::string& uit, char32_t c) {
-    if (c < 0x80) {
-        uit += static_cast<char>(c);
-    } else if (c < 0x800) {
-        uit += static_cast<char>(0xC0 | (c >> 6));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        uit += static_cast<char>(0xE0 | (c >> 12));
-        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        uit += static_cast<char>(0xF0 | (c >> 18));
-        uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Decodes one UTF-8 character at i; an invalid sequence yields U+FFFD for one byte.
 char32_t LeesUtf8(const std::string& s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
@@ -49,6 +31,24 @@ char32_t LeesUtf8(const std::string& s, size_t& i) {
 
 } // namespace
 
+void VoegUtf8Toe(std::string& uit, char32_t c) {
+    if (c < 0x80) {
+        uit += static_cast<char>(c);
+    } else if (c < 0x800) {
+        uit += static_cast<char>(0xC0 | (c >> 6));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        uit += static_cast<char>(0xE0 | (c >> 12));
+        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        uit += static_cast<char>(0xF0 | (c >> 18));
+        uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 char32_t AnsiNaarCodepunt(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? Hoog[byte - 0x80] : byte;
 }
@@ -66,7 +66,7 @@ std::string AnsiNaarUtf8(const std::string& ansi) {
     std::string uit;
     uit.reserve(ansi.size());
     for (char c : ansi)
-        SchrijfUtf8(uit, AnsiNaarCodepunt(static_cast<unsigned char>(c)));
+        VoegUtf8Toe(uit, AnsiNaarCodepunt(static_cast<unsigned char>(c)));
     return uit;
 }
 

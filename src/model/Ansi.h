@@ -11,6 +11,8 @@ std::string AnsiNaarUtf8(const std::string& ansi);
 std::string Utf8NaarAnsi(const std::string& utf8);
 // True when every character of the text has a Windows-1252 byte.
 bool IsAnsiTekst(const std::string& utf8);
+// Appends a code point in UTF-8.
+void VoegUtf8Toe(std::string& uit, char32_t codepunt);
 // The code point of a Windows-1252 byte, and the byte of a code point (-1 when none).
 char32_t AnsiNaarCodepunt(unsigned char byte);
 int CodepuntNaarAnsi(char32_t codepunt);

@@ -2,6 +2,8 @@
 // order, numbers are kept as text and as a double. Throws std::runtime_error on bad input.
 #pragma once
 
+#include "model/Ansi.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -148,24 +150,6 @@ private:
         return w;
     }
 
-    static void Utf8(std::string& uit, std::uint32_t c) {
-        if (c < 0x80) {
-            uit += static_cast<char>(c);
-        } else if (c < 0x800) {
-            uit += static_cast<char>(0xC0 | (c >> 6));
-            uit += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            uit += static_cast<char>(0xE0 | (c >> 12));
-            uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            uit += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            uit += static_cast<char>(0xF0 | (c >> 18));
-            uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            uit += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-
     std::uint32_t Hex4() {
         if (m_pos + 4 > m_tekst.size())
             Fout("short \\u escape");
@@ -205,7 +189,7 @@ private:
                     const std::uint32_t laag = Hex4();
                     code = 0x10000 + ((code - 0xD800) << 10) + (laag - 0xDC00);
                 }
-                Utf8(uit, code);
+                VoegUtf8Toe(uit, code);
                 break;
             }
             default: Fout("bad escape");
