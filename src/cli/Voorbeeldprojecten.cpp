@@ -1,6 +1,6 @@
 #include "cli/Voorbeeldprojecten.h"
 
-#include "cli/Berekening.h"
+#include "calc/AlleScenarios.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 

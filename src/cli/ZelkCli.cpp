@@ -1,7 +1,7 @@
 #include "cli/ZelkCli.h"
 
 #include "calc/Tussenresultaten.h"
-#include "cli/Berekening.h"
+#include "calc/AlleScenarios.h"
 #include "cli/JsonResultaten.h"
 #include "cli/Opdrachtregel.h"
 #include "cli/Resultaattabel.h"

@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "calc/AlleScenarios.h"
+
 #include "calc/Rekenhart.h"
 #include "calc/Tussenresultaten.h"
 #include "help/Help.h"
@@ -488,20 +490,15 @@ void TfrmMain::ShowProject(bool metIndeling) {
 }
 
 QStringList TfrmMain::BerekenAlleScenarios() {
+    // Only the number of steps is kept: the export regenerates each stairwell's course while
+    // writing, and keeping every step of the largest buildings would take gigabytes.
     QStringList fouten;
-    if (!m_project->Bevestigd())
-        return fouten;
-    TGebouw& gebouw = m_project->Gebouw();
-    for (int s = 0; s < gebouw.AantalScenarios(); ++s) {
-        TScenario& scenario = gebouw.Scenario(s);
-        try {
-            TRekenhart rekenhart(gebouw, scenario);
-            rekenhart.Bereken();
-        } catch (const ERekenFout& fout) {
-            fouten << QStringLiteral("%1: %2").arg(QString::fromStdString(scenario.Naam()),
-                                                   QString::fromStdString(fout.what()));
-        }
-    }
+    ::BerekenAlleScenarios(*m_project, TTijdstapDetail::AlleenAantal,
+                           [&fouten](TScenario& scenario, const ERekenFout& fout) {
+                               fouten << QStringLiteral("%1: %2").arg(
+                                   QString::fromStdString(scenario.Naam()),
+                                   QString::fromStdString(fout.what()));
+                           });
     return fouten;
 }
 

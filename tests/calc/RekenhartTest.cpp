@@ -1,3 +1,4 @@
+#include "calc/AlleScenarios.h"
 #include "calc/Rekenhart.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -338,4 +339,22 @@ TEST(Rekenhart, LargeScenariosRunStairwellsInParallelWithTheSameResults) {
     } catch (const ERekenFout& fout) {
         EXPECT_NE(std::string(fout.what()).find("Trappenhuis 2"), std::string::npos) << fout.what();
     }
+}
+
+TEST(AlleScenarios, ARefusedScenarioIsReportedAndTheOthersAreCalculated) {
+    Voorbeeld vb({0, 30, 0});
+    TScenario& tweede = vb.project.Gebouw().VoegScenarioToe();
+    TScenario& derde = vb.project.Gebouw().VoegScenarioToe();
+    tweede.Trappenhuis(0).Verdieping(2).SetAantPers(-1);
+    derde.Trappenhuis(0).Verdieping(2).SetAantPers(30);
+
+    std::vector<std::string> geweigerd;
+    BerekenAlleScenarios(vb.project, TTijdstapDetail::AlleenAantal,
+                         [&](TScenario& scenario, const ERekenFout&) { geweigerd.push_back(scenario.Naam()); });
+    EXPECT_EQ(geweigerd, std::vector<std::string>{"Scenario 2"});
+    EXPECT_EQ(vb.Trappenhuis().Ontruimingstijd(), 2);
+    EXPECT_GT(derde.Trappenhuis(0).Ontruimingstijd(), 0);
+
+    // Without a handler the refusal stops the run.
+    EXPECT_THROW(BerekenAlleScenarios(vb.project, TTijdstapDetail::AlleenAantal), ERekenFout);
 }

@@ -1,6 +1,6 @@
 #include "CliUitvoering.h"
 
-#include "cli/Berekening.h"
+#include "calc/AlleScenarios.h"
 #include "cli/Voorbeeldprojecten.h"
 #include "model/Project.h"
 #include "model/Scenario.h"

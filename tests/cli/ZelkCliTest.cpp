@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "calc/Tussenresultaten.h"
-#include "cli/Berekening.h"
+#include "calc/AlleScenarios.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 
