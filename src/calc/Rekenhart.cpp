@@ -252,19 +252,25 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk
     }
 }
 
+long long Rekenomvang(const TScenario& scenario) {
+    long long omvang = 0;
+    for (int t = 0; t < scenario.AantalTrappenhuizen(); ++t) {
+        const TTrappenhuis& trappenhuis = scenario.Trappenhuis(t);
+        long long personen = 0;
+        for (int v = 0; v < trappenhuis.AantalVerdiepingen(); ++v)
+            personen += std::max(0, trappenhuis.Verdieping(v).AantPers());
+        omvang += personen * trappenhuis.AantalVerdiepingen();
+    }
+    return omvang;
+}
+
 void TRekenhart::Bereken() {
     m_wachttijden.assign(static_cast<size_t>(m_scenario.AantalTrappenhuizen()), {});
     const int aantal = std::min(m_gebouw.AantalTrappenhuizen(), m_scenario.AantalTrappenhuizen());
 
     // Stairwells are independent, so a large scenario runs them on every core. Each run
     // writes only its own stairwell's results; a small scenario is not worth the threads.
-    std::int64_t werkomvang = 0;
-    for (int i = 0; i < aantal; ++i) {
-        const TTrappenhuis& s = m_scenario.Trappenhuis(i);
-        for (int f = 0; f < s.AantalVerdiepingen(); ++f)
-            werkomvang += static_cast<std::int64_t>(std::max(0, s.Verdieping(f).AantPers())) *
-                          s.AantalVerdiepingen();
-    }
+    const long long werkomvang = Rekenomvang(m_scenario);
     const int draden = std::min<int>(aantal, static_cast<int>(std::thread::hardware_concurrency()));
     if (draden < 2 || werkomvang < 200000) {
         TWerk werk;

@@ -18,6 +18,11 @@ public:
     using EZelkFout::EZelkFout;
 };
 
+// A measure of the work of calculating a scenario: per stairwell its persons times its
+// floors, summed. Decides whether stairwells run in parallel and whether the window shows
+// progress.
+long long Rekenomvang(const TScenario& scenario);
+
 enum class TTijdstapDetail {
     Volledig,      // keep the amounts of every step (results view of one scenario, export, tests)
     AlleenAantal,  // keep only the number of steps (batch runs of the largest buildings)

@@ -86,18 +86,6 @@ std::optional<QString> Reken(TGebouw& gebouw, TScenario& scenario) {
 
 } // namespace
 
-long long Rekenomvang(const TScenario& scenario) {
-    long long omvang = 0;
-    for (int t = 0; t < scenario.AantalTrappenhuizen(); ++t) {
-        const TTrappenhuis& trappenhuis = scenario.Trappenhuis(t);
-        long long personen = 0;
-        for (int v = 0; v < trappenhuis.AantalVerdiepingen(); ++v)
-            personen += std::max(0, trappenhuis.Verdieping(v).AantPers());
-        omvang += personen * trappenhuis.AantalVerdiepingen();
-    }
-    return omvang;
-}
-
 std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, QWidget* venster) {
     TVorigeResultaten vorige(scenario);
     std::optional<QString> fout;

@@ -3,6 +3,8 @@
 // of the previous one in place; a long one runs while a progress window shows.
 #pragma once
 
+#include "calc/Rekenhart.h"
+
 #include <QString>
 
 #include <optional>
@@ -16,7 +18,5 @@ class TScenario;
 // progress window belongs to; with null a long calculation simply runs.
 std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, QWidget* venster);
 
-// Rough measure of the work of a calculation (persons times floors per stairwell); above
-// the threshold the calculation runs beside a progress window.
-long long Rekenomvang(const TScenario& scenario);
+// Above this Rekenomvang the calculation runs beside a progress window.
 constexpr long long RekenomvangMetVoortgang = 20'000'000;
