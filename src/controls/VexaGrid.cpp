@@ -246,6 +246,21 @@ std::vector<TGridCel> TvexaGrid::SelectedCells() const {
     return cellen;
 }
 
+void TvexaGrid::BeeindigBewerken() {
+    auto* delegate = qobject_cast<TVexaGridDelegate*>(itemDelegate());
+    QWidget* editor = delegate ? delegate->OpenEditor() : nullptr;
+    if (!editor)
+        return;
+    const QModelIndex index = delegate->BewerkteIndex();
+    const bool geldig = !index.isValid() || IsCellValid(index.column() + 1, index.row() + 1);
+    // Through the delegate's own signals, so that the Escape handling of the owners runs
+    // exactly as when the user presses it.
+    if (geldig)
+        emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, geldig ? QAbstractItemDelegate::NoHint
+                                              : QAbstractItemDelegate::RevertModelCache);
+}
+
 TGridCel TvexaGrid::CurrentCell() const {
     const QModelIndex index = currentIndex();
     return index.isValid() ? TGridCel{index.column() + 1, index.row() + 1} : TGridCel{0, 0};

@@ -74,6 +74,10 @@ public:
     // Whether Ctrl+click adds single cells; a held key other than Ctrl switches it off.
     bool LosseCellenAan() const { return m_losseCellenAan; }
 
+    // Closes an open cell editor before the grid shows other data: a valid text stays, an
+    // invalid one is put back as Escape does, so no half-typed or refused value lingers.
+    void BeeindigBewerken();
+
     // Repaints every cell from the model (RefreshGrid).
     void RefreshGrid();
 

@@ -29,6 +29,7 @@ TVexaGridDelegate::TVexaGridDelegate(TvexaGrid& grid) : QStyledItemDelegate(&gri
         if (hint == QAbstractItemDelegate::RevertModelCache && model && m_bewerkt.isValid())
             model->BewerkenGeannuleerd(m_bewerkt.column() + 1, m_bewerkt.row() + 1);
         m_bewerkt = QPersistentModelIndex();
+        m_editor.clear();
     });
 }
 
@@ -67,6 +68,7 @@ QWidget* TVexaGridDelegate::createEditor(QWidget* ouder, const QStyleOptionViewI
     } else {
         editor = new QLineEdit(ouder);
     }
+    m_editor = editor;
     if (auto* regel = qobject_cast<QLineEdit*>(editor)) {
         // The owners follow the typing: every change reaches the model at once.
         connect(regel, &QLineEdit::textEdited, this, [this, editor, index]() {

@@ -4,6 +4,7 @@
 // the editor reaches the model at once, as the grid's owners expect.
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 class TvexaGrid;
@@ -23,8 +24,13 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& optie,
                               const QModelIndex& index) const override;
 
+    // The editor that is open in a cell, if any, and that cell (grid coordinates).
+    QWidget* OpenEditor() const { return m_editor; }
+    QModelIndex BewerkteIndex() const { return m_bewerkt; }
+
 private:
     TvexaGrid& m_grid;
     // The cell being edited: Escape puts back what its typing wrote.
     mutable QPersistentModelIndex m_bewerkt;
+    mutable QPointer<QWidget> m_editor;
 };

@@ -28,6 +28,9 @@ public:
     virtual void ScenarioVerwijderen() = 0;
 
     // ---- Steps of the main window's own algorithms ----
+    // Closes the open cell editors before the grid shows another tab, view or project: an
+    // editor left open would write into whatever the grid shows next.
+    virtual void BeeindigBewerken() {}
     // True when every modified numeric input of the building panel is in range.
     virtual bool ValidateInputs() { return true; }
     // The panels' part of clearing the inputs: building inputs to their defaults, grid and

@@ -269,7 +269,11 @@ void TfrmMain::VerbindActies() {
 void TfrmMain::VervangProject(std::unique_ptr<TProject> nieuw) {
     if (!nieuw)
         nieuw = std::make_unique<TProject>();
-    // The views point at the project; point them at the new one before the old one goes.
+    if (m_grid)
+        m_grid->BeeindigBewerken();
+    // The views point at the project and let go of it while they follow the signal (a
+    // cleared selection is still handled on the old project): it goes only after that.
+    const std::unique_ptr<TProject> oud = std::move(m_project);
     m_projectgegevens->SetProject(nieuw.get());
     m_project = std::move(nieuw);
     m_selectieSoort = {};
@@ -395,6 +399,8 @@ void TfrmMain::OpGroepGewijzigd(int index) {
     if (index < 0)
         return;
     const TGroep groep = static_cast<TGroep>(index);
+    if (m_grid)
+        m_grid->BeeindigBewerken();
     UpdateViewForGroup();
     UpdateActions();
     emit GroepGeopend(groep);
@@ -413,6 +419,8 @@ void TfrmMain::OpTabGewijzigd(int tab) {
     if (m_tabsBijwerken || tab < 0)
         return;
     const TGroep groep = OpenGroep();
+    if (m_grid)
+        m_grid->BeeindigBewerken();
     if (m_grid && (groep == TGroep::Scenarios || groep == TGroep::Resultaten)) {
         m_grid->TabGewijzigd(groep, tab);
         if (TabControlZichtbaar())

@@ -153,9 +153,15 @@ void TTrapVerdGridBesturing::ZetStatus(std::uint8_t status) {
         m_grid->ZetStatus(status);
 }
 
+void TTrapVerdGridBesturing::BeeindigBewerken() {
+    m_grid->BeeindigBewerken();
+    m_scenarioPanel->ScenarioGrid()->BeeindigBewerken();
+}
+
 void TTrapVerdGridBesturing::TrappenhuisToevoegen() {
     if (m_venster.OpenGroep() != TGroep::Gebouwdefinitie)
         return;
+    BeeindigBewerken();
     m_grid->TrappenhuisToevoegen();
     m_venster.SetRightClickedColumn(-1);
 }
@@ -163,6 +169,7 @@ void TTrapVerdGridBesturing::TrappenhuisToevoegen() {
 void TTrapVerdGridBesturing::TrappenhuisVerwijderen() {
     if (m_venster.OpenGroep() != TGroep::Gebouwdefinitie)
         return;
+    BeeindigBewerken();
     m_grid->TrappenhuisVerwijderen();
     m_venster.SetRightClickedColumn(-1);
 }
@@ -171,6 +178,7 @@ void TTrapVerdGridBesturing::ScenarioToevoegen() {
     TProject& project = m_venster.Project();
     if (!project.Bevestigd())
         return;
+    BeeindigBewerken();
     const TScenario& scenario = project.Gebouw().VoegScenarioToe();
     m_venster.VoegScenarioTabToe(QString::fromStdString(scenario.Naam()));
     m_scenarioPanel->ToonScenarios();
@@ -183,6 +191,7 @@ void TTrapVerdGridBesturing::ScenarioVerwijderen() {
     // The first scenario cannot be removed.
     if (!project.Bevestigd() || tab < 2 || tab > project.Gebouw().AantalScenarios())
         return;
+    BeeindigBewerken();
     project.Gebouw().VerwijderScenario(tab - 1);
     m_scenarioPanel->WisScenarioSelectie();
     m_scenarioPanel->ToonScenarios();
@@ -196,6 +205,7 @@ bool TTrapVerdGridBesturing::ValidateInputs() {
 }
 
 void TTrapVerdGridBesturing::ClearInputs() {
+    BeeindigBewerken();
     m_gebouwPanel->ClearInputs();
     m_grid->ClearGridSelection();
     m_scenarioPanel->WisBeschrijving();
@@ -215,6 +225,7 @@ void TTrapVerdGridBesturing::ShowProject(bool metIndeling) {
 }
 
 void TTrapVerdGridBesturing::UpdateViewForGroup(TGroep groep) {
+    BeeindigBewerken();
     m_grid->SetWeergave(WeergaveVan(groep));
     m_grid->SetScenario(m_venster.GeselecteerdeTab() - 1);
     m_scenarioPanel->SetGeopend(groep == TGroep::Scenarios);
@@ -246,6 +257,7 @@ void TTrapVerdGridBesturing::GroepGeopend(TGroep groep) {
 }
 
 void TTrapVerdGridBesturing::TabGewijzigd(TGroep groep, int tab) {
+    BeeindigBewerken();
     m_grid->SetScenario(tab - 1);
     if (groep == TGroep::Scenarios)
         m_scenarioPanel->TabGewijzigd(tab);
@@ -265,6 +277,7 @@ void TTrapVerdGridBesturing::Bevestig(int trappenhuizen, int bouwlagen) {
     TProject& project = m_venster.Project();
     if (project.Bevestigd())
         return;
+    BeeindigBewerken();
     project.Bevestig(project.Projectgegevens().RekenMethode(), trappenhuizen, bouwlagen);
     const TGebouw& gebouw = project.Gebouw();
     m_venster.VoegScenarioTabToe(QString::fromStdString(gebouw.Scenario(0).Naam()));
@@ -295,6 +308,7 @@ void TTrapVerdGridBesturing::Wijzig() {
                                1});
     if (keuze != 0)
         return;
+    BeeindigBewerken();
     auto nieuw = std::make_unique<TProject>();
     NeemProjectgegevensOver(oud.Projectgegevens(), nieuw->Projectgegevens());
     oud.SetBevestigd(false);

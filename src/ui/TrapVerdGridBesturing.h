@@ -41,6 +41,7 @@ public:
     void GroepGeopend(TGroep groep) override;
     void TabGewijzigd(TGroep groep, int tab) override;
     void Geactiveerd() override;
+    void BeeindigBewerken() override;
 
     // Bevestigen and Wijzigen of the building definition panel.
     void Bevestig(int trappenhuizen, int bouwlagen);

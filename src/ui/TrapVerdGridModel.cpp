@@ -18,7 +18,14 @@ void TTrapVerdGridModel::MaakTeksten() {
         m_teksten.reset();
 }
 
+void TTrapVerdGridModel::VergeetBewerking() {
+    m_voorBewerken.clear();
+    m_ongeldigeInvoer.reset();
+}
+
 void TTrapVerdGridModel::SetProject(TProject* project) {
+    if (project != m_project)
+        VergeetBewerking();
     m_project = project;
     MaakTeksten();
     AllesGewijzigd();
@@ -36,11 +43,13 @@ void TTrapVerdGridModel::SetScenario(int scenario) {
     if (scenario == m_scenario)
         return;
     m_scenario = scenario;
+    VergeetBewerking();
     MaakTeksten();
     AllesGewijzigd();
 }
 
 void TTrapVerdGridModel::SetGridSize(int trappenhuizen, int verdiepingen) {
+    VergeetBewerking();
     beginResetModel();
     m_kolommen = std::max(1, trappenhuizen + 1);
     m_rijen = std::max(1, verdiepingen + 1);
@@ -48,6 +57,7 @@ void TTrapVerdGridModel::SetGridSize(int trappenhuizen, int verdiepingen) {
 }
 
 void TTrapVerdGridModel::VoegKolomIn(int gridKolom) {
+    VergeetBewerking();
     beginInsertColumns(QModelIndex(), gridKolom - 1, gridKolom - 1);
     ++m_kolommen;
     endInsertColumns();
@@ -55,6 +65,7 @@ void TTrapVerdGridModel::VoegKolomIn(int gridKolom) {
 }
 
 void TTrapVerdGridModel::VerwijderKolom(int gridKolom) {
+    VergeetBewerking();
     beginRemoveColumns(QModelIndex(), gridKolom - 1, gridKolom - 1);
     --m_kolommen;
     endRemoveColumns();
@@ -79,6 +90,9 @@ const TVexaEditLink* TTrapVerdGridModel::EditLink(int kolom, int rij) const {
 }
 
 QString TTrapVerdGridModel::BewerkTekst(int kolom, int rij) const {
+    if (m_ongeldigeInvoer && m_ongeldigeInvoer->first.Kolom == kolom &&
+        m_ongeldigeInvoer->first.Rij == rij)
+        return m_ongeldigeInvoer->second;
     const TTrappenhuisVerdieping* verdieping =
         m_teksten ? m_teksten->ScenarioFloorOfCell(kolom, rij) : nullptr;
     return verdieping ? QString::number(verdieping->AantPers()) : QString();
@@ -88,8 +102,17 @@ void TTrapVerdGridModel::ZetBewerkTekst(int kolom, int rij, const QString& tekst
     if (!KanBewerken(kolom, rij) || tekst.isEmpty())
         return;
     const std::optional<std::int32_t> personen = LeesGeheelGetal(tekst);
-    if (!personen)
+    if (!personen || !m_personenLink.IsValid(tekst)) {
+        // The digits typed so far (1500 on the way to 15000) are no value the user chose:
+        // the cells hold what they held before the edit until the text is valid again.
+        ZetVoorBewerken();
+        m_ongeldigeInvoer.emplace(TGridCel{kolom, rij}, tekst);
+        AllesGewijzigd();
+        if (m_personenHersteld)
+            m_personenHersteld();
         return;
+    }
+    m_ongeldigeInvoer.reset();
     if (m_personenBewerkt)
         m_personenBewerkt(kolom, rij, *personen);
     else if (TTrappenhuisVerdieping* verdieping = m_teksten->ScenarioFloorOfCell(kolom, rij))
@@ -97,23 +120,43 @@ void TTrapVerdGridModel::ZetBewerkTekst(int kolom, int rij, const QString& tekst
     AllesGewijzigd();
 }
 
+void TTrapVerdGridModel::ZetVoorBewerken() {
+    if (!m_teksten)
+        return;
+    for (const TCelPersonen& voor : m_voorBewerken)
+        if (TTrappenhuisVerdieping* verdieping =
+                m_teksten->ScenarioFloorOfCell(voor.Cel.Kolom, voor.Cel.Rij))
+            if (verdieping->AantPers() != voor.Personen)
+                verdieping->SetAantPers(voor.Personen);
+}
+
 void TTrapVerdGridModel::BewerkenBegonnen(int kolom, int rij) {
+    // Editing the refused text again continues the same edit: Escape still goes back to the
+    // persons from before the first one.
+    if (m_ongeldigeInvoer && m_ongeldigeInvoer->first == TGridCel{kolom, rij})
+        return;
+    m_ongeldigeInvoer.reset();
     m_voorBewerken.clear();
     if (!KanBewerken(kolom, rij))
         return;
     const std::vector<TGridCel> cellen =
         m_bewerkteCellen ? m_bewerkteCellen(kolom, rij) : std::vector<TGridCel>{{kolom, rij}};
     for (const TGridCel& cel : cellen)
-        if (TTrappenhuisVerdieping* verdieping = m_teksten->ScenarioFloorOfCell(cel.Kolom, cel.Rij))
-            m_voorBewerken.emplace_back(verdieping, verdieping->AantPers());
+        if (const TTrappenhuisVerdieping* verdieping =
+                m_teksten->ScenarioFloorOfCell(cel.Kolom, cel.Rij))
+            m_voorBewerken.push_back({cel, verdieping->AantPers()});
 }
 
 void TTrapVerdGridModel::BewerkenGeannuleerd(int, int) {
-    if (m_voorBewerken.empty())
+    const bool wasOngeldig = m_ongeldigeInvoer.has_value();
+    m_ongeldigeInvoer.reset();
+    if (m_voorBewerken.empty() || !m_teksten) {
+        m_voorBewerken.clear();
+        if (wasOngeldig)
+            AllesGewijzigd();
         return;
-    for (const auto& [verdieping, personen] : m_voorBewerken)
-        if (verdieping->AantPers() != personen)
-            verdieping->SetAantPers(personen);
+    }
+    ZetVoorBewerken();
     m_voorBewerken.clear();
     AllesGewijzigd();
     if (m_personenHersteld)

@@ -71,6 +71,20 @@ private:
     TPersonenBewerkt m_personenBewerkt;
     std::function<std::vector<TGridCel>(int, int)> m_bewerkteCellen;
     std::function<void()> m_personenHersteld;
+    // Forgets the edit in progress; the cells it named may no longer exist.
+    void VergeetBewerking();
+    // Puts the persons from before the edit back into its cells.
+    void ZetVoorBewerken();
+    // Cells, not floors: a floor may be freed while the edit is open, a cell is looked up
+    // again in the texts the grid shows at the moment of undoing.
+    struct TCelPersonen {
+        TGridCel Cel;
+        std::int32_t Personen;
+    };
     // The persons of the cells as they were when the edit started.
-    std::vector<std::pair<TTrappenhuisVerdieping*, std::int32_t>> m_voorBewerken;
+    std::vector<TCelPersonen> m_voorBewerken;
+    // A typed text outside the persons' range: the cell shows it (red, under the grid's
+    // lock) while the model keeps its last valid number, so that nothing the reader would
+    // refuse can be saved.
+    std::optional<std::pair<TGridCel, QString>> m_ongeldigeInvoer;
 };

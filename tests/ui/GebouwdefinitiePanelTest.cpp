@@ -74,6 +74,19 @@ TEST_F(GebouwdefinitiePanelTest, BevestigenMaaktHetGebouwEnWijzigenMetNeeLaatHet
     EXPECT_EQ(Gebouw().AantalVerdiepingen(), 3);
 }
 
+// The selection is handled once more while the project is replaced; the old project must
+// still exist then (AddressSanitizer reports the read otherwise).
+TEST_F(GebouwdefinitiePanelTest, WijzigenMetGeselecteerdeCellen) {
+    Bevestig(2, 3);
+    Grid().SelectRange({1, 1}, {2, 3});
+    ASSERT_FALSE(Grid().SelectedCells().empty());
+    m_antwoorden = {0};
+    QTest::mouseClick(Panel().Wijzigen(), Qt::LeftButton);
+    EXPECT_FALSE(Project().Bevestigd());
+    EXPECT_TRUE(Grid().SelectedCells().empty());
+    EXPECT_TRUE(Panel().TrappenhuisFrame()->isHidden());
+}
+
 TEST_F(GebouwdefinitiePanelTest, BevestigenMetEenAantalBuitenBereikDoetNiets) {
     m_venster->OpenGroep(TGroep::Gebouwdefinitie);
     Typ(Panel().AantalTrappenhuizen(), QStringLiteral("0"));

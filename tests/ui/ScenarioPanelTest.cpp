@@ -7,6 +7,8 @@
 #include "controls/VexaMemo.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -17,6 +19,20 @@ protected:
         Bevestig(3, 3);
         m_venster->OpenGroep(TGroep::Scenarios);
         ASSERT_EQ(m_venster->GeselecteerdeTab(), 1);
+    }
+    // The visible in-place editor of the stair-floor grid, if one is open.
+    QLineEdit* OpenEditor() {
+        for (QLineEdit* veld : Grid().viewport()->findChildren<QLineEdit*>())
+            if (veld->isVisible())
+                return veld;
+        return nullptr;
+    }
+    // Types into the current cell as a user does: the first key opens the editor.
+    void TypInCel(const QString& tekst) {
+        QTest::keyClick(&Grid(), tekst.at(0).toLatin1());
+        QLineEdit* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, tekst.mid(1));
     }
     std::vector<std::string> Scenarionamen() {
         std::vector<std::string> namen;
@@ -155,6 +171,70 @@ TEST_F(ScenarioPanelTest, PersonenTypenInDeCelVanHetScenarioVanDeTab) {
     QTest::keyClicks(&Grid(), QStringLiteral("7"));
     EXPECT_EQ(Vloer(0, 2, 1).AantPers(), 7);
     EXPECT_EQ(Vloer(0, 2, 0).AantPers(), 0);
+}
+
+// An editor left open would write into whatever the grid shows next; every change of tab,
+// view or scenario list closes it first, keeping what was typed.
+TEST_F(ScenarioPanelTest, EenOpenCelEditorSluitBijWisselVanTabGroepOfScenariolijst) {
+    const TActies& a = m_venster->Acties();
+    a.ScenarioToevoegen->trigger();
+
+    // Tab change: 12 stays in scenario 1, the 3 typed after the switch goes to scenario 2.
+    Klik(1, 1);
+    TypInCel(QStringLiteral("12"));
+    ASSERT_NE(OpenEditor(), nullptr);
+    m_venster->Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(OpenEditor(), nullptr);
+    Klik(1, 1);
+    QTest::keyClicks(&Grid(), QStringLiteral("3"));
+    QTest::keyClick(OpenEditor(), Qt::Key_Escape);
+    EXPECT_EQ(Vloer(0, 2, 0).AantPers(), 12);
+    EXPECT_EQ(Vloer(0, 2, 1).AantPers(), 0) << "Escape puts back only the editor of this tab";
+
+    // Removing the scenario from the tool bar (no focus taken) closes the editor before the
+    // scenario's floors go; a late Escape has nothing left to put back.
+    Klik(2, 2);
+    QTest::keyClicks(&Grid(), QStringLiteral("5"));
+    ASSERT_NE(OpenEditor(), nullptr);
+    a.ScenarioVerwijderen->trigger();
+    ASSERT_EQ(Gebouw().AantalScenarios(), 1);
+    EXPECT_EQ(OpenEditor(), nullptr);
+    QTest::keyClick(&Grid(), Qt::Key_Escape);
+    EXPECT_EQ(Vloer(0, 2, 0).AantPers(), 12);
+
+    // Opening another group keeps a valid value and closes the editor.
+    Klik(1, 1);
+    TypInCel(QStringLiteral("40"));
+    m_venster->OpenGroep(TGroep::Resultaten);
+    EXPECT_EQ(OpenEditor(), nullptr);
+    EXPECT_EQ(Vloer(0, 2, 0).AantPers(), 40);
+}
+
+// A number outside 0..9999 never reaches the model, not even the digits on the way to it, so
+// the project can always be saved and opened again.
+TEST_F(ScenarioPanelTest, PersonenBuitenBereikBereikenHetModelNiet) {
+    Vloer(0, 2).SetAantPers(7);
+    Klik(1, 1);
+    TypInCel(QStringLiteral("15000"));
+    EXPECT_EQ(Vloer(0, 2).AantPers(), 7);
+    EXPECT_FALSE(Grid().IsCellValid(1, 1)) << "the cell shows the refused text in red";
+    QTest::keyClick(OpenEditor(), Qt::Key_Return);
+    EXPECT_EQ(Grid().GridModel()->BewerkTekst(1, 1), QStringLiteral("15000"));
+    Klik(2, 2);
+    EXPECT_FALSE(Grid().IsSelected(2, 2)) << "the grid's lock holds the cell";
+
+    const QString pad = QDir::temp().filePath(QStringLiteral("zelk-personen-%1.zlk")
+                                                  .arg(QCoreApplication::applicationPid()));
+    Project().SaveToFile(QFile::encodeName(pad).toStdString());
+    TProject terug;
+    EXPECT_NO_THROW(terug.LoadFromFile(QFile::encodeName(pad).toStdString()));
+    QFile::remove(pad);
+    EXPECT_EQ(terug.Gebouw().Scenario(0).Trappenhuis(0).Verdieping(2).AantPers(), 7);
+
+    // Leaving the view drops the refused text and puts back the number from before.
+    m_venster->OpenGroep(TGroep::Gebouwdefinitie);
+    EXPECT_TRUE(Grid().IsCellValid(1, 1));
+    EXPECT_EQ(Vloer(0, 2).AantPers(), 7);
 }
 
 } // namespace

@@ -578,10 +578,11 @@ TEST_F(TrapVerdGridTest, DreigingVoorElkeGeselecteerdeCel) {
     m_grid->ZetStatus(status::Geen);
     EXPECT_EQ(Vloer(1, 2).Status(), status::Geen);
     // Not in the definition view.
+    Vloer(0, 2).SetStatus(status::Geen);
     m_grid->SetWeergave(TGridWeergave::Gebouwdefinitie);
     m_grid->SelectCell({1, 1});
     m_grid->ZetStatus(status::Bedreigd);
-    EXPECT_EQ(Vloer(0, 2).Status(), status::Bedreigd);
+    EXPECT_EQ(Vloer(0, 2).Status(), status::Geen);
     EXPECT_FALSE(m_grid->GridModel()->KanBewerken(1, 1));
 }
 
@@ -600,9 +601,11 @@ TEST_F(TrapVerdGridTest, PersonenTypenInDeCelSchrijftInElkeGeselecteerdeCel) {
     EXPECT_EQ(Vloer(1, 1).AantPers(), 15);
     EXPECT_EQ(Vloer(0, 1).AantPers(), 0);
 
-    // Out of range: the cell turns invalid and holds the selection.
+    // Out of range: the cell turns invalid and holds the selection; the model keeps the
+    // persons from before the edit.
     QTest::keyClicks(editor, QStringLiteral("000"));
-    EXPECT_EQ(Vloer(0, 2).AantPers(), 15000);
+    EXPECT_EQ(Vloer(0, 2).AantPers(), 0);
+    EXPECT_EQ(Vloer(1, 1).AantPers(), 0);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FALSE(m_grid->IsCellValid(1, 1));
     Klik(2, 3);
