@@ -20,6 +20,10 @@ QString TVexaDoubleEdit::Opgemaakt(double waarde) const {
     return VastekommaTekst(waarde, m_decimalen, LocaleDecimaalteken());
 }
 
+double TVexaDoubleEdit::AlsGetoond(double waarde) const {
+    return LeesDecimaalGetal(Opgemaakt(waarde), LocaleDecimaalteken()).value_or(waarde);
+}
+
 void TVexaDoubleEdit::SetEmptyValue(double waarde) {
     if (waarde == m_emptyValue)
         return;
@@ -42,7 +46,8 @@ void TVexaDoubleEdit::Parse() {
             ZetFout(1, QString());
             return;
         }
-        gelezen = *getal;
+        // What the field shows once left is what counts, for the range and for the owner.
+        gelezen = AlsGetoond(*getal);
     }
     if (IsGewijzigd())
         m_waarde = gelezen;
@@ -96,7 +101,7 @@ bool TVexaDoubleEdit::Validate() {
     if (m_waarde == m_emptyValue)
         return true;
     // The range applies to the value as shown: 0,095 with two decimals counts as 0,10.
-    m_waarde = LeesDecimaalGetal(Opgemaakt(m_waarde), LocaleDecimaalteken()).value_or(m_waarde);
+    m_waarde = AlsGetoond(m_waarde);
     if (m_waarde < m_minValue && std::fabs(m_waarde - m_minValue) > Marge) {
         ZetFout(2, QStringLiteral("Minimum value is %1").arg(Opgemaakt(m_minValue)));
         return false;
@@ -111,12 +116,13 @@ bool TVexaDoubleEdit::Validate() {
 bool TVexaDoubleEdit::IsValidText(const QString& tekst) const {
     if (tekst == m_emptyString || tekst.isEmpty())
         return true;
-    const std::optional<double> getal = LeesDecimaalGetal(tekst, LocaleDecimaalteken());
-    if (!getal)
+    const std::optional<double> gelezen = LeesDecimaalGetal(tekst, LocaleDecimaalteken());
+    if (!gelezen)
         return false;
-    if (*getal == m_emptyValue)
+    const double getal = AlsGetoond(*gelezen);
+    if (getal == m_emptyValue)
         return true;
-    return !(m_minValue - *getal > Marge || *getal - m_maxValue > Marge);
+    return !(m_minValue - getal > Marge || getal - m_maxValue > Marge);
 }
 
 bool TVexaDoubleEdit::VerwerkTeken(QChar& teken, const QKeyEvent& event) {

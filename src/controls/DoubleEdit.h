@@ -36,6 +36,8 @@ protected:
 private:
     void Parse();
     QString Opgemaakt(double waarde) const;
+    // The value rounded to the shown decimals.
+    double AlsGetoond(double waarde) const;
 
     double m_minValue = 0.0;
     double m_maxValue = 0.0;

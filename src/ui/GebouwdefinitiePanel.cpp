@@ -660,6 +660,20 @@ void TGebouwdefinitiePanel::MarkeerOngeldig() {
         }
 }
 
+void TGebouwdefinitiePanel::ToonGeweigerdeInvoer() {
+    MarkeerOngeldig();
+    std::vector<TValidateEdit*> velden{m_edtintAantTrappenhuizen, m_edtintAantBouwlagen};
+    for (TValidateEdit* veld : VerdiepingGetallen())
+        velden.push_back(veld);
+    for (TValidateEdit* veld : GrondGetallen())
+        velden.push_back(veld);
+    for (TValidateEdit* veld : velden)
+        if (veld->isEnabled() && veld->isVisibleTo(this) && !InvoerIsGeldig(veld)) {
+            veld->setFocus();
+            return;
+        }
+}
+
 void TGebouwdefinitiePanel::BijBinnenkomen() {
     if (!ValidateInputs())
         return;

@@ -36,6 +36,9 @@ public:
     // What leaving the inputs does: out-of-range inputs turn red, inputs that were only
     // looked at show their several-cells state again. The grid runs it before a click.
     void VerlaatInvoer();
+    // After a refused attempt to leave the view: the refused values stay as typed, red with
+    // their reason, and the first of them takes the focus.
+    void ToonGeweigerdeInvoer();
     // The initial values of every input (a new project).
     void ClearInputs();
 

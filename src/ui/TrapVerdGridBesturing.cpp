@@ -248,7 +248,11 @@ void TTrapVerdGridBesturing::RefreshGrid() {
 }
 
 void TTrapVerdGridBesturing::GroepGeopend(TGroep groep) {
-    if (groep == TGroep::Gebouwdefinitie && !m_grid->SelectedCells().empty()) {
+    // Back from a refused attempt to leave: filling the panel from the cells would put the
+    // old values over the refused ones and hide why the view could not be left.
+    if (groep == TGroep::Gebouwdefinitie && !m_gebouwPanel->ValidateInputs()) {
+        m_gebouwPanel->ToonGeweigerdeInvoer();
+    } else if (groep == TGroep::Gebouwdefinitie && !m_grid->SelectedCells().empty()) {
         m_gebouwPanel->SelectieAfhandelen();
     } else if (groep == TGroep::Resultaten) {
         m_grid->ClearGridSelection();

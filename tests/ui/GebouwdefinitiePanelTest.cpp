@@ -149,6 +149,11 @@ TEST_F(GebouwdefinitiePanelTest, WaardeBuitenBereikBlokkeertKlikkenEnGroepen) {
 
     m_venster->OpenGroep(TGroep::Scenarios);
     EXPECT_EQ(m_venster->OpenGroep(), TGroep::Gebouwdefinitie);
+    // Back in the view, the refused value is still there to be corrected.
+    EXPECT_EQ(Panel().Deurbreedte()->text(), QStringLiteral("0,05"));
+    EXPECT_EQ(Panel().Deurbreedte()->Achtergrond(), QColor(Qt::red));
+    EXPECT_EQ(Panel().Deurbreedte()->toolTip(), QStringLiteral("Minimum value is 0,10"));
+    EXPECT_EQ(QApplication::focusWidget(), Panel().Deurbreedte());
 
     // Corrected: the value is written and the way out is open again.
     Typ(Panel().Deurbreedte(), QStringLiteral("0,8"));
@@ -157,6 +162,26 @@ TEST_F(GebouwdefinitiePanelTest, WaardeBuitenBereikBlokkeertKlikkenEnGroepen) {
     EXPECT_TRUE(Grid().IsSelected(2, 2));
     m_venster->OpenGroep(TGroep::Scenarios);
     EXPECT_EQ(m_venster->OpenGroep(), TGroep::Scenarios);
+}
+
+// The model holds exactly what the field shows once left, and the range applies to that.
+TEST_F(GebouwdefinitiePanelTest, OpgeslagenWaardeIsDeGetoondeWaarde) {
+    Bevestig(1, 2);
+    Definitie(0, 1).SetDeurbreedte(1.0);
+    const struct {
+        const char* getypt;
+        const char* getoond;
+        double opgeslagen;
+    } gevallen[] = {{"0,095", "0,10", 0.10}, {"1,234", "1,23", 1.23}, {"1,235", "1,24", 1.24}};
+    for (const auto& geval : gevallen) {
+        Klik(1, 1);
+        Typ(Panel().Deurbreedte(), QString::fromUtf8(geval.getypt));
+        Panel().VerlaatInvoer();
+        Panel().Deurbreedte()->Validate();
+        Panel().Deurbreedte()->Reformat();
+        EXPECT_EQ(Panel().Deurbreedte()->text(), QString::fromUtf8(geval.getoond)) << geval.getypt;
+        EXPECT_DOUBLE_EQ(Definitie(0, 1).Deurbreedte(), geval.opgeslagen) << geval.getypt;
+    }
 }
 
 TEST_F(GebouwdefinitiePanelTest, GeenExponentInReeleInvoer) {
