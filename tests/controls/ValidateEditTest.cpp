@@ -303,7 +303,9 @@ TEST_F(DoubleEditTest, TheKeypadDecimalKeyTypesTheLocaleSeparator) {
     EXPECT_DOUBLE_EQ(veld->GetValue(), 1.5);
 }
 
-TEST_F(DoubleEditTest, IsValidTextJudgesTheTextWithoutRounding) {
+// The range applies to the value as the field shows it, so that what is accepted while
+// typing and what Validate accepts on leaving are the same.
+TEST_F(DoubleEditTest, IsValidTextJudgesTheValueAsShown) {
     TVexaDoubleEdit veld;
     veld.SetMinValue(0.1);
     veld.SetMaxValue(9999);
@@ -311,7 +313,8 @@ TEST_F(DoubleEditTest, IsValidTextJudgesTheTextWithoutRounding) {
     EXPECT_TRUE(veld.IsValidText(QString()));
     EXPECT_TRUE(veld.IsValidText(QStringLiteral("-1")));
     EXPECT_TRUE(veld.IsValidText(QStringLiteral("0,1")));
-    EXPECT_FALSE(veld.IsValidText(QStringLiteral("0,095")));
+    EXPECT_TRUE(veld.IsValidText(QStringLiteral("0,095"))) << "shown as 0,10";
+    EXPECT_FALSE(veld.IsValidText(QStringLiteral("0,094"))) << "shown as 0,09";
     EXPECT_FALSE(veld.IsValidText(QStringLiteral("0.5")));
     EXPECT_FALSE(veld.IsValidText(QStringLiteral("10000")));
     EXPECT_TRUE(veld.IsValidText(QStringLiteral("9999,00000000001")));
