@@ -17,60 +17,21 @@
 
 namespace {
 
-// Every result field of a scenario, so that a refused calculation can put them back.
-class TVorigeResultaten {
-public:
-    explicit TVorigeResultaten(TScenario& scenario) : m_scenario(scenario) {
-        for (int t = 0; t < scenario.AantalTrappenhuizen(); ++t) {
-            TTrappenhuis& trappenhuis = scenario.Trappenhuis(t);
-            TTrappenhuisResultaat resultaat;
-            resultaat.Oordeel = trappenhuis.VoldoetAanNorm();
-            // Swapped out rather than copied: a course kept in full can be large.
-            std::swap(resultaat.Tijdstappen, trappenhuis.Tijdstappen());
-            for (int v = 0; v < trappenhuis.AantalVerdiepingen(); ++v) {
-                const TTrappenhuisVerdieping& vloer = trappenhuis.Verdieping(v);
-                resultaat.Verdiepingen.push_back(
-                    {vloer.ResWachttijd(), vloer.VoldoetAanNorm(), vloer.PasOp()});
-            }
-            m_trappenhuizen.push_back(std::move(resultaat));
+// A refused calculation may have written part of the results, and the results before it
+// belong to other input: the scenario is left without any.
+void WisResultaten(TScenario& scenario) {
+    for (int t = 0; t < scenario.AantalTrappenhuizen(); ++t) {
+        TTrappenhuis& trappenhuis = scenario.Trappenhuis(t);
+        trappenhuis.SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
+        trappenhuis.Tijdstappen().Clear();
+        for (int v = 0; v < trappenhuis.AantalVerdiepingen(); ++v) {
+            TTrappenhuisVerdieping& vloer = trappenhuis.Verdieping(v);
+            vloer.SchrijfResWachttijd(0);
+            vloer.SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
+            vloer.SchrijfPasOp(false);
         }
     }
-
-    void ZetTerug() {
-        for (int t = 0;
-             t < m_scenario.AantalTrappenhuizen() && t < static_cast<int>(m_trappenhuizen.size());
-             ++t) {
-            TTrappenhuis& trappenhuis = m_scenario.Trappenhuis(t);
-            TTrappenhuisResultaat& resultaat = m_trappenhuizen[static_cast<size_t>(t)];
-            trappenhuis.SchrijfVoldoetAanNorm(resultaat.Oordeel);
-            std::swap(resultaat.Tijdstappen, trappenhuis.Tijdstappen());
-            for (int v = 0; v < trappenhuis.AantalVerdiepingen() &&
-                            v < static_cast<int>(resultaat.Verdiepingen.size());
-                 ++v) {
-                TTrappenhuisVerdieping& vloer = trappenhuis.Verdieping(v);
-                const TVerdiepingResultaat& oud = resultaat.Verdiepingen[static_cast<size_t>(v)];
-                vloer.SchrijfResWachttijd(oud.Wachttijd);
-                vloer.SchrijfVoldoetAanNorm(oud.Oordeel);
-                vloer.SchrijfPasOp(oud.PasOp);
-            }
-        }
-    }
-
-private:
-    struct TVerdiepingResultaat {
-        std::int32_t Wachttijd;
-        std::uint8_t Oordeel;
-        bool PasOp;
-    };
-    struct TTrappenhuisResultaat {
-        std::uint8_t Oordeel = 0;
-        TTijdstapLijst Tijdstappen;
-        std::vector<TVerdiepingResultaat> Verdiepingen;
-    };
-
-    TScenario& m_scenario;
-    std::vector<TTrappenhuisResultaat> m_trappenhuizen;
-};
+}
 
 // The calculation itself; the message of a refusal or of a failure to get memory.
 std::optional<QString> Reken(TGebouw& gebouw, TScenario& scenario) {
@@ -87,7 +48,6 @@ std::optional<QString> Reken(TGebouw& gebouw, TScenario& scenario) {
 } // namespace
 
 std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, QWidget* venster) {
-    TVorigeResultaten vorige(scenario);
     std::optional<QString> fout;
     if (!venster || Rekenomvang(scenario) < RekenomvangMetVoortgang) {
         fout = Reken(gebouw, scenario);
@@ -128,6 +88,6 @@ std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, Q
         venster->setUpdatesEnabled(bijwerken);
     }
     if (fout)
-        vorige.ZetTerug();
+        WisResultaten(scenario);
     return fout;
 }

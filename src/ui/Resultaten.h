@@ -1,6 +1,6 @@
 // The calculation behind the results view: the scenario of the selected tab is simulated
-// and assessed, keeping only the number of steps. A refused calculation leaves the results
-// of the previous one in place; a long one runs while a progress window shows.
+// and assessed, keeping only the number of steps. A refused calculation leaves the scenario
+// without results; a long one runs while a progress window shows.
 #pragma once
 
 #include "calc/Rekenhart.h"
@@ -14,7 +14,7 @@ class TGebouw;
 class TScenario;
 
 // Simulates and assesses the scenario. Returns the message of a refused calculation (the
-// previous results are then put back), nothing when it succeeded. `venster` is the window a
+// scenario then has no results at all), nothing when it succeeded. `venster` is the window a
 // progress window belongs to; with null a long calculation simply runs.
 std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, QWidget* venster);
 

@@ -13,9 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabBar>
 
 namespace {
@@ -119,7 +121,19 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
             m_venster.Tabs()->setCurrentIndex(tab);
     });
 
+    m_rekenfout = new QLabel;
+    m_rekenfout->setObjectName(QStringLiteral("lblRekenfout"));
+    m_rekenfout->setStyleSheet(QStringLiteral("color: #C00000;"));
+    m_rekenfout->hide();
+    m_venster.statusBar()->addWidget(m_rekenfout, 1);
+
     m_venster.SetGridCommandos(this);
+}
+
+void TTrapVerdGridBesturing::ToonRekenfout(const QString& reden) {
+    m_rekenfout->setText(reden);
+    m_rekenfout->setToolTip(reden);
+    m_rekenfout->setVisible(!reden.isEmpty());
 }
 
 void TTrapVerdGridBesturing::ToonContextMenu(QWidget* bron, const QPoint& positie) {
@@ -226,6 +240,8 @@ void TTrapVerdGridBesturing::ShowProject(bool metIndeling) {
 
 void TTrapVerdGridBesturing::UpdateViewForGroup(TGroep groep) {
     BeeindigBewerken();
+    if (groep != TGroep::Resultaten)
+        ToonRekenfout(QString());
     m_grid->SetWeergave(WeergaveVan(groep));
     m_grid->SetScenario(m_venster.GeselecteerdeTab() - 1);
     m_scenarioPanel->SetGeopend(groep == TGroep::Scenarios);
@@ -379,6 +395,8 @@ void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
     const std::optional<QString> fout =
         BerekenResultaten(project.Gebouw(), project.Gebouw().Scenario(scenario), m_grid);
     m_bezigMetRekenen = false;
+    m_grid->Model().SetBerekeningGeweigerd(fout.has_value());
+    ToonRekenfout(fout.value_or(QString()));
     m_grid->RefreshGrid();
     if (fout)
         m_venster.ToonBericht(

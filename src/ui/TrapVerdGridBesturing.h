@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+class QLabel;
 class TfrmMain;
 class TGebouwdefinitiePanel;
 class TScenarioPanel;
@@ -47,7 +48,7 @@ public:
     void Bevestig(int trappenhuizen, int bouwlagen);
     void Wijzig();
     // Simulates the scenario of the selected tab for the results view; a refusal is shown
-    // as a warning and the previous results stay.
+    // as a warning, the scenario keeps no results and the reason stays in the status bar.
     void BerekenGeselecteerdScenario();
 
 private:
@@ -55,6 +56,7 @@ private:
     void OpSelectieGewijzigd();
     void OpSelectieGeclassificeerd();
     void OpInhoudGewijzigd();
+    void ToonRekenfout(const QString& reden);
     void ToonContextMenu(QWidget* bron, const QPoint& positie);
 
     TfrmMain& m_venster;
@@ -62,4 +64,6 @@ private:
     TGebouwdefinitiePanel* m_gebouwPanel = nullptr;
     TScenarioPanel* m_scenarioPanel = nullptr;
     bool m_bezigMetRekenen = false;
+    // Why the scenario in the results view has no results, in the status bar while shown.
+    QLabel* m_rekenfout = nullptr;
 };

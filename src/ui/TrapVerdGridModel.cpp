@@ -12,10 +12,21 @@ TTrapVerdGridModel::TTrapVerdGridModel(QObject* ouder) : TVexaGridModel(ouder) {
 }
 
 void TTrapVerdGridModel::MaakTeksten() {
-    if (m_project)
+    if (m_project) {
         m_teksten.emplace(*m_project, m_scenario);
-    else
+        m_teksten->SetBerekeningGeweigerd(m_geweigerd);
+    } else {
         m_teksten.reset();
+    }
+}
+
+void TTrapVerdGridModel::SetBerekeningGeweigerd(bool geweigerd) {
+    if (geweigerd == m_geweigerd)
+        return;
+    m_geweigerd = geweigerd;
+    if (m_teksten)
+        m_teksten->SetBerekeningGeweigerd(geweigerd);
+    AllesGewijzigd();
 }
 
 void TTrapVerdGridModel::VergeetBewerking() {
@@ -24,8 +35,10 @@ void TTrapVerdGridModel::VergeetBewerking() {
 }
 
 void TTrapVerdGridModel::SetProject(TProject* project) {
-    if (project != m_project)
+    if (project != m_project) {
         VergeetBewerking();
+        m_geweigerd = false;
+    }
     m_project = project;
     MaakTeksten();
     AllesGewijzigd();
@@ -43,6 +56,7 @@ void TTrapVerdGridModel::SetScenario(int scenario) {
     if (scenario == m_scenario)
         return;
     m_scenario = scenario;
+    m_geweigerd = false;
     VergeetBewerking();
     MaakTeksten();
     AllesGewijzigd();

@@ -22,6 +22,9 @@ public:
     void SetProject(TProject* project);
     void SetWeergave(TGridWeergave weergave);
     void SetScenario(int scenario);
+    // Whether the calculation of the shown scenario was refused (results view).
+    void SetBerekeningGeweigerd(bool geweigerd);
+    bool BerekeningGeweigerd() const { return m_geweigerd; }
     // Stairwells + 1 columns, floors + 1 rows.
     void SetGridSize(int trappenhuizen, int verdiepingen);
     // One stairwell column more or less, keeping the selection with its stairwells.
@@ -64,6 +67,7 @@ private:
     TProject* m_project = nullptr;
     TGridWeergave m_weergave = TGridWeergave::Projectgegevens;
     int m_scenario = -1;
+    bool m_geweigerd = false;
     int m_kolommen = 2;
     int m_rijen = 3;
     std::optional<TTrapVerdTeksten> m_teksten;

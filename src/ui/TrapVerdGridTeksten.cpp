@@ -242,6 +242,9 @@ QString TTrapVerdTeksten::ScenarioTekst(int kolom, int rij) const {
 }
 
 QString TTrapVerdTeksten::ResultaatTekst(int kolom, int rij) const {
+    if (rij == 0 && kolom == 0 && m_geweigerd)
+        return QStringLiteral("<b>Gebouw</b><BR><font color=\"#FF0000\">Berekening niet "
+                              "mogelijk</font>");
     if (rij == 0 && kolom == 0)
         return QStringLiteral("<b>Gebouw</b><BR>Ontruimingstijd ") + Ind85 +
                QStringLiteral("[min.]<BR>Voldoet?");
@@ -250,6 +253,8 @@ QString TTrapVerdTeksten::ResultaatTekst(int kolom, int rij) const {
         const TTrappenhuis* trappenhuis = ScenarioStairwellOfColumn(kolom);
         if (!definitie || !trappenhuis)
             return {};
+        if (m_geweigerd)
+            return QStringLiteral("<b>") + Tekst(definitie->Naam()) + QStringLiteral("</b>");
         const QString t = QStringLiteral("<b>") + Tekst(definitie->Naam()) +
                           QStringLiteral("</b><BR>") + QStringLiteral("<p align=\"right\">") +
                           Tijd(trappenhuis->Ontruimingstijd()) + QStringLiteral("<BR>") +
@@ -273,6 +278,9 @@ QString TTrapVerdTeksten::ResultaatTekst(int kolom, int rij) const {
     const TTrappenhuisVerdieping* v = ScenarioFloorOfCell(kolom, rij);
     if (!v)
         return {};
+    if (m_geweigerd)
+        return QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">") +
+               QString::number(v->AantPers()) + QStringLiteral("</font></p>");
     const QString waarschuwing =
         v->PasOp() ? QStringLiteral("<BR><b><font color=\"#FF8080\">Pas op!</font></b>")
                    : QString();

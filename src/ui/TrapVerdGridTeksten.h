@@ -34,6 +34,10 @@ public:
     // A real as the grid shows it: two decimals, the user's decimal separator.
     QString Getal(double waarde) const;
 
+    // The scenario could not be calculated: the results view shows its persons and no
+    // times or verdicts, which would belong to other input.
+    void SetBerekeningGeweigerd(bool geweigerd) { m_geweigerd = geweigerd; }
+
 private:
     QString DefinitieTekst(int kolom, int rij) const;
     QString ScenarioTekst(int kolom, int rij) const;
@@ -48,4 +52,5 @@ private:
     TProject& m_project;
     int m_scenario;
     QLocale m_locale;
+    bool m_geweigerd = false;
 };

@@ -1,9 +1,11 @@
 // The results view in the main window: the scenario of the selected tab is calculated when
-// the group opens and when the tab changes; a refused calculation warns and keeps the
-// previous results; a large one runs beside a progress window.
+// the group opens and when the tab changes; a refused calculation warns and shows no
+// results; a large one runs beside a progress window.
 #include "TrapVerdGridVenster.h"
 
 #include "ui/Resultaten.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -72,13 +74,18 @@ TEST_F(ResultatenTest, TabWisselRekentHetAndereScenarioDoor) {
     EXPECT_TRUE(Tekst(1, 0).contains(QStringLiteral("1:00<BR>Ja")));
 }
 
-TEST_F(ResultatenTest, GeweigerdeBerekeningWaarschuwtEnHoudtDeVorigeResultaten) {
+// Results of other input are never shown: after a refusal the scenario has none, and the
+// reason stays in view until the input can be calculated again.
+TEST_F(ResultatenTest, GeweigerdeBerekeningWaarschuwtEnToontGeenOordelen) {
     Bevestig(1, 2);
     Vloer(0, 1).SetAantPers(30);
     m_venster->OpenGroep(TGroep::Resultaten);
     ASSERT_EQ(Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd(), 2);
     ASSERT_EQ(Vloer(0, 1).ResWachttijd(), 1);
     ASSERT_TRUE(m_berichten.empty());
+    auto* reden = m_venster->findChild<QLabel*>(QStringLiteral("lblRekenfout"));
+    ASSERT_NE(reden, nullptr);
+    EXPECT_TRUE(reden->isHidden());
 
     // No middle landing and one tread: the flight holds nobody, so nobody can leave.
     Definitie(0, 1).SetOppMiddenBordes(0);
@@ -90,10 +97,28 @@ TEST_F(ResultatenTest, GeweigerdeBerekeningWaarschuwtEnHoudtDeVorigeResultaten) 
     EXPECT_EQ(m_berichten[0].IcoonType, berichticoon::Waarschuwing);
     EXPECT_TRUE(m_berichten[0].Tekst.contains(QStringLiteral("niet mogelijk")))
         << m_berichten[0].Tekst.toStdString();
-    EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd(), 2)
-        << "the previous results stay";
-    EXPECT_EQ(Vloer(0, 1).ResWachttijd(), 1);
-    EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).VoldoetAanNorm(), voldoet::Ja);
+    const TTrappenhuis& trappenhuis = Gebouw().Scenario(0).Trappenhuis(0);
+    EXPECT_EQ(trappenhuis.VoldoetAanNorm(), voldoet::NietBeoordeeld);
+    EXPECT_EQ(trappenhuis.Tijdstappen().Aantal(), 0);
+    EXPECT_EQ(Vloer(0, 1).VoldoetAanNorm(), voldoet::NietBeoordeeld);
+    EXPECT_EQ(Vloer(0, 1).ResWachttijd(), 0);
+    const TVexaGridModel* model = Grid().GridModel();
+    EXPECT_EQ(model->CelTekst(1, 0), QStringLiteral("<b>Trappenhuis 1</b>"));
+    EXPECT_EQ(model->CelTekst(1, 1),
+              QStringLiteral("<p align=\"right\"><BR><font color=\"clgray\">50</font></p>"));
+    EXPECT_TRUE(model->CelTekst(0, 0).contains(QStringLiteral("Berekening niet mogelijk")));
+    EXPECT_FALSE(reden->isHidden());
+    EXPECT_EQ(reden->text(), m_berichten[0].Tekst);
+
+    // Another view hides the reason; corrected input brings the results back.
+    m_venster->OpenGroep(TGroep::Scenarios);
+    EXPECT_TRUE(reden->isHidden());
+    Definitie(0, 1).SetAantalTreden(18);
+    Definitie(0, 1).SetOppMiddenBordes(3);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    EXPECT_EQ(trappenhuis.VoldoetAanNorm(), voldoet::Ja);
+    EXPECT_TRUE(reden->isHidden());
+    EXPECT_TRUE(model->CelTekst(1, 0).contains(QStringLiteral("Ja")));
 }
 
 // A scenario above the threshold runs on its own thread while the window waits.
