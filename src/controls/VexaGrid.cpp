@@ -351,8 +351,8 @@ void TvexaGrid::VraagFocusTerug() {
 }
 
 void TvexaGrid::ToonHint(const QPoint& globalePositie, TGridCel cel) {
-    QString tekst = m_hint;
-    if (tekst.isEmpty() && m_model && cel.Kolom >= 1 && cel.Rij >= 1)
+    QString tekst = cel.Kolom >= 1 && cel.Rij >= 1 ? m_hint : QString();
+    if (tekst.isEmpty() && m_model && cel.Kolom >= 0 && cel.Rij >= 0)
         tekst = m_model->CelHint(cel.Kolom, cel.Rij);
     m_hintCel = cel;
     m_hintVenster->setFont(font());
@@ -421,8 +421,18 @@ bool TvexaGrid::eventFilter(QObject* object, QEvent* event) {
         case QEvent::MouseButtonRelease:
             Losgelaten();
             break;
-        case QEvent::ToolTip:
-            return true; // fixed cells have no hint
+        case QEvent::ToolTip: {
+            // A caption's hint, where the model gives one, names what the caption may be too
+            // narrow to show in full.
+            auto* hulp = static_cast<QHelpEvent*>(event);
+            const TGridCel cel = KopCel(object, hulp->pos());
+            if (m_model && (cel.Kolom == 0) != (cel.Rij == 0) &&
+                !m_model->CelHint(cel.Kolom, cel.Rij).isEmpty())
+                ToonHint(hulp->globalPos(), cel);
+            else
+                m_hintVenster->Verberg();
+            return true;
+        }
         default:
             break;
         }

@@ -7,6 +7,7 @@
 #include "ui/TrapVerdGridSelectie.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -32,6 +33,41 @@ TTrapVerdGrid::TTrapVerdGrid(QWidget* ouder) : TvexaGrid(ouder) {
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TTrapVerdGrid::OpSelectieVeranderd);
+    // Names change through the panel and through added stairwells; every such change
+    // announces new captions.
+    connect(&m_model, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation richting) {
+                if (richting == Qt::Horizontal)
+                    PasKolombreedtesAan();
+            });
+}
+
+void TTrapVerdGrid::PasKolombreedtesAan() {
+    if (Weergave() == TGridWeergave::Projectgegevens)
+        return;
+    // A name wider than its column would be cut off ("Trappenhuis Wes") and columns could
+    // no longer be told apart: a column grows to fit its bold caption, never below the
+    // standard width.
+    QFont vet = font();
+    vet.setBold(true);
+    const QFontMetrics maat(vet);
+    constexpr int Marge = 10;
+    auto breedte = [&](const std::string& naam, int minimum) {
+        return std::max(minimum, maat.horizontalAdvance(QString::fromStdString(naam)) + Marge);
+    };
+    const TProject* project = Project();
+    const bool bevestigd = project && project->Bevestigd();
+    int eerste = VasteKolomBreedte;
+    if (bevestigd)
+        for (int v = 0; v < project->Gebouw().AantalVerdiepingen(); ++v)
+            eerste = breedte(project->Gebouw().Verdiepingsnaam(v), eerste);
+    SetColWidth(0, eerste);
+    for (int k = 1; k < ColCount(); ++k) {
+        const bool bestaat = bevestigd && k - 1 < project->Gebouw().AantalTrappenhuizen();
+        SetColWidth(k, bestaat ? breedte(project->Gebouw().TrappenhuisDefinitie(k - 1).Naam(),
+                                         KolomBreedte)
+                               : KolomBreedte);
+    }
 }
 
 void TTrapVerdGrid::SetProject(TProject* project) {
@@ -49,11 +85,7 @@ void TTrapVerdGrid::SetWeergave(TGridWeergave weergave) {
                                                            : QAbstractItemView::ExtendedSelection);
     if (weergave == TGridWeergave::Resultaten)
         ClearGridSelection();
-    if (weergave != TGridWeergave::Projectgegevens) {
-        SetColWidth(0, VasteKolomBreedte);
-        for (int k = 1; k < ColCount(); ++k)
-            SetColWidth(k, KolomBreedte);
-    }
+    PasKolombreedtesAan();
     const int grondRij = RowCount() - 1;
     for (int r = 0; r < RowCount(); ++r) {
         int hoogte = 22;

@@ -30,6 +30,8 @@ public:
     // Whether the grid shows an existing scenario of a confirmed project.
     bool HeeftScenario() const;
     void SetGridSize(int trappenhuizen, int verdiepingen);
+    // Column widths of the open view: the standard widths, wider where a name needs it.
+    void PasKolombreedtesAan();
     const TTrapVerdTeksten& Teksten() const { return m_model.Teksten(); }
     TTrapVerdGridModel& Model() { return m_model; }
 

@@ -107,7 +107,20 @@ QString TTrapVerdTeksten::CelTekst(TGridWeergave weergave, int kolom, int rij) c
 }
 
 QString TTrapVerdTeksten::CelHint(TGridWeergave weergave, int kolom, int rij) const {
-    if (!m_project.Bevestigd() || kolom < 1 || rij < 1)
+    if (!m_project.Bevestigd() || weergave == TGridWeergave::Projectgegevens)
+        return {};
+    // The captions: the whole name, also where a long one does not fit.
+    if (rij == 0 && kolom >= 1) {
+        const TTrappenhuisDefinitie* trappenhuis = StairwellOfColumn(kolom);
+        return trappenhuis ? QStringLiteral("<b>") + Tekst(trappenhuis->Naam()) +
+                                 QStringLiteral("</b>")
+                           : QString();
+    }
+    if (kolom == 0 && rij >= 1)
+        return VerdiepingVanRij(rij) >= 0
+                   ? QStringLiteral("<b>") + Verdiepingsnaam(rij) + QStringLiteral("</b>")
+                   : QString();
+    if (kolom < 1 || rij < 1)
         return {};
     switch (weergave) {
     case TGridWeergave::Gebouwdefinitie:

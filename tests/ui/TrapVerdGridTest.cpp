@@ -129,8 +129,12 @@ TEST_F(TrapVerdGridTest, TekstenGebouwdefinitieNen) {
         QStringLiteral("DC deur <IND x=\"115\"><b>81</b> pers./min<BR>OC vloer trappenh. "
                        "<IND x=\"115\"><b>12</b> pers.<BR>DC deur uitgang <IND x=\"115\"><b>99"
                        "</b> pers./min"));
-    EXPECT_TRUE(Hint(0, 1).isEmpty());
-    EXPECT_TRUE(Hint(1, 0).isEmpty());
+    // Captions name their stairwell or floor in full.
+    EXPECT_EQ(Hint(1, 0), QStringLiteral("<b>Trappenhuis 1</b>"));
+    EXPECT_EQ(Hint(0, 1), QStringLiteral("<b>") +
+                              QString::fromStdString(Gebouw().Verdiepingsnaam(2)) +
+                              QStringLiteral("</b>"));
+    EXPECT_TRUE(Hint(0, 0).isEmpty());
 }
 
 TEST_F(TrapVerdGridTest, BeperktBovenbordesKrijgtSterEnNoot) {
@@ -627,6 +631,32 @@ TEST_F(TrapVerdGridTest, EscapeZetDeGetyptePersonenTerug) {
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(Vloer(0, 2).AantPers(), 4);
     EXPECT_EQ(Vloer(1, 2).AantPers(), 6);
+}
+
+// A long name widens its column instead of being cut off; the caption's hint holds it whole.
+TEST_F(TrapVerdGridTest, LangeNamenPassenInHunKolom) {
+    Maak(2, 2);
+    Gebouw().TrappenhuisDefinitie(0).SetNaam("Trappenhuis West bij de centrale hal");
+    Gebouw().SetVerdiepingsnaam(1, "Eerste verdieping met de vergaderzalen");
+    m_grid->GridModel()->AllesGewijzigd();
+    QFont vet = m_grid->font();
+    vet.setBold(true);
+    const QFontMetrics maat(vet);
+    for (TGridWeergave weergave :
+         {TGridWeergave::Gebouwdefinitie, TGridWeergave::Scenarios, TGridWeergave::Resultaten}) {
+        m_grid->SetWeergave(weergave);
+        EXPECT_GT(m_grid->ColWidth(1),
+                  maat.horizontalAdvance(QStringLiteral("Trappenhuis West bij de centrale hal")));
+        EXPECT_EQ(m_grid->ColWidth(2), 95) << "a short name keeps the standard width";
+        EXPECT_GT(m_grid->ColWidth(0),
+                  maat.horizontalAdvance(QStringLiteral("Eerste verdieping met de vergaderzalen")));
+        EXPECT_EQ(Hint(1, 0), QStringLiteral("<b>Trappenhuis West bij de centrale hal</b>"));
+        EXPECT_EQ(Hint(0, 1), QStringLiteral("<b>Eerste verdieping met de vergaderzalen</b>"));
+    }
+    // Renamed short again: back to the standard width.
+    Gebouw().TrappenhuisDefinitie(0).SetNaam("Oost");
+    m_grid->GridModel()->AllesGewijzigd();
+    EXPECT_EQ(m_grid->ColWidth(1), 95);
 }
 
 // ---- Stairwells ----
