@@ -174,6 +174,7 @@ void TfrmMain::BouwVenster() {
     // Right: the tab bar above the place of the stair-floor grid; together they are the tab
     // control that the views show or hide.
     auto* rechts = new QWidget;
+    m_rechts = rechts;
     auto* rechtsIndeling = new QVBoxLayout(rechts);
     rechtsIndeling->setContentsMargins(0, 0, 0, 0);
     m_tabControl = new QWidget;
@@ -203,7 +204,8 @@ void TfrmMain::BouwVenster() {
     splitter->addWidget(rechts);
     rechts->setMinimumWidth(50);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({340, 674});
+    // The panels' width; the grid keeps room for its caption column and several stairwells.
+    splitter->setSizes({400, 614});
     setCentralWidget(splitter);
 
     m_contextMenu = MaakContextMenu(this, m_acties);
@@ -389,6 +391,8 @@ void TfrmMain::UpdateViewForGroup() {
         break;
     }
     m_tabsBijwerken = false;
+    // The grid has nothing to show beside the project data; their long texts get the room.
+    m_rechts->setVisible(groep != TGroep::Projectgegevens);
     if (m_grid)
         m_grid->UpdateViewForGroup(groep);
     if (bevestigd)

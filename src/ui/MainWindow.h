@@ -167,6 +167,7 @@ private:
     QWidget* m_scenarioPagina = nullptr;
     QWidget* m_resultatenPagina = nullptr;
     QWidget* m_tabControl = nullptr;
+    QWidget* m_rechts = nullptr;
     QTabBar* m_tabs = nullptr;
     QWidget* m_gridPlaats = nullptr;
     QMenu* m_contextMenu = nullptr;
