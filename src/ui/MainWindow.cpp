@@ -430,6 +430,7 @@ void TfrmMain::OpTabGewijzigd(int tab) {
         if (TabControlZichtbaar())
             RefreshGrid();
     }
+    UpdateActions();
 }
 
 void TfrmMain::RefreshGrid() {
@@ -456,6 +457,13 @@ void TfrmMain::UpdateActions() {
         actie->setEnabled(false);
 
     const bool bevestigd = m_project->Bevestigd();
+    // A disabled command says why, so that it does not look broken.
+    const bool eersteScenario = bevestigd && GeselecteerdeTab() == 1;
+    ZetHint(a.ScenarioVerwijderen,
+            eersteScenario ? QStringLiteral("Scenario verwijderen | Het eerste scenario kan niet "
+                                            "worden verwijderd")
+                           : QStringLiteral("Scenario verwijderen | Het geselecteerde scenario "
+                                            "verwijderen"));
     a.ExportTussenRes->setVisible(bevestigd);
     a.ExportTussenRes->setEnabled(bevestigd);
     if (!m_grid || !bevestigd)
@@ -471,7 +479,7 @@ void TfrmMain::UpdateActions() {
         for (QAction* actie :
              {a.ScenarioToevoegen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging})
             actie->setEnabled(true);
-        a.ScenarioVerwijderen->setEnabled(gebouw.AantalScenarios() > 1);
+        a.ScenarioVerwijderen->setEnabled(gebouw.AantalScenarios() > 1 && !eersteScenario);
         break;
     default:
         break;

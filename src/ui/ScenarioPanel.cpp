@@ -197,7 +197,15 @@ void TScenarioPanel::SetGeopend(bool geopend) {
 
 void TScenarioPanel::ToonScenarios() {
     const TProject* project = m_grid.Project();
+    // The list keeps its current row, which follows the selected tab.
+    const int rij = m_grdScenarios->currentIndex().row();
     m_model->SetRijen(project && project->Bevestigd() ? project->Gebouw().AantalScenarios() : 0);
+    if (rij >= 0 && rij < m_model->rowCount()) {
+        m_vullen = true;
+        m_grdScenarios->selectionModel()->setCurrentIndex(m_model->index(rij, 0),
+                                                          QItemSelectionModel::ClearAndSelect);
+        m_vullen = false;
+    }
     m_grdScenarios->RefreshGrid();
 }
 

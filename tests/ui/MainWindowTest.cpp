@@ -243,6 +243,8 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
         int scenarios;
         // Trappenhuis toevoegen/verwijderen, Scenario toevoegen/verwijderen, the three statuses
         bool th, thWeg, sc, scWeg, status;
+        // The tab selected after opening the group (0: as the group leaves it).
+        int tab = 0;
     };
     const Geval gevallen[] = {
         {"unconfirmed, building", false, TGroep::Gebouwdefinitie, 0, false, 0, false, false, false,
@@ -256,7 +258,10 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
         {"building, last stairwell", true, TGroep::Gebouwdefinitie, 1, true, 1, true, false, false,
          false, false},
         {"scenarios, one", true, TGroep::Scenarios, 2, true, 1, false, false, true, false, true},
-        {"scenarios, two", true, TGroep::Scenarios, 2, false, 2, false, false, true, true, true},
+        {"scenarios, two, first", true, TGroep::Scenarios, 2, false, 2, false, false, true, false,
+         true},
+        {"scenarios, two, second", true, TGroep::Scenarios, 2, false, 2, false, false, true, true,
+         true, 2},
         {"project data", true, TGroep::Projectgegevens, 2, true, 2, false, false, false, false,
          false},
         {"results", true, TGroep::Resultaten, 2, true, 2, false, false, false, false, false},
@@ -274,6 +279,8 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
         m_venster->VervangProject(std::move(project));
         m_venster->WerkWeergavenBij();
         m_venster->OpenGroep(geval.groep);
+        if (geval.tab > 0)
+            m_venster->Tabs()->setCurrentIndex(geval.tab);
         m_venster->SelectieSoort().OneColumn = geval.oneColumn;
         m_venster->UpdateActions();
         const TActies& a = m_venster->Acties();

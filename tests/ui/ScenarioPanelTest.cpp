@@ -111,14 +111,21 @@ TEST_F(ScenarioPanelTest, ToevoegenVerwijderenEnHernoemen) {
     EXPECT_EQ(m_venster->Tabs()->count(), 4);
     EXPECT_EQ(m_venster->GeselecteerdeTab(), 1) << "adding does not change the selected tab";
     EXPECT_EQ(Scenarios().ScenarioGrid()->RowCount(), 4);
-    ASSERT_TRUE(a.ScenarioVerwijderen->isEnabled());
+    EXPECT_EQ(Scenarios().ScenarioGrid()->CurrentCell().Rij, 1)
+        << "the list's current row stays with the selected tab";
 
-    // The first scenario cannot be removed.
+    // The first scenario cannot be removed: the command is off and says why.
+    EXPECT_FALSE(a.ScenarioVerwijderen->isEnabled());
+    EXPECT_EQ(a.ScenarioVerwijderen->statusTip(),
+              QStringLiteral("Het eerste scenario kan niet worden verwijderd"));
     a.ScenarioVerwijderen->trigger();
     EXPECT_EQ(Gebouw().AantalScenarios(), 3);
 
     // Remove the second of three; the next one added is named after the count again.
     m_venster->Tabs()->setCurrentIndex(2);
+    ASSERT_TRUE(a.ScenarioVerwijderen->isEnabled());
+    EXPECT_EQ(a.ScenarioVerwijderen->statusTip(),
+              QStringLiteral("Het geselecteerde scenario verwijderen"));
     a.ScenarioVerwijderen->trigger();
     EXPECT_EQ(Scenarionamen(), (std::vector<std::string>{"Scenario 1", "Scenario 3"}));
     EXPECT_EQ(m_venster->Tabs()->count(), 3);
