@@ -134,6 +134,20 @@ bool TValidateEdit::VerwerkTeken(QChar&, const QKeyEvent&) {
     return true;
 }
 
+bool TValidateEdit::event(QEvent* event) {
+    // Ctrl+Z belongs to the field while it has typing of its own to take back; after that,
+    // and for redo always, it goes on to the window's undo history.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* toets = static_cast<QKeyEvent*>(event);
+        if ((toets->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+            toets->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void TValidateEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {
         m_laatsteToets = QChar(26);

@@ -5,6 +5,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QMimeData>
 
 TVexaMemo::TVexaMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -34,6 +35,19 @@ void TVexaMemo::ZetKleuren(const QColor& achtergrond, const QColor& tekst) {
         palet.setColor(groep, QPalette::Text, tekst);
     }
     setPalette(palet);
+}
+
+bool TVexaMemo::event(QEvent* event) {
+    // As in the single-line fields: the memo takes Ctrl+Z back for its own typing only.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* toets = static_cast<QKeyEvent*>(event);
+        if ((toets->matches(QKeySequence::Undo) && !document()->isUndoAvailable()) ||
+            toets->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
 }
 
 void TVexaMemo::keyPressEvent(QKeyEvent* event) {

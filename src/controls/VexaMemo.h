@@ -14,6 +14,7 @@ public:
     void NeemNormaalUiterlijkOp();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* bron) override;

@@ -182,6 +182,7 @@ public:
     bool IsGewijzigd() const;
 
 private:
+    friend class TProject;
     TProject* m_project;
     std::int32_t m_aantalVerdiepingen = 0;
     std::vector<std::unique_ptr<TTrappenhuisDefinitie>> m_trappenhuizen;

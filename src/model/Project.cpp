@@ -62,6 +62,14 @@ TProject::TProject()
     : m_gebouw(std::make_unique<TGebouw>(*this)),
       m_projectgegevens(std::make_unique<TProjectgegevens>()) {}
 
+void TProject::NeemInhoudOver(TProject& bron) {
+    std::swap(m_gebouw, bron.m_gebouw);
+    std::swap(m_projectgegevens, bron.m_projectgegevens);
+    std::swap(m_bevestigd, bron.m_bevestigd);
+    m_gebouw->m_project = this;
+    bron.m_gebouw->m_project = &bron;
+}
+
 bool TProject::IsGewijzigd() const { return m_gebouw->IsGewijzigd() || m_projectgegevens->Gewijzigd(); }
 
 void TProject::WisGewijzigd() {

@@ -80,6 +80,11 @@ public:
     // Clears the changed flag of every object of the project (after saving and opening).
     void WisGewijzigd();
 
+    // Takes the building, the project data and the confirmation of `bron` (a project read
+    // back from an earlier state) while this object stays the project everyone points at;
+    // `bron` is left with this project's former content.
+    void NeemInhoudOver(TProject& bron);
+
     // Confirmation of the building, in the order the model requires: the flag first, then
     // the method, the layout and the first scenario "Scenario 1".
     void Bevestig(std::uint8_t rekenMethode, int aantalTrappenhuizen, int aantalVerdiepingen);

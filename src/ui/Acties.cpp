@@ -59,6 +59,14 @@ TActies MaakActies(QObject* e) {
     a.Knippen = Maak(e, "actKnippen", QStringLiteral("Knippen"), QKeySequence(Qt::CTRL | Qt::Key_X),
                      QStringLiteral("Knippen | De selectie knippen en op het klembord plaatsen"),
                      "knippen");
+    a.OngedaanMaken = Maak(e, "actOngedaanMaken", QStringLiteral("Ongedaan maken"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Z),
+                           QStringLiteral("Ongedaan maken | Niets om ongedaan te maken"),
+                           "ongedaan_maken");
+    a.Opnieuw = Maak(e, "actOpnieuw", QStringLiteral("Opnieuw"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                     QStringLiteral("Opnieuw | Niets om opnieuw te doen"), "opnieuw");
+    a.Opnieuw->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     a.Kopieren =
         Maak(e, "actKopieren", QStringLiteral("Kopiëren"), QKeySequence(Qt::CTRL | Qt::Key_C),
              QStringLiteral("Kopiëren | De selectie kopiëren naar het klembord"), "kopieren");
@@ -123,6 +131,8 @@ void BouwMenus(QMenuBar* balk, const TActies& a) {
     bestand->addAction(a.FileExit);
 
     QMenu* bewerken = balk->addMenu(QStringLiteral("Be&werken"));
+    bewerken->addActions({a.OngedaanMaken, a.Opnieuw});
+    bewerken->addSeparator();
     bewerken->addActions({a.Knippen, a.Kopieren, a.Plakken});
     bewerken->addSeparator();
     bewerken->addActions({a.TrappenhuisToevoegen, a.TrappenhuisVerwijderen});
@@ -142,6 +152,8 @@ void BouwMenus(QMenuBar* balk, const TActies& a) {
 
 void BouwWerkbalk(QToolBar* balk, const TActies& a) {
     balk->addActions({a.FileNew, a.FileOpen, a.FileSave, a.PrintDlg, a.FilePrintPreview});
+    balk->addSeparator();
+    balk->addActions({a.OngedaanMaken, a.Opnieuw});
     balk->addSeparator();
     balk->addActions({a.Knippen, a.Kopieren, a.Plakken});
     balk->addSeparator();

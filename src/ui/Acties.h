@@ -20,6 +20,8 @@ struct TActies {
     QAction* FilePrintPreview = nullptr;
     QAction* ExportTussenRes = nullptr;
     QAction* FileExit = nullptr;
+    QAction* OngedaanMaken = nullptr;
+    QAction* Opnieuw = nullptr;
     QAction* Knippen = nullptr;
     QAction* Kopieren = nullptr;
     QAction* Plakken = nullptr;

@@ -741,9 +741,49 @@ bool TGebouwdefinitiePanel::MagSchrijven() const {
     return !m_vullen && !m_grid.MouseDownOnGrid() && project && project->Bevestigd();
 }
 
-void TGebouwdefinitiePanel::NaSchrijven() {
+std::pair<QString, int> TGebouwdefinitiePanel::Stap(const QWidget* invoer) const {
+    const std::pair<const QWidget*, const char*> namen[] = {
+        {m_edtstrTraphNaam, "Naam trappenhuis"},
+        {m_rdgrpBouwbKolomAB, "NEN 6089 bijlage E kolom"},
+        {m_rdgrpHoogteVerschilTrap, "Hoogteverschil trap"},
+        {m_rdgrpToetsMaxOntTijd, "Toets max. ontruimingstijd"},
+        {m_edtstrNaamVerd, "Naam verdieping"},
+        {m_rdgrpBijeenkomstFunctie, "Bijeenkomstfunctie"},
+        {m_edtdblDeurbr, "Deurbreedte"},
+        {m_rdgrpEnkeleDubbeleDeurVerd, "Enkele / dubbele deur"},
+        {m_rdgrpOpeningshoekVerd, "Openingshoek"},
+        {m_edtdblOppBBordes, "Oppervlakte bovenbordes"},
+        {m_edtdblOppMBordes, "Oppervlakte middenbordes"},
+        {m_edtdblTrapBr, "Trapbreedte"},
+        {m_edtdblAantrede, "Trapbreedte met aantrede"},
+        {m_edtintAantTraptreden, "Aantal traptreden"},
+        {m_rdgrpScheidingsType, "Scheidingstype"},
+        {m_edtstrNaamBG, "Naam begane grond"},
+        {m_edtdblDeurbreedteBG, "Deurbreedte begane grond"},
+        {m_rdgrpEnkeleDubbeleDeurBG, "Enkele / dubbele deur begane grond"},
+        {m_rdgrpOpeningshoekBG, "Openingshoek begane grond"},
+        {m_edtdblOppVloerTr, "Oppervlakte vloer trappenhuis"},
+        {m_edtdblDeurbrUitgangBG, "Deurbreedte uitgang"},
+        {m_rdgrpEnkeleDubbeleDeurUitgangBG, "Enkele / dubbele deur uitgang"},
+        {m_rdgrpOpeningshoekUitgangBG, "Openingshoek deur uitgang"},
+        {m_rdgrpScheidingstypeBG, "Scheidingstype begane grond"},
+    };
+    int nummer = 0;
+    for (const auto& [veld, naam] : namen) {
+        if (veld == invoer)
+            return {QStringLiteral("%1 wijzigen").arg(QString::fromUtf8(naam)), nummer};
+        ++nummer;
+    }
+    return {QStringLiteral("Gebouwdefinitie wijzigen"), nummer};
+}
+
+void TGebouwdefinitiePanel::NaSchrijven(const QWidget* invoer) {
     m_grid.RefreshGrid();
     emit ModelGewijzigd();
+    // Typing into one field is one step; a choice is a step of its own.
+    const auto [naam, nummer] = Stap(invoer);
+    const bool getypt = qobject_cast<const TValidateEdit*>(invoer) != nullptr;
+    emit Bewerkt(naam, getypt ? 100 + nummer : -1);
 }
 
 void TGebouwdefinitiePanel::SchrijfVerdiepingGetal(TValidateEdit* veld) {
@@ -772,7 +812,7 @@ void TGebouwdefinitiePanel::SchrijfVerdiepingGetal(TValidateEdit* veld) {
         else if (veld == m_edtintAantTraptreden)
             d->SetAantalTreden(treden);
     }
-    NaSchrijven();
+    NaSchrijven(veld);
 }
 
 void TGebouwdefinitiePanel::SchrijfGrondGetal(TValidateEdit* veld) {
@@ -792,7 +832,7 @@ void TGebouwdefinitiePanel::SchrijfGrondGetal(TValidateEdit* veld) {
         else if (veld == m_edtdblDeurbrUitgangBG)
             d->SetTrapbreedte(waarde);
     }
-    NaSchrijven();
+    NaSchrijven(veld);
 }
 
 void TGebouwdefinitiePanel::KiesVerdieping(TVexaRadioGroup* groep, int index) {
@@ -812,7 +852,7 @@ void TGebouwdefinitiePanel::KiesVerdieping(TVexaRadioGroup* groep, int index) {
         else if (groep == m_rdgrpScheidingsType && d->ScheidingsType() != waarde)
             d->SetScheidingsType(waarde);
     }
-    NaSchrijven();
+    NaSchrijven(groep);
 }
 
 void TGebouwdefinitiePanel::KiesGrond(TVexaRadioGroup* groep, int index) {
@@ -834,7 +874,7 @@ void TGebouwdefinitiePanel::KiesGrond(TVexaRadioGroup* groep, int index) {
         else if (groep == m_rdgrpOpeningshoekUitgangBG)
             d->Trappenhuis().SetOpeningshoekUitgang(waarde);
     }
-    NaSchrijven();
+    NaSchrijven(groep);
 }
 
 void TGebouwdefinitiePanel::KiesTrappenhuis(TVexaRadioGroup* groep, int index) {
@@ -853,7 +893,7 @@ void TGebouwdefinitiePanel::KiesTrappenhuis(TVexaRadioGroup* groep, int index) {
         else if (groep == m_rdgrpToetsMaxOntTijd && t->ToetsMaxOntrTijd() != waarde)
             t->SetToetsMaxOntrTijd(waarde);
     }
-    NaSchrijven();
+    NaSchrijven(groep);
 }
 
 void TGebouwdefinitiePanel::SchrijfNamen(TVexaStringEdit* veld) {
@@ -879,7 +919,7 @@ void TGebouwdefinitiePanel::SchrijfNamen(TVexaStringEdit* veld) {
             return;
         gebouw.SetVerdiepingsnaam(0, naam);
     }
-    NaSchrijven();
+    NaSchrijven(veld);
 }
 
 void TGebouwdefinitiePanel::Bevestig() {

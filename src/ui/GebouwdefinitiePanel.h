@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 #include <array>
 #include <vector>
 
@@ -87,6 +89,8 @@ signals:
     void WijzigenGekozen();
     // Values were written into the model (the grid has been repainted).
     void ModelGewijzigd();
+    // The panel changed the project: one undo step; the same key in a row is one step.
+    void Bewerkt(const QString& naam, int samenvoegen);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -135,7 +139,9 @@ private:
     void KiesTrappenhuis(TVexaRadioGroup* groep, int index);
     void SchrijfNamen(TVexaStringEdit* veld);
     void Bevestig();
-    void NaSchrijven();
+    void NaSchrijven(const QWidget* invoer);
+    // The undo step's name for an input, and its number for joining typed steps.
+    std::pair<QString, int> Stap(const QWidget* invoer) const;
 
     void ToonGetal(TVexaDoubleEdit* veld, double waarde, bool leeg);
     void ToonGetal(TVexaIntegerEdit* veld, int waarde, bool leeg);

@@ -31,6 +31,9 @@ public:
     // Closes the open cell editors before the grid shows another tab, view or project: an
     // editor left open would write into whatever the grid shows next.
     virtual void BeeindigBewerken() {}
+    // Undo or redo put another state into the project: the grid and the panels show it,
+    // keeping the selection where the layout stayed the same.
+    virtual void ToonHersteld() {}
     // True when every modified numeric input of the building panel is in range.
     virtual bool ValidateInputs() { return true; }
     // The panels' part of clearing the inputs: building inputs to their defaults, grid and

@@ -10,6 +10,7 @@
 #include "ui/About.h"
 #include "ui/Iconen.h"
 #include "ui/Opdrachtregel.h"
+#include "ui/ProjectDocument.h"
 #include "ui/ProjectgegevensPagina.h"
 #include "ui/Versie.h"
 
@@ -98,7 +99,7 @@ private:
 } // namespace
 
 TfrmMain::TfrmMain(QStringList argumenten, QWidget* parent)
-    : QMainWindow(parent), m_project(std::make_unique<TProject>()),
+    : QMainWindow(parent), m_document(std::make_unique<TProjectDocument>()),
       m_argumenten(std::move(argumenten)),
       m_toonBericht(qOverload<QWidget*, const TBericht&>(&ShowMessageDialog)),
       m_kiesOpenBestand(&KiesOpenBestand), m_kiesOpslaanBestand(&KiesOpslaanBestand),
@@ -114,7 +115,7 @@ TfrmMain::TfrmMain(QStringList argumenten, QWidget* parent)
     BouwVenster();
     VerbindActies();
 
-    m_projectgegevens->SetProject(m_project.get());
+    m_projectgegevens->SetProject(&Project());
     m_groepBalk->setCurrentIndex(static_cast<int>(TGroep::Projectgegevens));
     ClearInputs();
     ShowProject(true);
@@ -236,6 +237,15 @@ void TfrmMain::VerbindActies() {
     connect(a.ExportTussenRes, &QAction::triggered, this, &TfrmMain::ExporteerTussenresultaten);
     connect(a.FileExit, &QAction::triggered, this, &QWidget::close);
     connect(a.Knippen, &QAction::triggered, this, &TfrmMain::Knippen);
+    connect(a.OngedaanMaken, &QAction::triggered, this, &TfrmMain::OngedaanMaken);
+    connect(a.Opnieuw, &QAction::triggered, this, &TfrmMain::Opnieuw);
+    QUndoStack& geschiedenis = m_document->Geschiedenis();
+    connect(&geschiedenis, &QUndoStack::indexChanged, this, &TfrmMain::WerkGeschiedenisActiesBij);
+    connect(&geschiedenis, &QUndoStack::cleanChanged, this, &TfrmMain::WerkGeschiedenisActiesBij);
+    connect(m_document.get(), &TProjectDocument::Hersteld, this, &TfrmMain::OpHersteld);
+    connect(m_projectgegevens, &TProjectgegevensPagina::Bewerkt, m_document.get(),
+            &TProjectDocument::Vastleggen);
+    WerkGeschiedenisActiesBij();
     connect(a.Kopieren, &QAction::triggered, this, &TfrmMain::Kopieren);
     connect(a.Plakken, &QAction::triggered, this, &TfrmMain::Plakken);
     auto naarGrid = [this](QAction* actie, auto opdracht) {
@@ -268,6 +278,10 @@ void TfrmMain::VerbindActies() {
 
 // ---- The project ----
 
+TProject& TfrmMain::Project() {
+    return m_document->Project();
+}
+
 void TfrmMain::VervangProject(std::unique_ptr<TProject> nieuw) {
     if (!nieuw)
         nieuw = std::make_unique<TProject>();
@@ -275,9 +289,7 @@ void TfrmMain::VervangProject(std::unique_ptr<TProject> nieuw) {
         m_grid->BeeindigBewerken();
     // The views point at the project and let go of it while they follow the signal (a
     // cleared selection is still handled on the old project): it goes only after that.
-    const std::unique_ptr<TProject> oud = std::move(m_project);
-    m_projectgegevens->SetProject(nieuw.get());
-    m_project = std::move(nieuw);
+    const std::unique_ptr<TProject> oud = m_document->Vervang(std::move(nieuw));
     m_selectieSoort = {};
     emit ProjectVervangen();
 }
@@ -359,7 +371,7 @@ void TfrmMain::SetGridCommandos(IGridCommandos* grid) {
 
 void TfrmMain::UpdateViewForGroup() {
     const TGroep groep = OpenGroep();
-    const bool bevestigd = m_project->Bevestigd();
+    const bool bevestigd = Project().Bevestigd();
     m_tabsBijwerken = true;
     switch (groep) {
     case TGroep::Projectgegevens:
@@ -408,7 +420,7 @@ void TfrmMain::OpGroepGewijzigd(int index) {
     UpdateViewForGroup();
     UpdateActions();
     emit GroepGeopend(groep);
-    if (!m_project->Bevestigd())
+    if (!Project().Bevestigd())
         return;
     // The building definition cannot be left while one of its inputs is out of range.
     if (groep != TGroep::Gebouwdefinitie && !ValidateInputs()) {
@@ -456,7 +468,7 @@ void TfrmMain::UpdateActions() {
           a.ScenarioVerwijderen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging})
         actie->setEnabled(false);
 
-    const bool bevestigd = m_project->Bevestigd();
+    const bool bevestigd = Project().Bevestigd();
     // A disabled command says why, so that it does not look broken.
     const bool eersteScenario = bevestigd && GeselecteerdeTab() == 1;
     ZetHint(a.ScenarioVerwijderen,
@@ -468,7 +480,7 @@ void TfrmMain::UpdateActions() {
     a.ExportTussenRes->setEnabled(bevestigd);
     if (!m_grid || !bevestigd)
         return;
-    const TGebouw& gebouw = m_project->Gebouw();
+    const TGebouw& gebouw = Project().Gebouw();
     switch (OpenGroep()) {
     case TGroep::Gebouwdefinitie:
         a.TrappenhuisToevoegen->setEnabled(true);
@@ -499,9 +511,9 @@ void TfrmMain::ClearInputs() {
 
 void TfrmMain::ShowProject(bool metIndeling) {
     Opgeschort stil(*this);
-    m_projectgegevens->Toon(*m_project);
+    m_projectgegevens->Toon(Project());
     if (metIndeling) {
-        const TGebouw& gebouw = m_project->Gebouw();
+        const TGebouw& gebouw = Project().Gebouw();
         for (int s = 0; s < gebouw.AantalScenarios(); ++s)
             VoegScenarioTabToe(QString::fromStdString(gebouw.Scenario(s).Naam()));
     }
@@ -513,7 +525,7 @@ QStringList TfrmMain::BerekenAlleScenarios() {
     // Only the number of steps is kept: the export regenerates each stairwell's course while
     // writing, and keeping every step of the largest buildings would take gigabytes.
     QStringList fouten;
-    ::BerekenAlleScenarios(*m_project, TTijdstapDetail::AlleenAantal,
+    ::BerekenAlleScenarios(Project(), TTijdstapDetail::AlleenAantal,
                            [&fouten](TScenario& scenario, const ERekenFout& fout) {
                                fouten << QStringLiteral("%1: %2").arg(
                                    QString::fromStdString(scenario.Naam()),
@@ -544,7 +556,7 @@ int TfrmMain::AskSaveFirst() {
 }
 
 void TfrmMain::Nieuw() {
-    if (m_project->IsGewijzigd() && AskSaveFirst() == -1)
+    if (m_document->IsGewijzigd() && AskSaveFirst() == -1)
         return;
     OpenGroep(TGroep::Projectgegevens);
     VervangProject(std::make_unique<TProject>());
@@ -554,10 +566,11 @@ void TfrmMain::Nieuw() {
     OpenGroep(TGroep::Projectgegevens);
     UpdateViewForGroup();
     UpdateActions();
+    m_document->BeginGeschiedenis();
 }
 
 void TfrmMain::Openen() {
-    if (m_project->IsGewijzigd() && AskSaveFirst() == -1)
+    if (m_document->IsGewijzigd() && AskSaveFirst() == -1)
         return;
     const QString pad = m_kiesOpenBestand(this, Map(m_currentFileName));
     if (pad.isEmpty() || !ValidateInputs())
@@ -582,12 +595,13 @@ bool TfrmMain::OpenProjectFile(const QString& pad) {
     ShowProject(true);
     UpdateViewForGroup();
     UpdateActions();
+    m_document->BeginGeschiedenis();
     return true;
 }
 
 bool TfrmMain::SchrijfNaar(const QString& pad) {
     try {
-        m_project->SaveToFile(Bestandsnaam(pad));
+        Project().SaveToFile(Bestandsnaam(pad));
     } catch (const std::exception& fout) {
         m_toonFout(this, QString::fromStdString(fout.what()));
         return false;
@@ -602,6 +616,7 @@ bool TfrmMain::Opslaan() {
         return OpslaanAls();
     if (!SchrijfNaar(m_currentFileName))
         return false;
+    m_document->BeginGeschiedenis();
     ShowProject(false);
     return true;
 }
@@ -613,12 +628,13 @@ bool TfrmMain::OpslaanAls() {
     if (!SchrijfNaar(pad))
         return false;
     m_currentFileName = pad;
+    m_document->BeginGeschiedenis();
     ShowProject(false);
     return true;
 }
 
 void TfrmMain::ExporteerTussenresultaten() {
-    if (!m_project->Bevestigd())
+    if (!Project().Bevestigd())
         return;
     // The files are named after the project file and written beside it; a project without a
     // file would put them wherever the program happened to be started.
@@ -637,7 +653,7 @@ void TfrmMain::ExporteerTussenresultaten() {
             return;
     }
     BerekenAlleScenarios();
-    ::ExporteerTussenresultaten(m_project->Gebouw(), Bestandsnaam(m_currentFileName),
+    ::ExporteerTussenresultaten(Project().Gebouw(), Bestandsnaam(m_currentFileName),
                                 [this](const std::string& titel, const std::string& tekst) {
                                     ToonBericht({berichticoon::Waarschuwing,
                                                  QString::fromStdString(titel),
@@ -706,6 +722,76 @@ void TfrmMain::Knippen() {
         memo->cut();
 }
 
+// ---- Undo and redo ----
+
+void TfrmMain::OngedaanMaken() {
+    // An open cell editor or a refused panel value belongs to the state being left.
+    if (m_grid)
+        m_grid->BeeindigBewerken();
+    if (!ValidateInputs())
+        return;
+    m_document->Geschiedenis().undo();
+}
+
+void TfrmMain::Opnieuw() {
+    if (m_grid)
+        m_grid->BeeindigBewerken();
+    if (!ValidateInputs())
+        return;
+    m_document->Geschiedenis().redo();
+}
+
+void TfrmMain::WerkGeschiedenisActiesBij() {
+    const QUndoStack& geschiedenis = m_document->Geschiedenis();
+    const TActies& a = m_acties;
+    a.OngedaanMaken->setEnabled(geschiedenis.canUndo());
+    a.Opnieuw->setEnabled(geschiedenis.canRedo());
+    const QString terug = geschiedenis.undoText();
+    const QString vooruit = geschiedenis.redoText();
+    a.OngedaanMaken->setText(terug.isEmpty() ? QStringLiteral("Ongedaan maken")
+                                             : QStringLiteral("Ongedaan maken: %1").arg(terug));
+    a.OngedaanMaken->setStatusTip(terug.isEmpty()
+                                      ? QStringLiteral("Niets om ongedaan te maken")
+                                      : QStringLiteral("%1 ongedaan maken").arg(terug));
+    a.OngedaanMaken->setToolTip(a.OngedaanMaken->text());
+    a.Opnieuw->setText(vooruit.isEmpty() ? QStringLiteral("Opnieuw")
+                                         : QStringLiteral("Opnieuw: %1").arg(vooruit));
+    a.Opnieuw->setStatusTip(vooruit.isEmpty() ? QStringLiteral("Niets om opnieuw te doen")
+                                              : QStringLiteral("%1 opnieuw doen").arg(vooruit));
+    a.Opnieuw->setToolTip(a.Opnieuw->text());
+}
+
+void TfrmMain::OpHersteld() {
+    // The same project object holds an earlier or later state: every view shows it anew in
+    // the group and on the tab the user was looking at.
+    const TGroep groep = OpenGroep();
+    const int tab = GeselecteerdeTab();
+    {
+        Opgeschort stil(*this);
+        m_tabsBijwerken = true;
+        VerwijderScenarioTabs();
+        m_tabsBijwerken = false;
+        m_projectgegevens->Toon(Project());
+        const TGebouw& gebouw = Project().Gebouw();
+        for (int s = 0; s < gebouw.AantalScenarios(); ++s)
+            VoegScenarioTabToe(QString::fromStdString(gebouw.Scenario(s).Naam()));
+        if (m_grid)
+            m_grid->ToonHersteld();
+        if (tab >= 1 && tab < m_tabs->count()) {
+            m_tabsBijwerken = true;
+            m_tabs->setCurrentIndex(tab);
+            m_tabsBijwerken = false;
+        }
+        if (!Project().Bevestigd() && groep != TGroep::Projectgegevens)
+            OpenGroep(TGroep::Gebouwdefinitie);
+        UpdateViewForGroup();
+        UpdateActions();
+    }
+    // Results shown are those of the input now in the project.
+    if (m_grid && OpenGroep() == TGroep::Resultaten)
+        m_grid->GroepGeopend(TGroep::Resultaten);
+}
+
 void TfrmMain::ToonContextMenu(const QPoint& positie) {
     m_contextMenu->popup(m_tabs->mapToGlobal(positie));
 }
@@ -739,7 +825,7 @@ void TfrmMain::Activeer() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (m_project->IsGewijzigd()) {
+    if (m_document->IsGewijzigd()) {
         const int keuze =
             ToonBericht({berichticoon::Vraag,
                          QLatin1String(Applicatietitel),

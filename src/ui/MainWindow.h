@@ -19,6 +19,7 @@ class QTabBar;
 class QToolBox;
 class QVBoxLayout;
 class TProject;
+class TProjectDocument;
 class TProjectgegevensPagina;
 
 class TfrmMain : public QMainWindow {
@@ -36,7 +37,8 @@ public:
     ~TfrmMain() override;
 
     // ---- The project ----
-    TProject& Project() { return *m_project; }
+    TProject& Project();
+    TProjectDocument& Document() { return *m_document; }
     const QString& CurrentFileName() const { return m_currentFileName; }
     // Releases the open project and takes the new one (Wijzigen); the views are not touched:
     // follow with WerkWeergavenBij or with the steps of the caller's own algorithm.
@@ -147,8 +149,13 @@ private:
     void Plakken();
     void Knippen();
     void ToonContextMenu(const QPoint& positie);
+    void OngedaanMaken();
+    void Opnieuw();
+    void OpHersteld();
+    void WerkGeschiedenisActiesBij();
 
-    std::unique_ptr<TProject> m_project;
+    // Not a child object: the views, which read the project, go before it.
+    std::unique_ptr<TProjectDocument> m_document;
     QString m_currentFileName;
     QStringList m_argumenten;
     TActies m_acties;

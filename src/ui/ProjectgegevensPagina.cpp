@@ -90,6 +90,7 @@ TProjectgegevensPagina::TProjectgegevensPagina(QWidget* parent) : QWidget(parent
             return;
         m_project->Projectgegevens().SetOverigeInfo(m_overigeInfo->toPlainText().toStdString());
         emit Gewijzigd();
+        emit Bewerkt(QStringLiteral("Overige informatie wijzigen"), 40 + AantalVelden);
     });
 
     auto* instellingen = new QGroupBox(QStringLiteral("Projectinstellingen"), this);
@@ -107,6 +108,7 @@ TProjectgegevensPagina::TProjectgegevensPagina(QWidget* parent) : QWidget(parent
         if (m_project->Projectgegevens().RekenMethode() != index) {
             m_project->Projectgegevens().SetRekenMethode(static_cast<std::uint8_t>(index));
             emit Gewijzigd();
+            emit Bewerkt(QStringLiteral("Rekenmethode wijzigen"), -1);
         }
     });
 
@@ -144,6 +146,8 @@ void TProjectgegevensPagina::Schrijf(TVeld veld) {
         return;
     }
     emit Gewijzigd();
+    emit Bewerkt(QStringLiteral("%1 wijzigen").arg(QString::fromUtf8(Opzet[veld].label)),
+                 40 + veld);
 }
 
 void TProjectgegevensPagina::Leeg() {

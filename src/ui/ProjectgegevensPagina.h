@@ -46,6 +46,8 @@ public:
 signals:
     // The user changed something of the project data.
     void Gewijzigd();
+    // One undo step of that change; typing into one field is one step.
+    void Bewerkt(const QString& naam, int samenvoegen);
 
 private:
     void Schrijf(TVeld veld);

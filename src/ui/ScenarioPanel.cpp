@@ -79,8 +79,10 @@ public:
         if (kolom == 1) {
             scenario->SetNaam(tekst.toStdString());
             emit m_panel.NaamGewijzigd(rij, tekst);
+            emit m_panel.Bewerkt(QStringLiteral("Naam scenario wijzigen"), 21);
         } else {
             scenario->SetBrandlocatie(tekst.toStdString());
+            emit m_panel.Bewerkt(QStringLiteral("Brandlocatie wijzigen"), 22);
         }
         AllesGewijzigd();
     }
@@ -290,6 +292,7 @@ void TScenarioPanel::SchrijfPersonen() {
     m_personenVerschillen = false;
     m_grid.RefreshGrid();
     emit ModelGewijzigd();
+    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), 23);
 }
 
 void TScenarioPanel::KiesFasering(int index) {
@@ -305,6 +308,7 @@ void TScenarioPanel::KiesFasering(int index) {
     }
     m_grid.RefreshGrid();
     emit ModelGewijzigd();
+    emit Bewerkt(QStringLiteral("Faseringstijd wijzigen"), -1);
 }
 
 void TScenarioPanel::SchrijfBeschrijving() {
@@ -316,6 +320,7 @@ void TScenarioPanel::SchrijfBeschrijving() {
     project->Gebouw()
         .Scenario(m_grid.Scenario())
         .SetBeschrScenario(m_mmScenarioBeschrijving->toPlainText().toStdString());
+    emit Bewerkt(QStringLiteral("Beschrijving scenario wijzigen"), 24);
 }
 
 void TScenarioPanel::TabGewijzigd(int tab) {

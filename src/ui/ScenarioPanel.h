@@ -45,6 +45,8 @@ signals:
     // A row of the list was selected: its tab should be selected.
     void ScenarioGekozen(int tab);
     void ModelGewijzigd();
+    // The panel changed the project: one undo step; the same key in a row is one step.
+    void Bewerkt(const QString& naam, int samenvoegen);
 
 private:
     void KleurPersonen();

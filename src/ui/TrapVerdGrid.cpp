@@ -30,6 +30,7 @@ TTrapVerdGrid::TTrapVerdGrid(QWidget* ouder) : TvexaGrid(ouder) {
     m_model.SetPersonenHersteld([this] {
         RefreshGrid();
         emit InhoudGewijzigd();
+        emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), BewerkingPersonen);
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TTrapVerdGrid::OpSelectieVeranderd);
@@ -212,6 +213,7 @@ void TTrapVerdGrid::ZetPersonen(int kolom, int rij, std::int32_t personen) {
             verdieping->SetAantPers(personen);
     RefreshGrid();
     emit InhoudGewijzigd();
+    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), BewerkingPersonen);
 }
 
 QString TTrapVerdGrid::KopieerTekst() const {
@@ -278,6 +280,7 @@ void TTrapVerdGrid::PlakTekst(const QString& tekst) {
     if (gewijzigd) {
         RefreshGrid();
         emit InhoudGewijzigd();
+        emit Bewerkt(QStringLiteral("Plakken"), -1);
     }
 }
 
@@ -296,8 +299,13 @@ void TTrapVerdGrid::ZetStatus(std::uint8_t status) {
             gewijzigd = true;
         }
     RefreshGrid();
-    if (gewijzigd)
+    if (gewijzigd) {
         emit InhoudGewijzigd();
+        emit Bewerkt(status == ::status::Bedreigd    ? QStringLiteral("Bedreigd maken")
+                     : status == ::status::Beinvloed ? QStringLiteral("Beïnvloed maken")
+                                                   : QStringLiteral("Dreiging of invloed opheffen"),
+                     -1);
+    }
 }
 
 void TTrapVerdGrid::TrappenhuisToevoegen() {
@@ -322,6 +330,7 @@ void TTrapVerdGrid::TrappenhuisToevoegen() {
     m_rightClickedColumn = -1;
     RefreshGrid();
     emit TrappenhuizenGewijzigd();
+    emit Bewerkt(QStringLiteral("Trappenhuis toevoegen"), -1);
 }
 
 bool TTrapVerdGrid::KanTrappenhuisVerwijderen() const {
@@ -346,4 +355,5 @@ void TTrapVerdGrid::TrappenhuisVerwijderen() {
     m_rightClickedColumn = -1;
     ClassifySelection();
     emit TrappenhuizenGewijzigd();
+    emit Bewerkt(QStringLiteral("Trappenhuis verwijderen"), -1);
 }

@@ -17,6 +17,8 @@ class TProject;
 class TTrapVerdGrid : public TvexaGrid {
     Q_OBJECT
 public:
+    static constexpr int BewerkingPersonen = 1;
+
     explicit TTrapVerdGrid(QWidget* ouder = nullptr);
 
     void SetProject(TProject* project);
@@ -66,6 +68,9 @@ signals:
     void InhoudGewijzigd();
     // Stairwells were added or removed.
     void TrappenhuizenGewijzigd();
+    // The grid changed the project: one undo step named `naam`; steps with the same
+    // non-negative key in a row are one (typing into a cell).
+    void Bewerkt(const QString& naam, int samenvoegen);
     void FocusOntvangen();
 
 protected:

@@ -6,6 +6,7 @@
 #include "model/Scenario.h"
 #include "ui/GebouwdefinitiePanel.h"
 #include "ui/MainWindow.h"
+#include "ui/ProjectDocument.h"
 #include "ui/Resultaten.h"
 #include "ui/ScenarioPanel.h"
 #include "ui/TrapVerdGrid.h"
@@ -116,6 +117,15 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
     connect(m_gebouwPanel, &TGebouwdefinitiePanel::WijzigenGekozen, this,
             &TTrapVerdGridBesturing::Wijzig);
     connect(m_scenarioPanel, &TScenarioPanel::NaamGewijzigd, &m_venster, &TfrmMain::ZetTabNaam);
+    // Every edit of the grid and its panels is a step of the project's history.
+    TProjectDocument* document = &m_venster.Document();
+    connect(m_grid, &TTrapVerdGrid::Bewerkt, document, &TProjectDocument::Vastleggen);
+    connect(m_gebouwPanel, &TGebouwdefinitiePanel::Bewerkt, document,
+            &TProjectDocument::Vastleggen);
+    connect(m_scenarioPanel, &TScenarioPanel::Bewerkt, document, &TProjectDocument::Vastleggen);
+    // Typing after another selection is another step, even in the same field.
+    connect(m_grid, &TTrapVerdGrid::SelectieGewijzigd, document,
+            &TProjectDocument::SluitSamenvoegen);
     connect(m_scenarioPanel, &TScenarioPanel::ScenarioGekozen, this, [this](int tab) {
         if (tab != m_venster.GeselecteerdeTab())
             m_venster.Tabs()->setCurrentIndex(tab);
@@ -197,6 +207,7 @@ void TTrapVerdGridBesturing::ScenarioToevoegen() {
     m_venster.VoegScenarioTabToe(QString::fromStdString(scenario.Naam()));
     m_scenarioPanel->ToonScenarios();
     m_venster.UpdateActions();
+    m_venster.Document().Vastleggen(QStringLiteral("Scenario toevoegen"));
 }
 
 void TTrapVerdGridBesturing::ScenarioVerwijderen() {
@@ -212,6 +223,7 @@ void TTrapVerdGridBesturing::ScenarioVerwijderen() {
     m_venster.VerwijderTab(tab);
     TabGewijzigd(m_venster.OpenGroep(), m_venster.GeselecteerdeTab());
     m_venster.UpdateActions();
+    m_venster.Document().Vastleggen(QStringLiteral("Scenario verwijderen"));
 }
 
 bool TTrapVerdGridBesturing::ValidateInputs() {
@@ -256,6 +268,26 @@ void TTrapVerdGridBesturing::UpdateViewForGroup(TGroep groep) {
     default:
         break;
     }
+}
+
+void TTrapVerdGridBesturing::ToonHersteld() {
+    const TGebouw& gebouw = m_venster.Project().Gebouw();
+    const bool zelfdeIndeling = m_grid->ColCount() == gebouw.AantalTrappenhuizen() + 1 &&
+                                m_grid->RowCount() == gebouw.AantalVerdiepingen() + 1;
+    m_grid->SetProject(&m_venster.Project());
+    // The user keeps working where they were: the selection stays where the layout did.
+    if (!zelfdeIndeling) {
+        m_grid->ClearGridSelection();
+        m_grid->SetGridSize(gebouw.AantalTrappenhuizen(), gebouw.AantalVerdiepingen());
+    }
+    m_grid->SetScenario(m_venster.GeselecteerdeTab() - 1);
+    m_scenarioPanel->ToonScenarios();
+    m_scenarioPanel->TabGewijzigd(m_venster.GeselecteerdeTab());
+    m_gebouwPanel->UpdateBuildingPanel();
+    if (m_venster.OpenGroep() == TGroep::Gebouwdefinitie)
+        m_gebouwPanel->SelectieAfhandelen();
+    m_grid->ClassifySelection();
+    RefreshGrid();
 }
 
 void TTrapVerdGridBesturing::RefreshGrid() {
@@ -309,6 +341,7 @@ void TTrapVerdGridBesturing::Bevestig(int trappenhuizen, int bouwlagen) {
     const TOpgeschort stil(m_venster);
     m_venster.OpenGroep(TGroep::Projectgegevens);
     m_venster.OpenGroep(TGroep::Gebouwdefinitie);
+    m_venster.Document().Vastleggen(QStringLiteral("Gebouwdefinitie bevestigen"));
 }
 
 void TTrapVerdGridBesturing::Wijzig() {
@@ -342,6 +375,7 @@ void TTrapVerdGridBesturing::Wijzig() {
     const TOpgeschort stil(m_venster);
     m_venster.OpenGroep(TGroep::Scenarios);
     m_venster.OpenGroep(TGroep::Gebouwdefinitie);
+    m_venster.Document().Vastleggen(QStringLiteral("Gebouwdefinitie wijzigen"));
 }
 
 // ---- Reacting to the grid ----

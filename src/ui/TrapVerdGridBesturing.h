@@ -43,6 +43,7 @@ public:
     void TabGewijzigd(TGroep groep, int tab) override;
     void Geactiveerd() override;
     void BeeindigBewerken() override;
+    void ToonHersteld() override;
 
     // Bevestigen and Wijzigen of the building definition panel.
     void Bevestig(int trappenhuizen, int bouwlagen);

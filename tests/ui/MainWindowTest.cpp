@@ -197,7 +197,8 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
                      "Afdrukvoorbeeld", "-", "Exporteer tussenresultaten", "-", "Afsluiten"}));
     EXPECT_EQ(
         Opschriften(menus[1]->menu()->actions()),
-        (QStringList{"Knippen", "Kopiëren", "Plakken", "-", "Trappenhuis toevoegen",
+        (QStringList{"Ongedaan maken", "Opnieuw", "-", "Knippen", "Kopiëren", "Plakken", "-",
+                     "Trappenhuis toevoegen",
                      "Trappenhuis verwijderen", "-", "Scenario toevoegen", "Scenario verwijderen",
                      "Bedreigd", "Beïnvloed", "Geen dreiging of invloed"}));
     EXPECT_EQ(Opschriften(menus[2]->menu()->actions()),
@@ -210,6 +211,9 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
                                                              "Opslaan",
                                                              "Afdrukken...",
                                                              "Afdrukvoorbeeld",
+                                                             "-",
+                                                             "Ongedaan maken",
+                                                             "Opnieuw",
                                                              "-",
                                                              "Knippen",
                                                              "Kopiëren",
@@ -362,13 +366,10 @@ TEST_F(MainWindowTest, UserChangesGoStraightIntoTheProject) {
 }
 
 TEST_F(MainWindowTest, NieuwAsksOnlyForAChangedProjectAndAnnulerenKeepsEverything) {
-    TProject* eerste = &m_venster->Project();
     m_venster->Nieuw();
     EXPECT_TRUE(m_vragen.empty());
-    EXPECT_NE(&m_venster->Project(), eerste);
 
     TypInOmschrijving(QStringLiteral("Kantoor"));
-    TProject* gewijzigd = &m_venster->Project();
     m_antwoorden = {-1};
     m_venster->Nieuw();
     ASSERT_EQ(m_vragen.size(), 1u);
@@ -378,30 +379,30 @@ TEST_F(MainWindowTest, NieuwAsksOnlyForAChangedProjectAndAnnulerenKeepsEverythin
     EXPECT_EQ(m_vragen[0].StandaardIndex, 0);
     EXPECT_EQ(m_vragen[0].AnnuleerIndex, 2);
     EXPECT_EQ(m_vragen[0].IcoonType, berichticoon::Vraag);
-    EXPECT_EQ(&m_venster->Project(), gewijzigd);
+    EXPECT_EQ(m_venster->Project().Projectgegevens().Omschrijving(), "Kantoor");
     EXPECT_EQ(Veldtekst(TProjectgegevensPagina::ProjOmschrijving), QStringLiteral("Kantoor"));
 
     m_antwoorden = {1};
     m_venster->Nieuw();
-    EXPECT_NE(&m_venster->Project(), gewijzigd);
+    EXPECT_EQ(m_venster->Project().Projectgegevens().Omschrijving(), "");
     EXPECT_TRUE(Veldtekst(TProjectgegevensPagina::ProjOmschrijving).isEmpty());
     EXPECT_EQ(m_opslaanKeuzes, 0);
 }
 
 TEST_F(MainWindowTest, JaSavesFirstAndACancelledSaveStopsTheCommand) {
     TypInOmschrijving(QStringLiteral("Kantoor"));
-    TProject* gewijzigd = &m_venster->Project();
     m_antwoorden = {0};
     m_opslaanPad.clear(); // the user cancels the save-as dialog
     m_venster->Nieuw();
     EXPECT_EQ(m_opslaanKeuzes, 1);
-    EXPECT_EQ(&m_venster->Project(), gewijzigd) << "the unsaved changes must not be discarded";
+    EXPECT_EQ(m_venster->Project().Projectgegevens().Omschrijving(), "Kantoor")
+        << "the unsaved changes must not be discarded";
 
     m_antwoorden = {0};
     m_opslaanPad = Pad(QStringLiteral("kantoor.zlk"));
     m_venster->Nieuw();
     EXPECT_TRUE(QFile::exists(m_opslaanPad));
-    EXPECT_NE(&m_venster->Project(), gewijzigd);
+    EXPECT_EQ(m_venster->Project().Projectgegevens().Omschrijving(), "");
     EXPECT_TRUE(m_venster->CurrentFileName().isEmpty());
 }
 

@@ -1,0 +1,215 @@
+// Undo and redo of the window's edits: each kind of edit is one named step that puts the
+// project back exactly (compared as file bytes) and forward again; the save question follows
+// the history; a text field's own typing is undone first.
+#include "TrapVerdGridVenster.h"
+
+#include "controls/RadioGroep.h"
+#include "controls/StringEdit.h"
+#include "controls/VexaMemo.h"
+#include "ui/Acties.h"
+#include "ui/ProjectDocument.h"
+#include "ui/ProjectgegevensPagina.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+class GeschiedenisTest : public TrapVerdGridVenster {
+protected:
+    const TActies& Acties() const { return m_venster->Acties(); }
+    std::string Bytes() { return TProjectDocument::Momentopname(Project()); }
+    QUndoStack& Geschiedenis() { return m_venster->Document().Geschiedenis(); }
+
+    QLineEdit* OpenEditor() {
+        for (QLineEdit* veld : Grid().viewport()->findChildren<QLineEdit*>())
+            if (veld->isVisible())
+                return veld;
+        return nullptr;
+    }
+    void TypInCel(const QString& tekst) {
+        QTest::keyClick(&Grid(), tekst.at(0).toLatin1());
+        QLineEdit* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, tekst.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+};
+
+struct TBewerking {
+    const char* stap; // the step's name as the menu shows it
+    TGroep groep;
+    std::function<void()> doe;
+};
+
+TEST_F(GeschiedenisTest, ElkeBewerkingIsEenStapDieTerugEnVooruitGaat) {
+    const TBewerking bewerkingen[] = {
+        {"Deurbreedte wijzigen", TGroep::Gebouwdefinitie,
+         [this] {
+             Klik(1, 1);
+             Klik(2, 1, Qt::ControlModifier);
+             Typ(Panel().Deurbreedte(), QStringLiteral("1,55"));
+         }},
+        {"Scheidingstype wijzigen", TGroep::Gebouwdefinitie,
+         [this] {
+             Klik(1, 2);
+             QTest::mouseClick(Panel().ScheidingsType()->findChildren<QRadioButton*>().at(1),
+                               Qt::LeftButton);
+         }},
+        {"Trappenhuis toevoegen", TGroep::Gebouwdefinitie,
+         [this] { Acties().TrappenhuisToevoegen->trigger(); }},
+        {"Trappenhuis verwijderen", TGroep::Gebouwdefinitie,
+         [this] {
+             KlikKolomkop(2);
+             Acties().TrappenhuisVerwijderen->trigger();
+         }},
+        {"Aantal personen wijzigen", TGroep::Scenarios,
+         [this] {
+             Klik(1, 2);
+             TypInCel(QStringLiteral("125"));
+         }},
+        {"Bedreigd maken", TGroep::Scenarios,
+         [this] {
+             Klik(2, 2);
+             Acties().TrapVerdBedreigd->trigger();
+         }},
+        {"Plakken", TGroep::Scenarios,
+         [this] {
+             Klik(1, 2);
+             Grid().setFocus();
+             Acties().Kopieren->trigger();
+             Klik(2, 3);
+             Acties().Plakken->trigger();
+         }},
+        {"Scenario toevoegen", TGroep::Scenarios,
+         [this] { Acties().ScenarioToevoegen->trigger(); }},
+        {"Beschrijving scenario wijzigen", TGroep::Scenarios,
+         [this] {
+             TVexaMemo* memo = Scenarios().Beschrijving();
+             memo->setFocus();
+             QTest::keyClicks(memo, QStringLiteral("Brand in de kantine"));
+         }},
+        {"Projectomschrijving wijzigen", TGroep::Projectgegevens,
+         [this] {
+             QTest::keyClicks(m_venster->ProjectgegevensPagina()->Veld(
+                                  TProjectgegevensPagina::ProjOmschrijving),
+                              QStringLiteral("Kantoor Noord"));
+         }},
+        {"Gebouwdefinitie wijzigen", TGroep::Gebouwdefinitie,
+         [this] {
+             m_antwoorden = {0};
+             QTest::mouseClick(Panel().Wijzigen(), Qt::LeftButton);
+         }},
+    };
+    for (const TBewerking& bewerking : bewerkingen) {
+        SCOPED_TRACE(bewerking.stap);
+        TearDown();
+        SetUp();
+        Bevestig(3, 4);
+        Vloer(0, 2).SetAantPers(77); // in cell (1, 2): something worth copying
+        m_venster->OpenGroep(bewerking.groep);
+        m_venster->Document().BeginGeschiedenis();
+        const std::string voor = Bytes();
+
+        bewerking.doe();
+        const std::string na = Bytes();
+        ASSERT_TRUE(na != voor) << "the edit changed nothing";
+        ASSERT_EQ(Geschiedenis().count(), 1) << "one edit, one step";
+        EXPECT_EQ(Acties().OngedaanMaken->text(),
+                  QStringLiteral("Ongedaan maken: %1").arg(QString::fromUtf8(bewerking.stap)));
+        EXPECT_TRUE(Acties().OngedaanMaken->isEnabled());
+        EXPECT_FALSE(Acties().Opnieuw->isEnabled());
+        EXPECT_TRUE(m_venster->Document().IsGewijzigd());
+
+        Acties().OngedaanMaken->trigger();
+        EXPECT_TRUE(Bytes() == voor);
+        EXPECT_FALSE(m_venster->Document().IsGewijzigd()) << "back at the state opened";
+        EXPECT_FALSE(Acties().OngedaanMaken->isEnabled());
+        EXPECT_EQ(Acties().Opnieuw->text(),
+                  QStringLiteral("Opnieuw: %1").arg(QString::fromUtf8(bewerking.stap)));
+        EXPECT_EQ(m_venster->Tabs()->count(), Gebouw().AantalScenarios() + 1);
+
+        Acties().Opnieuw->trigger();
+        EXPECT_TRUE(Bytes() == na);
+        EXPECT_TRUE(m_venster->Document().IsGewijzigd());
+    }
+}
+
+TEST_F(GeschiedenisTest, DeOpslaanvraagVolgtDeGeschiedenis) {
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("gebouw.zlk"));
+    m_venster->SetOpslaanBestandKeuze([&](QWidget*, const QString&) { return pad; });
+    Bevestig(2, 3);
+    ASSERT_TRUE(m_venster->Opslaan());
+    EXPECT_FALSE(Acties().OngedaanMaken->isEnabled()) << "saving starts a fresh history";
+    const std::string opgeslagen = Bytes();
+
+    Klik(1, 1);
+    Typ(Panel().Deurbreedte(), QStringLiteral("1,2"));
+    Klik(2, 2);
+    Typ(Panel().Deurbreedte(), QStringLiteral("1,4"));
+    ASSERT_EQ(Geschiedenis().count(), 2) << "another selection, another step";
+    Acties().OngedaanMaken->trigger();
+    EXPECT_TRUE(m_venster->Document().IsGewijzigd());
+    Acties().OngedaanMaken->trigger();
+    EXPECT_TRUE(Bytes() == opgeslagen);
+    EXPECT_FALSE(m_venster->Document().IsGewijzigd());
+    m_berichten.clear();
+    EXPECT_TRUE(m_venster->close()) << "no question when nothing differs from the file";
+    EXPECT_TRUE(m_berichten.empty());
+
+    m_venster->show();
+    Acties().Opnieuw->trigger();
+    EXPECT_TRUE(m_venster->Document().IsGewijzigd());
+    m_antwoorden = {-1}; // Annuleren
+    EXPECT_FALSE(m_venster->close());
+    EXPECT_EQ(m_berichten.size(), 1u);
+}
+
+TEST_F(GeschiedenisTest, TienduizendCellenZijnEenStap) {
+    Bevestig(100, 100);
+    m_venster->Document().BeginGeschiedenis();
+    const std::string voor = Bytes();
+    Grid().SelectRange({1, 1}, {100, 100});
+    Typ(Panel().Deurbreedte(), QStringLiteral("1,75"));
+    ASSERT_DOUBLE_EQ(Definitie(99, 99).Deurbreedte(), 1.75);
+    ASSERT_DOUBLE_EQ(Definitie(0, 1).Deurbreedte(), 1.75);
+    EXPECT_EQ(Geschiedenis().count(), 1);
+
+    Acties().OngedaanMaken->trigger();
+    EXPECT_TRUE(Bytes() == voor);
+    EXPECT_EQ(Panel().Deurbreedte()->text(), QStringLiteral("0,90"))
+        << "the panel shows the restored value of the still selected cells";
+}
+
+TEST_F(GeschiedenisTest, CtrlZInEenVeldMaaktEerstHetTypenOngedaan) {
+    m_venster->OpenGroep(TGroep::Projectgegevens);
+    TVexaStringEdit* veld =
+        m_venster->ProjectgegevensPagina()->Veld(TProjectgegevensPagina::ProjOmschrijving);
+    veld->setFocus();
+    QTest::keyClicks(veld, QStringLiteral("Kantoor"));
+    TVexaStringEdit* nummer =
+        m_venster->ProjectgegevensPagina()->Veld(TProjectgegevensPagina::ProjNummer);
+    nummer->setFocus();
+    QTest::keyClicks(nummer, QStringLiteral("P-12"));
+    ASSERT_EQ(Geschiedenis().count(), 2);
+
+    // The field's own typing goes first, and with it the step it made.
+    QTest::keyClick(nummer, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(nummer->text().isEmpty());
+    EXPECT_EQ(Project().Projectgegevens().ProjNummer(), "");
+    EXPECT_EQ(Geschiedenis().count(), 1);
+    // Then the document's steps.
+    QTest::keyClick(nummer, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Project().Projectgegevens().Omschrijving(), "");
+    EXPECT_TRUE(veld->text().isEmpty());
+    EXPECT_FALSE(m_venster->Document().IsGewijzigd());
+    QTest::keyClick(nummer, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Project().Projectgegevens().Omschrijving(), "Kantoor");
+    EXPECT_EQ(veld->text(), QStringLiteral("Kantoor"));
+}
+
+} // namespace
