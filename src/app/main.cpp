@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QTimer>
 
 #include <cstdio>
@@ -23,6 +26,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(ProductNaam));
     QApplication::setOrganizationName(QStringLiteral("Vexa"));
+
+    // Qt's own dialogs and standard buttons in the user's language, and in Dutch, the
+    // language of the rest of the program, where Qt has no translation for it.
+    auto* vertaling = new QTranslator(&app);
+    const QString map = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (vertaling->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"), map) ||
+        vertaling->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qt"),
+                        QStringLiteral("_"), map))
+        QApplication::installTranslator(vertaling);
 
     InstalleerPlatformFeiten(std::make_shared<TQtPlatformFeiten>());
     LeesGebruikersnaam();

@@ -104,8 +104,6 @@ TfrmMain::TfrmMain(QStringList argumenten, QWidget* parent)
       m_toonBericht(qOverload<QWidget*, const TBericht&>(&ShowMessageDialog)),
       m_kiesOpenBestand(&KiesOpenBestand), m_kiesOpslaanBestand(&KiesOpslaanBestand),
       m_toonFout(&ToonFoutVenster), m_toonInfo([](QWidget* eigenaar) { ToonAbout(eigenaar); }) {
-    setWindowTitle(
-        QStringLiteral("%1 %2").arg(QLatin1String(ProductNaam), QLatin1String(VersieTekst)));
     setWindowIcon(Icoon(QStringLiteral("zelk")));
     QFont lettertype(QStringLiteral("DejaVu Sans"));
     lettertype.setPixelSize(11);
@@ -567,6 +565,7 @@ void TfrmMain::Nieuw() {
     UpdateViewForGroup();
     UpdateActions();
     m_document->BeginGeschiedenis();
+    WerkTitelBij();
 }
 
 void TfrmMain::Openen() {
@@ -585,7 +584,9 @@ bool TfrmMain::OpenProjectFile(const QString& pad) {
     try {
         nieuw->LoadFromFile(Bestandsnaam(pad));
     } catch (const std::exception& fout) {
-        m_toonFout(this, QString::fromStdString(fout.what()));
+        // The reader's own words stay below the Dutch line: they tell support what is wrong.
+        m_toonFout(this, QStringLiteral("Het projectbestand %1 kan niet worden geopend.\n%2")
+                             .arg(QFileInfo(pad).fileName(), QString::fromStdString(fout.what())));
         return false;
     }
     OpenGroep(TGroep::Projectgegevens);
@@ -596,6 +597,7 @@ bool TfrmMain::OpenProjectFile(const QString& pad) {
     UpdateViewForGroup();
     UpdateActions();
     m_document->BeginGeschiedenis();
+    WerkTitelBij();
     return true;
 }
 
@@ -617,6 +619,7 @@ bool TfrmMain::Opslaan() {
     if (!SchrijfNaar(m_currentFileName))
         return false;
     m_document->BeginGeschiedenis();
+    WerkTitelBij();
     ShowProject(false);
     return true;
 }
@@ -629,6 +632,7 @@ bool TfrmMain::OpslaanAls() {
         return false;
     m_currentFileName = pad;
     m_document->BeginGeschiedenis();
+    WerkTitelBij();
     ShowProject(false);
     return true;
 }
@@ -741,7 +745,19 @@ void TfrmMain::Opnieuw() {
     m_document->Geschiedenis().redo();
 }
 
+void TfrmMain::WerkTitelBij() {
+    QString naam = m_currentFileName.isEmpty() ? QStringLiteral("Naamloos")
+                                               : QFileInfo(m_currentFileName).fileName();
+    // "[*]" is the marker's place holder; one in the file name itself is doubled to stay text.
+    naam.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowFilePath(m_currentFileName);
+    setWindowTitle(QStringLiteral("%1[*] - %2 %3")
+                       .arg(naam, QLatin1String(ProductNaam), QLatin1String(VersieTekst)));
+    setWindowModified(m_document->IsGewijzigd());
+}
+
 void TfrmMain::WerkGeschiedenisActiesBij() {
+    WerkTitelBij();
     const QUndoStack& geschiedenis = m_document->Geschiedenis();
     const TActies& a = m_acties;
     a.OngedaanMaken->setEnabled(geschiedenis.canUndo());

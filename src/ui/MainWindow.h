@@ -153,6 +153,8 @@ private:
     void Opnieuw();
     void OpHersteld();
     void WerkGeschiedenisActiesBij();
+    // Caption: the file name (or "Naamloos") with the unsaved-changes marker, then the program.
+    void WerkTitelBij();
 
     // Not a child object: the views, which read the project, go before it.
     std::unique_ptr<TProjectDocument> m_document;

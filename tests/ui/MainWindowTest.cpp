@@ -234,7 +234,28 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
               (QStringList{"Knippen", "Kopiëren", "Plakken", "Trappenhuis toevoegen",
                            "Trappenhuis verwijderen", "Scenario toevoegen", "Scenario verwijderen",
                            "Bedreigd", "Beïnvloed", "Geen dreiging of invloed"}));
-    EXPECT_EQ(m_venster->windowTitle(), QStringLiteral("Zelk V2.10"));
+}
+
+TEST_F(MainWindowTest, TheCaptionNamesTheFileAndMarksUnsavedChanges) {
+    EXPECT_EQ(m_venster->windowTitle(), QStringLiteral("Naamloos[*] - Zelk V2.10"));
+    EXPECT_FALSE(m_venster->isWindowModified());
+    TypInOmschrijving(QStringLiteral("Kantoor"));
+    EXPECT_TRUE(m_venster->isWindowModified());
+
+    m_opslaanPad = Pad(QStringLiteral("kantoor [*] west.zlk"));
+    ASSERT_TRUE(m_venster->Opslaan());
+    EXPECT_EQ(m_venster->windowTitle(),
+              QStringLiteral("kantoor [*][*] west.zlk[*] - Zelk V2.10"))
+        << "a marker in the file name stays text";
+    EXPECT_FALSE(m_venster->isWindowModified());
+    TypInOmschrijving(QStringLiteral(" Noord"));
+    EXPECT_TRUE(m_venster->isWindowModified());
+    m_venster->Acties().OngedaanMaken->trigger();
+    EXPECT_FALSE(m_venster->isWindowModified()) << "back at the saved state";
+
+    m_antwoorden = {1};
+    m_venster->Nieuw();
+    EXPECT_EQ(m_venster->windowTitle(), QStringLiteral("Naamloos[*] - Zelk V2.10"));
 }
 
 TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
@@ -451,7 +472,11 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
         m_fouten.clear();
         EXPECT_FALSE(m_venster->OpenProjectFile(bestand.fileName()));
         ASSERT_EQ(m_fouten.size(), 1);
-        EXPECT_FALSE(m_fouten[0].isEmpty());
+        const QStringList regels = m_fouten[0].split(QLatin1Char('\n'));
+        ASSERT_GE(regels.size(), 2);
+        EXPECT_EQ(regels[0], QStringLiteral("Het projectbestand %1 kan niet worden geopend.")
+                                 .arg(QLatin1String(geval.naam)));
+        EXPECT_FALSE(regels[1].isEmpty()) << "the reader's own message follows";
         EXPECT_EQ(&m_venster->Project(), open);
         EXPECT_EQ(m_venster->CurrentFileName(), goed);
         EXPECT_EQ(Veldtekst(TProjectgegevensPagina::ProjOmschrijving), QStringLiteral("Eerste"));
