@@ -120,13 +120,15 @@ TActies MaakActies(QObject* e) {
     return a;
 }
 
-void BouwMenus(QMenuBar* balk, const TActies& a) {
+void BouwMenus(QMenuBar* balk, const TActies& a, QMenu* recenteBestanden) {
     QMenu* bestand = balk->addMenu(QStringLiteral("&Bestand"));
     bestand->addActions({a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs});
     bestand->addSeparator();
     bestand->addActions({a.PrintDlg, a.FilePrintPreview});
     bestand->addSeparator();
     bestand->addAction(a.ExportTussenRes);
+    bestand->addSeparator();
+    bestand->addMenu(recenteBestanden);
     bestand->addSeparator();
     bestand->addAction(a.FileExit);
 

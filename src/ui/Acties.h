@@ -47,7 +47,8 @@ TActies MaakActies(QObject* eigenaar);
 // A hint "short | long": the short part becomes the tooltip, the long part the status text.
 void ZetHint(QAction* actie, const QString& hint);
 
-void BouwMenus(QMenuBar* balk, const TActies& acties);
+// `recenteBestanden` is the window's own submenu, filled when it opens.
+void BouwMenus(QMenuBar* balk, const TActies& acties, QMenu* recenteBestanden);
 void BouwWerkbalk(QToolBar* balk, const TActies& acties);
 // The context menu of the stair-floor grid and of the tab bar.
 QMenu* MaakContextMenu(QWidget* eigenaar, const TActies& acties);

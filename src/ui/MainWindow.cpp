@@ -7,6 +7,7 @@
 #include "help/Help.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
+#include "settings/RecenteBestanden.h"
 #include "ui/About.h"
 #include "ui/Iconen.h"
 #include "ui/Opdrachtregel.h"
@@ -17,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -128,7 +130,14 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::BouwVenster() {
-    BouwMenus(menuBar(), m_acties);
+    m_recenteBestanden = new QMenu(QStringLiteral("&Recente bestanden"), this);
+    m_recenteBestanden->setObjectName(QStringLiteral("mnuRecenteBestanden"));
+    m_recenteBestanden->menuAction()->setStatusTip(
+        QStringLiteral("Een van de laatst geopende of opgeslagen projecten openen"));
+    m_recenteBestanden->setToolTipsVisible(true);
+    // Built anew each time it opens, so that a file removed meanwhile shows as missing.
+    connect(m_recenteBestanden, &QMenu::aboutToShow, this, &TfrmMain::VulRecenteBestanden);
+    BouwMenus(menuBar(), m_acties, m_recenteBestanden);
 
     auto* werkbalk = addToolBar(QStringLiteral("Werkbalk"));
     werkbalk->setObjectName(QStringLiteral("Werkbalk"));
@@ -592,6 +601,7 @@ bool TfrmMain::OpenProjectFile(const QString& pad) {
     OpenGroep(TGroep::Projectgegevens);
     VervangProject(std::move(nieuw));
     m_currentFileName = pad;
+    TRecenteBestanden::Voeg(pad);
     ClearInputs();
     ShowProject(true);
     UpdateViewForGroup();
@@ -608,6 +618,7 @@ bool TfrmMain::SchrijfNaar(const QString& pad) {
         m_toonFout(this, QString::fromStdString(fout.what()));
         return false;
     }
+    TRecenteBestanden::Voeg(pad);
     return true;
 }
 
@@ -743,6 +754,50 @@ void TfrmMain::Opnieuw() {
     if (!ValidateInputs())
         return;
     m_document->Geschiedenis().redo();
+}
+
+void TfrmMain::VulRecenteBestanden() {
+    m_recenteBestanden->clear();
+    const QStringList lijst = TRecenteBestanden::Lijst();
+    bool ontbrekend = false;
+    int nummer = 0;
+    for (const QString& pad : lijst) {
+        ++nummer;
+        const bool bestaat = QFileInfo::exists(pad);
+        ontbrekend = ontbrekend || !bestaat;
+        QString naam = QFileInfo(pad).fileName();
+        naam.replace(QLatin1Char('&'), QLatin1String("&&"));
+        // Access keys 1 to 8, as in every program with such a list.
+        QAction* actie = m_recenteBestanden->addAction(
+            QStringLiteral("&%1 %2%3").arg(nummer).arg(
+                naam, bestaat ? QString() : QStringLiteral(" (niet gevonden)")));
+        actie->setToolTip(QDir::toNativeSeparators(pad));
+        actie->setStatusTip(QDir::toNativeSeparators(pad));
+        actie->setEnabled(bestaat);
+        connect(actie, &QAction::triggered, this, [this, pad] { OpenRecentBestand(pad); });
+    }
+    if (lijst.isEmpty()) {
+        m_recenteBestanden->addAction(QStringLiteral("(geen)"))->setEnabled(false);
+        return;
+    }
+    m_recenteBestanden->addSeparator();
+    QAction* opruimen =
+        m_recenteBestanden->addAction(QStringLiteral("Niet gevonden bestanden verwijderen"));
+    opruimen->setStatusTip(
+        QStringLiteral("De bestanden die niet meer bestaan uit deze lijst verwijderen"));
+    opruimen->setEnabled(ontbrekend);
+    connect(opruimen, &QAction::triggered, this, [] { TRecenteBestanden::VerwijderOntbrekende(); });
+    QAction* wissen = m_recenteBestanden->addAction(QStringLiteral("Lijst wissen"));
+    wissen->setStatusTip(QStringLiteral("Alle bestanden uit deze lijst verwijderen"));
+    connect(wissen, &QAction::triggered, this, [] { TRecenteBestanden::Wis(); });
+}
+
+void TfrmMain::OpenRecentBestand(const QString& pad) {
+    if (m_document->IsGewijzigd() && AskSaveFirst() == -1)
+        return;
+    if (!ValidateInputs())
+        return;
+    OpenProjectFile(pad);
 }
 
 void TfrmMain::WerkTitelBij() {

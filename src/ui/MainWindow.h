@@ -83,6 +83,9 @@ public:
     bool GridCopied() const { return m_gridCopied; }
     // The context menu of the grid and of the tab bar.
     QMenu* ContextMenu() const { return m_contextMenu; }
+    QMenu* RecenteBestandenMenu() const { return m_recenteBestanden; }
+    // Opens a project of the recent-files list, as Openen does after its dialog.
+    void OpenRecentBestand(const QString& pad);
     const TActies& Acties() const { return m_acties; }
 
     // ---- Steps the other views call ----
@@ -155,6 +158,7 @@ private:
     void WerkGeschiedenisActiesBij();
     // Caption: the file name (or "Naamloos") with the unsaved-changes marker, then the program.
     void WerkTitelBij();
+    void VulRecenteBestanden();
 
     // Not a child object: the views, which read the project, go before it.
     std::unique_ptr<TProjectDocument> m_document;
@@ -180,6 +184,7 @@ private:
     QTabBar* m_tabs = nullptr;
     QWidget* m_gridPlaats = nullptr;
     QMenu* m_contextMenu = nullptr;
+    QMenu* m_recenteBestanden = nullptr;
 
     TBerichtFunctie m_toonBericht;
     TBestandKeuze m_kiesOpenBestand;

@@ -4,6 +4,7 @@
 #include "controls/VexaMemo.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
+#include "settings/RecenteBestanden.h"
 #include "support/TestPlatform.h"
 #include "ui/ProjectgegevensPagina.h"
 
@@ -194,7 +195,8 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
     EXPECT_EQ(
         Opschriften(menus[0]->menu()->actions()),
         (QStringList{"Nieuw", "&Open...", "Opslaan", "Opslaan Als...", "-", "Afdrukken...",
-                     "Afdrukvoorbeeld", "-", "Exporteer tussenresultaten", "-", "Afsluiten"}));
+                     "Afdrukvoorbeeld", "-", "Exporteer tussenresultaten", "-",
+                     "&Recente bestanden", "-", "Afsluiten"}));
     EXPECT_EQ(
         Opschriften(menus[1]->menu()->actions()),
         (QStringList{"Ongedaan maken", "Opnieuw", "-", "Knippen", "Kopiëren", "Plakken", "-",
@@ -234,6 +236,41 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
               (QStringList{"Knippen", "Kopiëren", "Plakken", "Trappenhuis toevoegen",
                            "Trappenhuis verwijderen", "Scenario toevoegen", "Scenario verwijderen",
                            "Bedreigd", "Beïnvloed", "Geen dreiging of invloed"}));
+}
+
+TEST_F(MainWindowTest, RecentFilesKeepTheLastEightNewestFirstAndGreyOutMissingOnes) {
+    TRecenteBestanden::Wis();
+    QStringList paden;
+    for (int i = 1; i <= 10; ++i) {
+        paden << BewaarVoorbeeld(QStringLiteral("project %1.zlk").arg(i));
+        ASSERT_TRUE(m_venster->OpenProjectFile(paden.back()));
+    }
+    ASSERT_TRUE(m_venster->OpenProjectFile(paden[4])) << "opened again: to the top, once";
+    QMenu* menu = m_venster->RecenteBestandenMenu();
+    emit menu->aboutToShow();
+    QStringList teksten = Opschriften(menu->actions());
+    EXPECT_EQ(teksten, (QStringList{"&1 project 5.zlk", "&2 project 10.zlk", "&3 project 9.zlk",
+                                    "&4 project 8.zlk", "&5 project 7.zlk", "&6 project 6.zlk",
+                                    "&7 project 4.zlk", "&8 project 3.zlk", "-",
+                                    "Niet gevonden bestanden verwijderen", "Lijst wissen"}));
+    EXPECT_FALSE(menu->actions()[9]->isEnabled()) << "nothing missing yet";
+
+    ASSERT_TRUE(QFile::remove(paden[8]));
+    emit menu->aboutToShow();
+    QAction* weg = menu->actions()[2];
+    EXPECT_EQ(weg->text(), QStringLiteral("&3 project 9.zlk (niet gevonden)"));
+    EXPECT_FALSE(weg->isEnabled());
+    ASSERT_TRUE(menu->actions()[9]->isEnabled());
+    menu->actions()[9]->trigger();
+    EXPECT_EQ(TRecenteBestanden::Lijst().size(), 7);
+    EXPECT_FALSE(TRecenteBestanden::Lijst().contains(paden[8]));
+
+    // An entry opens its project.
+    emit menu->aboutToShow();
+    menu->actions()[3]->trigger(); // project 7
+    EXPECT_EQ(m_venster->CurrentFileName(), paden[6]);
+    EXPECT_EQ(TRecenteBestanden::Lijst().front(), paden[6]);
+    TRecenteBestanden::Wis();
 }
 
 TEST_F(MainWindowTest, TheCaptionNamesTheFileAndMarksUnsavedChanges) {
