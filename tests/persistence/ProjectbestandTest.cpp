@@ -523,6 +523,52 @@ TEST_F(ProjectbestandGeval, ExitDoorsTravelInAnExtraSectionOnlyWhenSet) {
               "List index out of bounds (2)");
 }
 
+// Whatever the model accepts, the file carries back: a project with every count, every
+// enumeration and the persons at their highest, and reals at the edge of what the file can
+// write, saves and opens again to the same values.
+TEST_F(ProjectbestandGeval, AProjectAtEveryLimitOfTheModelSavesAndOpensAgain) {
+    namespace g = projectgrenzen;
+    TProject project;
+    project.Bevestig(rekenmethode::Nen6089, g::MaxTrappenhuizen, g::MaxVerdiepingen);
+    TGebouw& gebouw = project.Gebouw();
+    EXPECT_FALSE(gebouw.KanTrappenhuisToevoegen());
+    EXPECT_THROW(gebouw.VoegTrappenhuisIn(0), EZelkFout);
+    for (int t = 0; t < gebouw.AantalTrappenhuizen(); ++t) {
+        TTrappenhuisDefinitie& d = gebouw.TrappenhuisDefinitie(t);
+        d.SetToetsMaxOntrTijd(ToetsMaxOntrTijdTeksten.size() - 1);
+        d.SetBBKolomAB(BBKolomABTeksten.size() - 1);
+        d.SetEnkeleDeurUitgang(EnkeleDeurTeksten.size() - 1);
+        d.SetOpeningshoekUitgang(OpeningshoekTeksten.size() - 1);
+        d.SetDeurbrUitg(g::MaxReeel);
+        d.SetOppVloerTrappenh(-g::MaxReeel);
+        for (int v = 0; v < d.AantalVerdiepingen(); ++v) {
+            TTrapVerdDefinitie& f = d.Verdieping(v);
+            f.SetScheidingsType(ScheidingsTypeTeksten.size() - 1);
+            f.SetEnkeleDeur(EnkeleDeurTeksten.size() - 1);
+            f.SetOpeningshoek(OpeningshoekTeksten.size() - 1);
+            f.SetBijeenkomstFunctie(BijeenkomstFunctieTeksten.size() - 1);
+            f.SetOppMiddenBordes(4.9e-324);
+        }
+    }
+    TTrappenhuis& t = gebouw.Scenario(0).Trappenhuis(g::MaxTrappenhuizen - 1);
+    t.SetFaseringstijd(FaseringstijdTeksten.size() - 1);
+    t.SchrijfVoldoetAanNorm(VoldoetAanNormTeksten.size() - 1);
+    for (int v = 0; v < t.AantalVerdiepingen(); ++v) {
+        t.Verdieping(v).SetAantPers(g::MaxPersonen);
+        t.Verdieping(v).SetStatus(StatusTeksten.size() - 1);
+        t.Verdieping(v).SchrijfVoldoetAanNorm(VoldoetAanNormTeksten.size() - 1);
+    }
+    // A cell that took 15000 persons used to be saved into a file that would not open.
+    EXPECT_THROW(t.Verdieping(1).SetAantPers(15000), EZelkFout);
+
+    const std::string bestand = m_map.Bestand("grenzen.zlk");
+    project.SaveToFile(bestand);
+    std::unique_ptr<TProject> geladen;
+    ASSERT_NO_THROW(geladen = OpenProject(bestand));
+    VerwachtGelijk(project, *geladen);
+    EXPECT_EQ(geladen->Gebouw().Scenario(0).Trappenhuis(99).Verdieping(1).AantPers(), 9999);
+}
+
 TEST_F(ProjectbestandGeval, TextsAreWindows1252InTheFileAndLineBreaksBecomeBlanks) {
     const std::string bestand = Opgeslagen(rekenmethode::Bbl, [](TProject& p) {
         p.Projectgegevens().SetPlaats("Café € ‰");
