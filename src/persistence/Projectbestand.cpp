@@ -153,8 +153,11 @@ void LeesUitgangsdeuren(TGebouw& gebouw, IReader& reader) {
 }
 
 // Whether a section of the given name follows at the top level. Whatever else may follow the
-// building is not ours to read, so an unexpected line there is no error. The binary format
-// keeps no section names; there the one section that can follow the building is taken.
+// building is not ours to read, so a line there that starts no section is no error. Once a
+// section has begun, though, damage in it is an error like anywhere else: passing over it
+// would load the stairwells with the initial exit door, which changes their capacity. The
+// binary format keeps no section names; there the one section that can follow the building
+// is taken, and anything that follows is that section.
 bool VolgtSectie(IReader& reader, const std::string& naam) {
     if (reader.AtSectionEnd())
         return false;
@@ -162,8 +165,10 @@ bool VolgtSectie(IReader& reader, const std::string& naam) {
     std::string gevonden;
     try {
         reader.PeekSection(id, gevonden);
-    } catch (const ERWError&) {
-        return false;
+    } catch (const ERWWrongItem& fout) {
+        if (fout.Verwacht() == "StartSection" && !dynamic_cast<const TBinReader*>(&reader))
+            return false;
+        throw;
     }
     return gevonden == naam || (gevonden.empty() && dynamic_cast<const TBinReader*>(&reader));
 }
