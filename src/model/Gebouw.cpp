@@ -1,5 +1,6 @@
 #include "model/Gebouw.h"
 
+#include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 
@@ -8,16 +9,52 @@ TTrapVerdDefinitie::TTrapVerdDefinitie(TTrappenhuisDefinitie& trappenhuis, bool 
 
 std::uint8_t TTrapVerdDefinitie::RekenMethode() const { return m_trappenhuis->Gebouw().RekenMethode(); }
 
-void TTrapVerdDefinitie::SetDeurbreedte(double waarde) { m_deurbreedte = waarde; m_gewijzigd = true; }
-void TTrapVerdDefinitie::SetTrapbreedte(double waarde) { m_trapbreedte = waarde; m_gewijzigd = true; }
-void TTrapVerdDefinitie::SetAantrede(double waarde) { m_aantrede = waarde; m_gewijzigd = true; }
-void TTrapVerdDefinitie::SetOppBovenBordes(double waarde) { m_oppBovenBordes = waarde; m_gewijzigd = true; }
-void TTrapVerdDefinitie::SetOppMiddenBordes(double waarde) { m_oppMiddenBordes = waarde; m_gewijzigd = true; }
+void TTrapVerdDefinitie::SetDeurbreedte(double waarde) {
+    ControleerReeel("Deurbreedte", waarde);
+    m_deurbreedte = waarde;
+    m_gewijzigd = true;
+}
+void TTrapVerdDefinitie::SetTrapbreedte(double waarde) {
+    ControleerReeel("Trapbreedte", waarde);
+    m_trapbreedte = waarde;
+    m_gewijzigd = true;
+}
+void TTrapVerdDefinitie::SetAantrede(double waarde) {
+    ControleerReeel("Aantrede", waarde);
+    m_aantrede = waarde;
+    m_gewijzigd = true;
+}
+void TTrapVerdDefinitie::SetOppBovenBordes(double waarde) {
+    ControleerReeel("OppBovenBordes", waarde);
+    m_oppBovenBordes = waarde;
+    m_gewijzigd = true;
+}
+void TTrapVerdDefinitie::SetOppMiddenBordes(double waarde) {
+    ControleerReeel("OppMiddenBordes", waarde);
+    m_oppMiddenBordes = waarde;
+    m_gewijzigd = true;
+}
 void TTrapVerdDefinitie::SetAantalTreden(std::int32_t waarde) { m_aantalTreden = waarde; m_gewijzigd = true; }
-void TTrapVerdDefinitie::SetScheidingsType(std::uint8_t waarde) { m_scheidingsType = waarde; m_gewijzigd = true; }
-void TTrapVerdDefinitie::SetEnkeleDeur(std::uint8_t waarde) { m_enkeleDeur = waarde; m_gewijzigd = true; }
-void TTrapVerdDefinitie::SetOpeningshoek(std::uint8_t waarde) { m_openingshoek = waarde; m_gewijzigd = true; }
-void TTrapVerdDefinitie::SetBijeenkomstFunctie(std::uint8_t waarde) { m_bijeenkomstFunctie = waarde; m_gewijzigd = true; }
+void TTrapVerdDefinitie::SetScheidingsType(std::uint8_t waarde) {
+    ControleerKeuze("ScheidingsType", waarde, ScheidingsTypeTeksten);
+    m_scheidingsType = waarde;
+    m_gewijzigd = true;
+}
+void TTrapVerdDefinitie::SetEnkeleDeur(std::uint8_t waarde) {
+    ControleerKeuze("EnkeleDeur", waarde, EnkeleDeurTeksten);
+    m_enkeleDeur = waarde;
+    m_gewijzigd = true;
+}
+void TTrapVerdDefinitie::SetOpeningshoek(std::uint8_t waarde) {
+    ControleerKeuze("Openingshoek", waarde, OpeningshoekTeksten);
+    m_openingshoek = waarde;
+    m_gewijzigd = true;
+}
+void TTrapVerdDefinitie::SetBijeenkomstFunctie(std::uint8_t waarde) {
+    ControleerKeuze("BijeenkomstFunctie", waarde, BijeenkomstFunctieTeksten);
+    m_bijeenkomstFunctie = waarde;
+    m_gewijzigd = true;
+}
 
 TTrappenhuisDefinitie::TTrappenhuisDefinitie(TGebouw& gebouw) : m_gebouw(&gebouw) {
     const int aantal = gebouw.AantalVerdiepingen();
@@ -27,13 +64,41 @@ TTrappenhuisDefinitie::TTrappenhuisDefinitie(TGebouw& gebouw) : m_gebouw(&gebouw
 }
 
 void TTrappenhuisDefinitie::SetNaam(const std::string& waarde) { m_naam = waarde; m_gewijzigd = true; }
-void TTrappenhuisDefinitie::SetDeurbrUitg(double waarde) { m_deurbrUitg = waarde; m_gewijzigd = true; }
-void TTrappenhuisDefinitie::SetOppVloerTrappenh(double waarde) { m_oppVloerTrappenh = waarde; m_gewijzigd = true; }
-void TTrappenhuisDefinitie::SetToetsMaxOntrTijd(std::uint8_t waarde) { m_toetsMaxOntrTijd = waarde; m_gewijzigd = true; }
-void TTrappenhuisDefinitie::SetBBKolomAB(std::uint8_t waarde) { m_bbKolomAB = waarde; m_gewijzigd = true; }
-void TTrappenhuisDefinitie::SetHoogteVerschilTrap(std::uint8_t waarde) { m_hoogteVerschilTrap = waarde; m_gewijzigd = true; }
-void TTrappenhuisDefinitie::SetEnkeleDeurUitgang(std::uint8_t waarde) { m_enkeleDeurUitgang = waarde; m_gewijzigd = true; }
-void TTrappenhuisDefinitie::SetOpeningshoekUitgang(std::uint8_t waarde) { m_openingshoekUitgang = waarde; m_gewijzigd = true; }
+void TTrappenhuisDefinitie::SetDeurbrUitg(double waarde) {
+    ControleerReeel("DeurbrUitg", waarde);
+    m_deurbrUitg = waarde;
+    m_gewijzigd = true;
+}
+void TTrappenhuisDefinitie::SetOppVloerTrappenh(double waarde) {
+    ControleerReeel("OppVloerTrappenh", waarde);
+    m_oppVloerTrappenh = waarde;
+    m_gewijzigd = true;
+}
+void TTrappenhuisDefinitie::SetToetsMaxOntrTijd(std::uint8_t waarde) {
+    ControleerKeuze("ToetsMaxOntrTijd", waarde, ToetsMaxOntrTijdTeksten);
+    m_toetsMaxOntrTijd = waarde;
+    m_gewijzigd = true;
+}
+void TTrappenhuisDefinitie::SetBBKolomAB(std::uint8_t waarde) {
+    ControleerKeuze("BBKolomAB", waarde, BBKolomABTeksten);
+    m_bbKolomAB = waarde;
+    m_gewijzigd = true;
+}
+void TTrappenhuisDefinitie::SetHoogteVerschilTrap(std::uint8_t waarde) {
+    ControleerKeuze("HoogteVerschilTrap", waarde, HoogteVerschilTrapTeksten);
+    m_hoogteVerschilTrap = waarde;
+    m_gewijzigd = true;
+}
+void TTrappenhuisDefinitie::SetEnkeleDeurUitgang(std::uint8_t waarde) {
+    ControleerKeuze("EnkeleDeurUitgang", waarde, EnkeleDeurTeksten);
+    m_enkeleDeurUitgang = waarde;
+    m_gewijzigd = true;
+}
+void TTrappenhuisDefinitie::SetOpeningshoekUitgang(std::uint8_t waarde) {
+    ControleerKeuze("OpeningshoekUitgang", waarde, OpeningshoekTeksten);
+    m_openingshoekUitgang = waarde;
+    m_gewijzigd = true;
+}
 
 int TTrappenhuisDefinitie::MaxOntruimingstijdStappen() const {
     switch (m_toetsMaxOntrTijd) {
@@ -55,10 +120,30 @@ TGebouw::~TGebouw() = default;
 
 std::uint8_t TGebouw::RekenMethode() const { return m_project->Projectgegevens().RekenMethode(); }
 
-void TGebouw::SetAantalVerdiepingen(std::int32_t waarde) { m_aantalVerdiepingen = waarde; m_gewijzigd = true; }
+void TGebouw::SetAantalVerdiepingen(std::int32_t waarde) {
+    namespace g = projectgrenzen;
+    // Stairwells and scenarios hold one floor per floor of the building from their creation.
+    if (waarde != m_aantalVerdiepingen && (!m_trappenhuizen.empty() || !m_scenarios.empty()))
+        throw EBuitenBereik("The number of floors of a laid-out building cannot change");
+    ControleerBereik("AantalVerdiepingen", waarde, m_project->Bevestigd() ? g::MinVerdiepingen : 0,
+                     g::MaxVerdiepingen);
+    m_aantalVerdiepingen = waarde;
+    m_gewijzigd = true;
+}
+
+void TGebouw::ControleerIndeling(int aantalTrappenhuizen, int aantalVerdiepingen) const {
+    namespace g = projectgrenzen;
+    if (!m_trappenhuizen.empty() || !m_scenarios.empty())
+        throw EBuitenBereik("The building is laid out already");
+    ControleerBereik("AantalTrappenhuizen", aantalTrappenhuizen, g::MinTrappenhuizen,
+                     g::MaxTrappenhuizen);
+    ControleerBereik("AantalVerdiepingen", aantalVerdiepingen, g::MinVerdiepingen,
+                     g::MaxVerdiepingen);
+}
 
 void TGebouw::MaakIndeling(int aantalTrappenhuizen, int aantalVerdiepingen) {
     if (m_project->Bevestigd()) {
+        ControleerIndeling(aantalTrappenhuizen, aantalVerdiepingen);
         m_aantalVerdiepingen = aantalVerdiepingen;
         for (int k = 1; k <= aantalTrappenhuizen; ++k) {
             auto definitie = std::make_unique<TTrappenhuisDefinitie>(*this);
@@ -72,7 +157,17 @@ void TGebouw::MaakIndeling(int aantalTrappenhuizen, int aantalVerdiepingen) {
     m_gewijzigd = true;
 }
 
+bool TGebouw::KanTrappenhuisToevoegen() const {
+    return m_project->Bevestigd() && AantalTrappenhuizen() < projectgrenzen::MaxTrappenhuizen;
+}
+
 void TGebouw::VoegTrappenhuisIn(int index) {
+    if (!m_project->Bevestigd())
+        throw EBuitenBereik("An unconfirmed building has no stairwells");
+    if (!KanTrappenhuisToevoegen())
+        throw EBuitenBereik("A building holds at most " +
+                            std::to_string(projectgrenzen::MaxTrappenhuizen) + " stairwells");
+    ControleerBereik("the position of a new stairwell", index, 0, AantalTrappenhuizen());
     auto definitie = std::make_unique<TTrappenhuisDefinitie>(*this);
     definitie->SetNaam("Trappenhuis " + std::to_string(AantalTrappenhuizen() + 1));
     m_trappenhuizen.insert(m_trappenhuizen.begin() + index, std::move(definitie));
@@ -80,17 +175,27 @@ void TGebouw::VoegTrappenhuisIn(int index) {
 }
 
 void TGebouw::VerwijderTrappenhuis(int index) {
+    ControleerIndex("Trappenhuizen", index, AantalTrappenhuizen());
+    if (AantalTrappenhuizen() <= projectgrenzen::MinTrappenhuizen)
+        throw EBuitenBereik("A building keeps at least " +
+                            std::to_string(projectgrenzen::MinTrappenhuizen) + " stairwell");
     m_trappenhuizen.erase(m_trappenhuizen.begin() + index);
     m_gewijzigd = true;
 }
 
 TScenario& TGebouw::VoegScenarioToe() {
+    if (!m_project->Bevestigd())
+        throw EBuitenBereik("An unconfirmed building has no scenarios");
     m_scenarios.push_back(std::make_unique<TScenario>(*this));
     m_gewijzigd = true;
     return *m_scenarios.back();
 }
 
 void TGebouw::VerwijderScenario(int index) {
+    ControleerIndex("Scenarios", index, AantalScenarios());
+    if (AantalScenarios() <= projectgrenzen::MinScenarios)
+        throw EBuitenBereik("A building keeps at least " +
+                            std::to_string(projectgrenzen::MinScenarios) + " scenario");
     m_scenarios.erase(m_scenarios.begin() + index);
     m_gewijzigd = true;
 }
@@ -102,6 +207,8 @@ std::string TGebouw::Verdiepingsnaam(int verdieping) const {
 }
 
 void TGebouw::SetVerdiepingsnaam(int verdieping, const std::string& naam) {
+    ControleerIndex("Verdiepingsnamen", verdieping, m_aantalVerdiepingen);
+    // The list of an older file may be short; the names in between read as empty.
     if (verdieping >= static_cast<int>(m_verdiepingsnamen.size()))
         m_verdiepingsnamen.resize(static_cast<size_t>(verdieping) + 1);
     m_verdiepingsnamen[static_cast<size_t>(verdieping)] = naam;

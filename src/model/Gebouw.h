@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/Enums.h"
+#include "model/Grenzen.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,8 @@ public:
     bool BovenbordesBeperkt() const { return m_bovenbordesBeperkt; }
     bool Gewijzigd() const { return m_gewijzigd; }
 
+    // Reals must be finite numbers the file can carry, enumerations positions of their table
+    // (model/Grenzen.h); anything else raises EBuitenBereik and changes nothing.
     void SetDeurbreedte(double waarde);
     void SetTrapbreedte(double waarde);
     void SetAantrede(double waarde);
@@ -99,6 +102,7 @@ public:
     std::uint8_t OpeningshoekUitgang() const { return m_openingshoekUitgang; }
     bool Gewijzigd() const { return m_gewijzigd; }
 
+    // Reals and enumerations are checked as in TTrapVerdDefinitie.
     void SetNaam(const std::string& waarde);
     void SetDeurbrUitg(double waarde);
     void SetOppVloerTrappenh(double waarde);
@@ -156,25 +160,35 @@ public:
     std::uint8_t RekenMethode() const;
 
     std::int32_t AantalVerdiepingen() const { return m_aantalVerdiepingen; }
+    // Only while the building has no stairwells or scenarios, as opening a file does.
     void SetAantalVerdiepingen(std::int32_t waarde);
     bool Gewijzigd() const { return m_gewijzigd; }
     void SetGewijzigd(bool waarde) { m_gewijzigd = waarde; }
 
+    // The structural operations keep the building within the limits of model/Grenzen.h and
+    // raise EBuitenBereik, changing nothing, for a count or an index outside them.
     void MaakIndeling(int aantalTrappenhuizen, int aantalVerdiepingen);
+    // Refuses what MaakIndeling would refuse on this building, changing nothing.
+    void ControleerIndeling(int aantalTrappenhuizen, int aantalVerdiepingen) const;
 
     int AantalTrappenhuizen() const { return static_cast<int>(m_trappenhuizen.size()); }
     TTrappenhuisDefinitie& TrappenhuisDefinitie(int index) const { return *m_trappenhuizen.at(index); }
+    // Confirmed and below the maximum of stairwells.
+    bool KanTrappenhuisToevoegen() const;
     void VoegTrappenhuisIn(int index);
+    // At least one stairwell stays.
     void VerwijderTrappenhuis(int index);
 
     int AantalScenarios() const { return static_cast<int>(m_scenarios.size()); }
     TScenario& Scenario(int index) const { return *m_scenarios.at(index); }
+    // Only a confirmed building has scenarios; at least one stays.
     TScenario& VoegScenarioToe();
     void VerwijderScenario(int index);
 
     // Floor names; a name missing from a short list (an older file) reads as empty.
     const std::vector<std::string>& Verdiepingsnamen() const { return m_verdiepingsnamen; }
     std::string Verdiepingsnaam(int verdieping) const;
+    // The floor must exist (0 to AantalVerdiepingen - 1).
     void SetVerdiepingsnaam(int verdieping, const std::string& naam);
     // Replaces the whole list, as opening a file does.
     void SetVerdiepingsnamen(std::vector<std::string> namen);

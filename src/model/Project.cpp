@@ -34,7 +34,11 @@ void TProjectgegevens::SetStraatHuisnr(const std::string& waarde) { m_straatHuis
 void TProjectgegevens::SetPostcode(const std::string& waarde) { m_postcode = waarde; m_gewijzigd = true; }
 void TProjectgegevens::SetPlaats(const std::string& waarde) { m_plaats = waarde; m_gewijzigd = true; }
 void TProjectgegevens::SetRedenWijziging(const std::string& waarde) { m_redenWijziging = waarde; m_gewijzigd = true; }
-void TProjectgegevens::SetRekenMethode(std::uint8_t waarde) { m_rekenMethode = waarde; m_gewijzigd = true; }
+void TProjectgegevens::SetRekenMethode(std::uint8_t waarde) {
+    ControleerKeuze("RekenMethode", waarde, RekenMethodeTeksten);
+    m_rekenMethode = waarde;
+    m_gewijzigd = true;
+}
 
 std::string TProjectgegevens::OverigeInfoTekst() const { return RegelsNaarTekst(m_overigeInfo); }
 
@@ -95,6 +99,9 @@ void TProject::WisGewijzigd() {
 }
 
 void TProject::Bevestig(std::uint8_t rekenMethode, int aantalTrappenhuizen, int aantalVerdiepingen) {
+    // Everything is checked before the flag is set: a refusal leaves the project unconfirmed.
+    ControleerKeuze("RekenMethode", rekenMethode, RekenMethodeTeksten);
+    m_gebouw->ControleerIndeling(aantalTrappenhuizen, aantalVerdiepingen);
     m_bevestigd = true;
     m_projectgegevens->SetRekenMethode(rekenMethode);
     m_gebouw->MaakIndeling(aantalTrappenhuizen, aantalVerdiepingen);

@@ -1,9 +1,24 @@
 #include "model/Scenario.h"
 
 #include "model/Gebouw.h"
+#include "model/Grenzen.h"
 
-void TTrappenhuisVerdieping::SetAantPers(std::int32_t waarde) { m_aantPers = waarde; m_gewijzigd = true; }
-void TTrappenhuisVerdieping::SetStatus(std::uint8_t waarde) { m_status = waarde; m_gewijzigd = true; }
+void TTrappenhuisVerdieping::SetAantPers(std::int32_t waarde) {
+    ControleerBereik("AantPers", waarde, projectgrenzen::MinPersonen, projectgrenzen::MaxPersonen);
+    m_aantPers = waarde;
+    m_gewijzigd = true;
+}
+
+void TTrappenhuisVerdieping::SetStatus(std::uint8_t waarde) {
+    ControleerKeuze("Status", waarde, StatusTeksten);
+    m_status = waarde;
+    m_gewijzigd = true;
+}
+
+void TTrappenhuisVerdieping::SchrijfVoldoetAanNorm(std::uint8_t waarde) {
+    ControleerKeuze("VoldoetAanNorm", waarde, VoldoetAanNormTeksten);
+    m_voldoetAanNorm = waarde;
+}
 
 TTrappenhuis::TTrappenhuis(TScenario& scenario) : m_scenario(&scenario) {
     const int aantal = scenario.Gebouw().AantalVerdiepingen();
@@ -12,7 +27,16 @@ TTrappenhuis::TTrappenhuis(TScenario& scenario) : m_scenario(&scenario) {
         m_verdiepingen.push_back(std::make_unique<TTrappenhuisVerdieping>(*this));
 }
 
-void TTrappenhuis::SetFaseringstijd(std::uint8_t waarde) { m_faseringstijd = waarde; m_gewijzigd = true; }
+void TTrappenhuis::SetFaseringstijd(std::uint8_t waarde) {
+    ControleerKeuze("Faseringstijd", waarde, FaseringstijdTeksten);
+    m_faseringstijd = waarde;
+    m_gewijzigd = true;
+}
+
+void TTrappenhuis::SchrijfVoldoetAanNorm(std::uint8_t waarde) {
+    ControleerKeuze("VoldoetAanNorm", waarde, VoldoetAanNormTeksten);
+    m_voldoetAanNorm = waarde;
+}
 
 bool TTrappenhuis::IsGewijzigd() const {
     for (const auto& verdieping : m_verdiepingen)
@@ -39,11 +63,22 @@ void TScenario::SetBeschrScenarioRegels(std::vector<std::string> regels) {
     m_gewijzigd = true;
 }
 
+// A scenario follows its building: it takes a stairwell only after the building has one more,
+// and gives one up only after the building has one fewer. A scenario with more stairwells
+// than its building could not be opened again.
 void TScenario::VoegTrappenhuisIn(int index) {
+    if (AantalTrappenhuizen() >= m_gebouw->AantalTrappenhuizen())
+        throw EBuitenBereik("A scenario holds no more stairwells than its building");
+    ControleerBereik("the position of a new stairwell", index, 0, AantalTrappenhuizen());
     m_trappenhuizen.insert(m_trappenhuizen.begin() + index, std::make_unique<TTrappenhuis>(*this));
 }
 
-void TScenario::VerwijderTrappenhuis(int index) { m_trappenhuizen.erase(m_trappenhuizen.begin() + index); }
+void TScenario::VerwijderTrappenhuis(int index) {
+    ControleerIndex("Trappenhuizen", index, AantalTrappenhuizen());
+    if (AantalTrappenhuizen() <= m_gebouw->AantalTrappenhuizen())
+        throw EBuitenBereik("A scenario holds no fewer stairwells than its building");
+    m_trappenhuizen.erase(m_trappenhuizen.begin() + index);
+}
 
 bool TScenario::HeeftDreiging() const {
     for (const auto& trappenhuis : m_trappenhuizen)

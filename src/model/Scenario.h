@@ -28,12 +28,14 @@ public:
     bool PasOp() const { return m_pasOp; }
     bool Gewijzigd() const { return m_gewijzigd; }
 
+    // Persons 0 to projectgrenzen::MaxPersonen and enumerations within their tables; anything
+    // else raises EBuitenBereik and changes nothing.
     void SetAantPers(std::int32_t waarde);
     void SetStatus(std::uint8_t waarde);
     void SetGewijzigd(bool waarde) { m_gewijzigd = waarde; }
     // Results: written by the calculation and by opening a file; they mark nothing changed.
     void SchrijfResWachttijd(std::int32_t waarde) { m_resWachttijd = waarde; }
-    void SchrijfVoldoetAanNorm(std::uint8_t waarde) { m_voldoetAanNorm = waarde; }
+    void SchrijfVoldoetAanNorm(std::uint8_t waarde);
     void SchrijfPasOp(bool waarde) { m_pasOp = waarde; }
 
     std::string StatusTekst() const { return EnumTekst(StatusTeksten, m_status); }
@@ -62,7 +64,7 @@ public:
     bool Gewijzigd() const { return m_gewijzigd; }
     void SetFaseringstijd(std::uint8_t waarde);
     void SetGewijzigd(bool waarde) { m_gewijzigd = waarde; }
-    void SchrijfVoldoetAanNorm(std::uint8_t waarde) { m_voldoetAanNorm = waarde; }
+    void SchrijfVoldoetAanNorm(std::uint8_t waarde);
 
     std::string FaseringstijdTekst() const { return EnumTekst(FaseringstijdTeksten, m_faseringstijd); }
     std::string VoldoetAanNormTekst() const {
@@ -107,6 +109,7 @@ public:
 
     int AantalTrappenhuizen() const { return static_cast<int>(m_trappenhuizen.size()); }
     TTrappenhuis& Trappenhuis(int index) const { return *m_trappenhuizen.at(index); }
+    // Right after the same operation on the building (EBuitenBereik otherwise).
     void VoegTrappenhuisIn(int index);
     void VerwijderTrappenhuis(int index);
 

@@ -25,7 +25,12 @@ public:
 // An item with another key than the reader expected; carries the key expected.
 class ERWWrongItem : public ERWError {
 public:
-    explicit ERWWrongItem(const std::string& verwacht) : ERWError("Wrong item read " + verwacht) {}
+    explicit ERWWrongItem(const std::string& verwacht)
+        : ERWError("Wrong item read " + verwacht), m_verwacht(verwacht) {}
+    const std::string& Verwacht() const { return m_verwacht; }
+
+private:
+    std::string m_verwacht;
 };
 
 // A section that does not end where its header said it would.

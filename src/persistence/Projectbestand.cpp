@@ -9,6 +9,7 @@
 #include "persistence/TextReader.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -66,11 +67,13 @@ std::vector<std::string> LeesRegels(IReader& reader, const std::string& sleutel)
 
 // An enumeration keeps the low eight bits of the number read; a value outside its table is
 // refused, so that no display text is ever looked up past its table.
-std::uint8_t LeesKeuze(IReader& reader, const std::string& sleutel, int aantalWaarden) {
+template <std::size_t N>
+std::uint8_t LeesKeuze(IReader& reader, const std::string& sleutel,
+                       const std::array<const char*, N>& tabel) {
     const std::int32_t waarde = reader.ReadInteger(sleutel);
     const auto laag = static_cast<std::uint8_t>(waarde & 0xFF);
-    if (laag >= aantalWaarden)
-        throw EOngeldigeWaarde(sleutel, waarde, 0, aantalWaarden - 1);
+    if (laag >= tabel.size())
+        throw EOngeldigeWaarde(sleutel, waarde, 0, static_cast<std::int64_t>(tabel.size()) - 1);
     return laag;
 }
 
@@ -141,16 +144,20 @@ void LeesUitgangsdeuren(TGebouw& gebouw, IReader& reader) {
     for (int t = 0; t < aantal; ++t) {
         TTrappenhuisDefinitie& definitie = gebouw.TrappenhuisDefinitie(t);
         reader.StartSection(UitgangsdeurSectie);
-        definitie.SetEnkeleDeurUitgang(LeesKeuze(reader, "EnkeleDeurUitgang", 2));
-        definitie.SetOpeningshoekUitgang(LeesKeuze(reader, "OpeningshoekUitgang", 2));
+        definitie.SetEnkeleDeurUitgang(LeesKeuze(reader, "EnkeleDeurUitgang", EnkeleDeurTeksten));
+        definitie.SetOpeningshoekUitgang(
+            LeesKeuze(reader, "OpeningshoekUitgang", OpeningshoekTeksten));
         reader.EndSection();
     }
     reader.EndSection();
 }
 
 // Whether a section of the given name follows at the top level. Whatever else may follow the
-// building is not ours to read, so an unexpected line there is no error. The binary format
-// keeps no section names; there the one section that can follow the building is taken.
+// building is not ours to read, so a line there that starts no section is no error. Once a
+// section has begun, though, damage in it is an error like anywhere else: passing over it
+// would load the stairwells with the initial exit door, which changes their capacity. The
+// binary format keeps no section names; there the one section that can follow the building
+// is taken, and anything that follows is that section.
 bool VolgtSectie(IReader& reader, const std::string& naam) {
     if (reader.AtSectionEnd())
         return false;
@@ -158,8 +165,10 @@ bool VolgtSectie(IReader& reader, const std::string& naam) {
     std::string gevonden;
     try {
         reader.PeekSection(id, gevonden);
-    } catch (const ERWError&) {
-        return false;
+    } catch (const ERWWrongItem& fout) {
+        if (fout.Verwacht() == "StartSection" && !dynamic_cast<const TBinReader*>(&reader))
+            return false;
+        throw;
     }
     return gevonden == naam || (gevonden.empty() && dynamic_cast<const TBinReader*>(&reader));
 }
@@ -325,7 +334,7 @@ void ReadFrom(TGebouw& gebouw, IReader& reader, const TLeesOpties& opties) {
         ReadFrom(gebouw.TrappenhuisDefinitie(t), reader, opties);
 
     // A confirmed building has at least one scenario, an unconfirmed one none.
-    const std::int64_t minScenarios = bevestigd ? 1 : 0;
+    const std::int64_t minScenarios = bevestigd ? g::MinScenarios : 0;
     const std::int64_t maxScenarios =
         bevestigd ? std::max(minScenarios, MaxScenarios(gebouw, reader)) : 0;
     const std::int32_t scenarios =
@@ -347,10 +356,11 @@ void ReadFrom(TTrappenhuisDefinitie& definitie, IReader& reader, const TLeesOpti
         ReadFrom(definitie.Verdieping(v), reader, opties);
     definitie.SetDeurbrUitg(reader.ReadFloat("DeurbrUitg"));
     definitie.SetOppVloerTrappenh(reader.ReadFloat("OppVloerTrappenh"));
-    definitie.SetToetsMaxOntrTijd(LeesKeuze(reader, "ToetsMaxOntrTijd", 3));
-    definitie.SetBBKolomAB(LeesKeuze(reader, "BBKolomAB", 2));
+    definitie.SetToetsMaxOntrTijd(LeesKeuze(reader, "ToetsMaxOntrTijd", ToetsMaxOntrTijdTeksten));
+    definitie.SetBBKolomAB(LeesKeuze(reader, "BBKolomAB", BBKolomABTeksten));
     definitie.SetHoogteVerschilTrap(
-        opties.OudeIndeling ? 1 : LeesKeuze(reader, "HoogteVerschilTrap", 2));
+        opties.OudeIndeling ? 1
+                            : LeesKeuze(reader, "HoogteVerschilTrap", HoogteVerschilTrapTeksten));
     reader.EndSection();
     definitie.SetGewijzigd(false);
 }
@@ -362,7 +372,7 @@ void ReadFrom(TTrapVerdDefinitie& definitie, IReader& reader, const TLeesOpties&
     definitie.SetOppBovenBordes(reader.ReadFloat("OppBovenBordes"));
     definitie.SetOppMiddenBordes(reader.ReadFloat("OppMiddenBordes"));
     definitie.SetAantalTreden(reader.ReadInteger("AantalTreden"));
-    definitie.SetScheidingsType(LeesKeuze(reader, "ScheidingsType", 3));
+    definitie.SetScheidingsType(LeesKeuze(reader, "ScheidingsType", ScheidingsTypeTeksten));
     if (opties.OudeIndeling) {
         definitie.SetBijeenkomstFunctie(0);
         definitie.SetEnkeleDeur(0);
@@ -370,8 +380,8 @@ void ReadFrom(TTrapVerdDefinitie& definitie, IReader& reader, const TLeesOpties&
         definitie.SetAantrede(definitie.Trapbreedte());
     } else {
         definitie.SetBijeenkomstFunctie(reader.ReadBoolean("BijeenkomstFunctie") ? 1 : 0);
-        definitie.SetEnkeleDeur(LeesKeuze(reader, "EnkeleDeur", 2));
-        definitie.SetOpeningshoek(LeesKeuze(reader, "Openingshoek", 2));
+        definitie.SetEnkeleDeur(LeesKeuze(reader, "EnkeleDeur", EnkeleDeurTeksten));
+        definitie.SetOpeningshoek(LeesKeuze(reader, "Openingshoek", OpeningshoekTeksten));
         definitie.SetAantrede(reader.ReadFloat("Aantrede"));
     }
     reader.EndSection();
@@ -397,18 +407,19 @@ void ReadFrom(TTrappenhuis& trappenhuis, IReader& reader, const TLeesOpties& opt
         LeesAantal(reader, "AantTrapVerd", trappenhuis.AantalVerdiepingen());
     for (int v = 0; v < verdiepingen; ++v)
         ReadFrom(trappenhuis.Verdieping(v), reader, opties);
-    trappenhuis.SetFaseringstijd(LeesKeuze(reader, "Faseringstijd", 8));
-    trappenhuis.SchrijfVoldoetAanNorm(LeesKeuze(reader, "VoldoetAanNorm", 3));
+    trappenhuis.SetFaseringstijd(LeesKeuze(reader, "Faseringstijd", FaseringstijdTeksten));
+    trappenhuis.SchrijfVoldoetAanNorm(LeesKeuze(reader, "VoldoetAanNorm", VoldoetAanNormTeksten));
     reader.EndSection();
     trappenhuis.SetGewijzigd(false);
 }
 
 void ReadFrom(TTrappenhuisVerdieping& verdieping, IReader& reader, const TLeesOpties&) {
     reader.StartSection("TrappenhuisVerdieping");
-    verdieping.SetAantPers(LeesBegrensd(reader, "AantPers", 0, projectgrenzen::MaxPersonen));
+    verdieping.SetAantPers(
+        LeesBegrensd(reader, "AantPers", projectgrenzen::MinPersonen, projectgrenzen::MaxPersonen));
     verdieping.SchrijfResWachttijd(reader.ReadInteger("ResWachttijd"));
-    verdieping.SetStatus(LeesKeuze(reader, "Status", 3));
-    verdieping.SchrijfVoldoetAanNorm(LeesKeuze(reader, "VoldoetAanNorm", 3));
+    verdieping.SetStatus(LeesKeuze(reader, "Status", StatusTeksten));
+    verdieping.SchrijfVoldoetAanNorm(LeesKeuze(reader, "VoldoetAanNorm", VoldoetAanNormTeksten));
     reader.EndSection();
     verdieping.SetGewijzigd(false);
 }

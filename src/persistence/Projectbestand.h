@@ -3,6 +3,7 @@
 // own. The model holds UTF-8 texts; the file holds Windows-1252 bytes, converted here.
 #pragma once
 
+#include "model/Grenzen.h"
 #include "persistence/LeesSchrijf.h"
 
 #include <memory>
@@ -19,15 +20,6 @@ class TTrappenhuisVerdieping;
 
 inline constexpr const char* ProjectFileId = "Zelk";
 inline constexpr const char* ProjectVersie = "1.00";
-
-// Model limits that a file must respect before anything is built from it.
-namespace projectgrenzen {
-constexpr int MinVerdiepingen = 2;
-constexpr int MaxVerdiepingen = 100;
-constexpr int MinTrappenhuizen = 1;
-constexpr int MaxTrappenhuizen = 100;
-constexpr int MaxPersonen = 9999;
-} // namespace projectgrenzen
 
 // How the file being read is laid out. Files whose id is not "Zelk" have the older layout,
 // which lacks the calculation method, the stair height class and four floor fields.

@@ -226,9 +226,12 @@ TEST(Rekenhart, RefusesACapacityOfZeroOnTheWayOut) {
     EXPECT_NO_THROW(boven.Bereken());
 }
 
-TEST(Rekenhart, RefusesNegativePersonsInsteadOfRunningForever) {
-    Voorbeeld vb({0, -5, 10});
-    EXPECT_THROW(vb.Bereken(), ERekenFout);
+TEST(Rekenhart, NegativePersonsNeverReachTheCalculation) {
+    // They would keep the count outside below the total forever; the model refuses them.
+    Voorbeeld vb({0, 0, 10});
+    EXPECT_THROW(vb.Trappenhuis().Verdieping(1).SetAantPers(-5), EZelkFout);
+    vb.Bereken();
+    EXPECT_EQ(vb.Buiten().back(), 10);
 }
 
 TEST(Beoordeel, ThreatenedAndInfluencedFloorLimits) {
@@ -342,11 +345,14 @@ TEST(Rekenhart, LargeScenariosRunStairwellsInParallelWithTheSameResults) {
 }
 
 TEST(AlleScenarios, ARefusedScenarioIsReportedAndTheOthersAreCalculated) {
+    // The flight from floor 2 holds nobody: persons on floor 2 can never leave.
     Voorbeeld vb({0, 30, 0});
+    vb.Definitie().Verdieping(2).SetOppMiddenBordes(0.0);
+    vb.Definitie().Verdieping(2).SetAantalTreden(1);
     TScenario& tweede = vb.project.Gebouw().VoegScenarioToe();
     TScenario& derde = vb.project.Gebouw().VoegScenarioToe();
-    tweede.Trappenhuis(0).Verdieping(2).SetAantPers(-1);
-    derde.Trappenhuis(0).Verdieping(2).SetAantPers(30);
+    tweede.Trappenhuis(0).Verdieping(2).SetAantPers(30);
+    derde.Trappenhuis(0).Verdieping(1).SetAantPers(30);
 
     std::vector<std::string> geweigerd;
     BerekenAlleScenarios(vb.project, TTijdstapDetail::AlleenAantal,

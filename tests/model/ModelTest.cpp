@@ -1,10 +1,14 @@
 #include "model/Ansi.h"
+#include "model/Grenzen.h"
 #include "model/Platform.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "support/TestPlatform.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -227,8 +231,10 @@ TEST(Model, DisplayTextsOutsideTheTableAreEmpty) {
     TTrapVerdDefinitie& v = project.Gebouw().TrappenhuisDefinitie(0).Verdieping(1);
     v.SetScheidingsType(2);
     EXPECT_EQ(v.ScheidingsTypeTekst(), "R200 + B30");
-    v.SetScheidingsType(7);
-    EXPECT_EQ(v.ScheidingsTypeTekst(), "");
+    // The model refuses a value past the table; the lookup stays safe for one all the same.
+    EXPECT_THROW(v.SetScheidingsType(7), EBuitenBereik);
+    EXPECT_EQ(v.ScheidingsTypeTekst(), "R200 + B30");
+    EXPECT_EQ(EnumTekst(ScheidingsTypeTeksten, 7), "");
     EXPECT_EQ(project.Gebouw().TrappenhuisDefinitie(0).HoogteVerschilTrapTekst(), "> 1");
     EXPECT_EQ(project.Gebouw().TrappenhuisDefinitie(0).MaxOntruimingstijdStappen(), 30);
     EXPECT_EQ(project.Gebouw().Verdiepingsnaam(5), "");
@@ -245,4 +251,202 @@ TEST(Ansi, EveryByteSurvivesARoundTrip) {
     EXPECT_EQ(Utf8NaarAnsi("日本"), "??");
     EXPECT_FALSE(IsAnsiTekst("Ω"));
     EXPECT_EQ(Utf8NaarAnsi("a\xFF" "b"), "a?b"); // stray byte in a model text
+}
+
+namespace {
+
+// The message of the model's refusal, or "accepted".
+std::string Weigering(const std::function<void()>& actie) {
+    try {
+        actie();
+    } catch (const EZelkFout& fout) {
+        return fout.what();
+    }
+    return "accepted";
+}
+
+} // namespace
+
+// Whatever the model holds, the project file must be able to carry back: a value the reader
+// would refuse never gets in. Each refusal leaves the project exactly as it was.
+TEST(Model, RefusesValuesThatTheProjectFileCannotCarry) {
+    TProject project;
+    project.Bevestig(rekenmethode::Bbl, 1, 2);
+    TGebouw& gebouw = project.Gebouw();
+    TTrappenhuisDefinitie& d = gebouw.TrappenhuisDefinitie(0);
+    TTrapVerdDefinitie& f = d.Verdieping(1);
+    TTrappenhuis& t = gebouw.Scenario(0).Trappenhuis(0);
+    TTrappenhuisVerdieping& s = t.Verdieping(1);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double oneindig = std::numeric_limits<double>::infinity();
+    struct Geval {
+        std::function<void()> actie;
+        std::string bericht;
+    };
+    const std::vector<Geval> gevallen{
+        {[&] { s.SetAantPers(15000); }, "Invalid value 15000 for AantPers (allowed: 0 to 9999)"},
+        {[&] { s.SetAantPers(10000); }, "Invalid value 10000 for AantPers (allowed: 0 to 9999)"},
+        {[&] { s.SetAantPers(-1); }, "Invalid value -1 for AantPers (allowed: 0 to 9999)"},
+        {[&] { s.SetStatus(3); }, "Invalid value 3 for Status (allowed: 0 to 2)"},
+        {[&] { s.SchrijfVoldoetAanNorm(3); },
+         "Invalid value 3 for VoldoetAanNorm (allowed: 0 to 2)"},
+        {[&] { t.SetFaseringstijd(8); }, "Invalid value 8 for Faseringstijd (allowed: 0 to 7)"},
+        {[&] { t.SchrijfVoldoetAanNorm(255); },
+         "Invalid value 255 for VoldoetAanNorm (allowed: 0 to 2)"},
+        {[&] { f.SetScheidingsType(3); }, "Invalid value 3 for ScheidingsType (allowed: 0 to 2)"},
+        {[&] { f.SetEnkeleDeur(2); }, "Invalid value 2 for EnkeleDeur (allowed: 0 to 1)"},
+        {[&] { f.SetOpeningshoek(2); }, "Invalid value 2 for Openingshoek (allowed: 0 to 1)"},
+        {[&] { f.SetBijeenkomstFunctie(2); },
+         "Invalid value 2 for BijeenkomstFunctie (allowed: 0 to 1)"},
+        {[&] { d.SetToetsMaxOntrTijd(3); },
+         "Invalid value 3 for ToetsMaxOntrTijd (allowed: 0 to 2)"},
+        {[&] { d.SetBBKolomAB(2); }, "Invalid value 2 for BBKolomAB (allowed: 0 to 1)"},
+        {[&] { d.SetHoogteVerschilTrap(2); },
+         "Invalid value 2 for HoogteVerschilTrap (allowed: 0 to 1)"},
+        {[&] { d.SetEnkeleDeurUitgang(2); },
+         "Invalid value 2 for EnkeleDeurUitgang (allowed: 0 to 1)"},
+        {[&] { d.SetOpeningshoekUitgang(2); },
+         "Invalid value 2 for OpeningshoekUitgang (allowed: 0 to 1)"},
+        {[&] { project.Projectgegevens().SetRekenMethode(2); },
+         "Invalid value 2 for RekenMethode (allowed: 0 to 1)"},
+        // A real the file cannot carry would come back as 0.
+        {[&] { f.SetDeurbreedte(nan); }, "Invalid value nan for Deurbreedte"},
+        {[&] { f.SetTrapbreedte(oneindig); }, "Invalid value inf for Trapbreedte"},
+        {[&] { f.SetAantrede(-oneindig); }, "Invalid value -inf for Aantrede"},
+        {[&] { f.SetOppBovenBordes(std::numeric_limits<double>::max()); },
+         "Invalid value 1.79769e+308 for OppBovenBordes"},
+        {[&] { f.SetOppMiddenBordes(nan); }, "Invalid value nan for OppMiddenBordes"},
+        {[&] { d.SetDeurbrUitg(nan); }, "Invalid value nan for DeurbrUitg"},
+        {[&] { d.SetOppVloerTrappenh(oneindig); }, "Invalid value inf for OppVloerTrappenh"},
+        {[&] { gebouw.SetAantalVerdiepingen(3); },
+         "The number of floors of a laid-out building cannot change"},
+    };
+    for (const Geval& geval : gevallen) {
+        project.WisGewijzigd();
+        const std::string bericht = Weigering(geval.actie);
+        EXPECT_EQ(bericht.substr(0, geval.bericht.size()), geval.bericht);
+        EXPECT_FALSE(project.IsGewijzigd()) << geval.bericht;
+    }
+    EXPECT_EQ(s.AantPers(), 0);
+    EXPECT_EQ(f.Deurbreedte(), 0.9);
+    EXPECT_EQ(d.EnkeleDeurUitgang(), 0);
+    EXPECT_EQ(project.Projectgegevens().RekenMethode(), rekenmethode::Bbl);
+
+    // The limits themselves are values like any other.
+    EXPECT_EQ(Weigering([&] { s.SetAantPers(projectgrenzen::MaxPersonen); }), "accepted");
+    EXPECT_EQ(Weigering([&] { s.SetAantPers(0); }), "accepted");
+    EXPECT_EQ(Weigering([&] { t.SetFaseringstijd(7); }), "accepted");
+    EXPECT_EQ(Weigering([&] { f.SetDeurbreedte(-projectgrenzen::MaxReeel); }), "accepted");
+    EXPECT_EQ(Weigering([&] { f.SetOppMiddenBordes(4.9e-324); }), "accepted");
+}
+
+// Positions outside a list and counts beyond the limits are refused with the core's error,
+// before anything changes (SetVerdiepingsnaam(-1) used to write before the list).
+TEST(Model, StructuralOperationsRefuseBadPositionsAndCounts) {
+    TProject project;
+    project.Bevestig(rekenmethode::Bbl, 2, 3);
+    TGebouw& gebouw = project.Gebouw();
+    gebouw.VoegScenarioToe();
+    TScenario& scenario = gebouw.Scenario(1);
+    struct Geval {
+        std::function<void()> actie;
+        std::string bericht;
+    };
+    const std::vector<Geval> gevallen{
+        {[&] { gebouw.SetVerdiepingsnaam(-1, "x"); },
+         "Index -1 of Verdiepingsnamen out of range (3 present)"},
+        {[&] { gebouw.SetVerdiepingsnaam(3, "x"); },
+         "Index 3 of Verdiepingsnamen out of range (3 present)"},
+        {[&] { gebouw.VoegTrappenhuisIn(-1); },
+         "Invalid value -1 for the position of a new stairwell (allowed: 0 to 2)"},
+        {[&] { gebouw.VoegTrappenhuisIn(3); },
+         "Invalid value 3 for the position of a new stairwell (allowed: 0 to 2)"},
+        {[&] { gebouw.VerwijderTrappenhuis(-1); },
+         "Index -1 of Trappenhuizen out of range (2 present)"},
+        {[&] { gebouw.VerwijderTrappenhuis(2); },
+         "Index 2 of Trappenhuizen out of range (2 present)"},
+        {[&] { gebouw.VerwijderScenario(-1); }, "Index -1 of Scenarios out of range (2 present)"},
+        {[&] { gebouw.VerwijderScenario(2); }, "Index 2 of Scenarios out of range (2 present)"},
+        {[&] { scenario.VerwijderTrappenhuis(7); },
+         "Index 7 of Trappenhuizen out of range (2 present)"},
+        // A scenario moves only after its building.
+        {[&] { scenario.VoegTrappenhuisIn(0); },
+         "A scenario holds no more stairwells than its building"},
+        {[&] { scenario.VerwijderTrappenhuis(0); },
+         "A scenario holds no fewer stairwells than its building"},
+        {[&] { gebouw.MaakIndeling(1, 2); }, "The building is laid out already"},
+        {[&] { project.Bevestig(rekenmethode::Bbl, 1, 2); }, "The building is laid out already"},
+    };
+    for (const Geval& geval : gevallen) {
+        project.WisGewijzigd();
+        EXPECT_EQ(Weigering(geval.actie), geval.bericht);
+        EXPECT_FALSE(project.IsGewijzigd()) << geval.bericht;
+    }
+    EXPECT_EQ(gebouw.AantalTrappenhuizen(), 2);
+    EXPECT_EQ(gebouw.AantalScenarios(), 2);
+    EXPECT_EQ(scenario.AantalTrappenhuizen(), 2);
+    EXPECT_EQ(gebouw.Verdiepingsnamen(),
+              (std::vector<std::string>{"Begane grond", "Verdieping 1", "Verdieping 2"}));
+
+    // The last stairwell and the last scenario stay.
+    gebouw.VerwijderTrappenhuis(0);
+    scenario.VerwijderTrappenhuis(0);
+    gebouw.Scenario(0).VerwijderTrappenhuis(0);
+    gebouw.VerwijderScenario(1);
+    EXPECT_EQ(Weigering([&] { gebouw.VerwijderTrappenhuis(0); }),
+              "A building keeps at least 1 stairwell");
+    EXPECT_EQ(Weigering([&] { gebouw.VerwijderScenario(0); }),
+              "A building keeps at least 1 scenario");
+    EXPECT_EQ(gebouw.AantalTrappenhuizen(), 1);
+    EXPECT_EQ(gebouw.AantalScenarios(), 1);
+}
+
+TEST(Model, AnUnconfirmedBuildingTakesNoStairwellsScenariosOrBadCounts) {
+    TProject project;
+    TGebouw& gebouw = project.Gebouw();
+    EXPECT_FALSE(gebouw.KanTrappenhuisToevoegen());
+    EXPECT_EQ(Weigering([&] { gebouw.VoegTrappenhuisIn(0); }),
+              "An unconfirmed building has no stairwells");
+    EXPECT_EQ(Weigering([&] { gebouw.VoegScenarioToe(); }),
+              "An unconfirmed building has no scenarios");
+    EXPECT_EQ(Weigering([&] { gebouw.SetAantalVerdiepingen(101); }),
+              "Invalid value 101 for AantalVerdiepingen (allowed: 0 to 100)");
+    const std::vector<std::tuple<std::uint8_t, int, int, std::string>> gevallen{
+        {rekenmethode::Bbl, 0, 2, "Invalid value 0 for AantalTrappenhuizen (allowed: 1 to 100)"},
+        {rekenmethode::Bbl, 101, 2,
+         "Invalid value 101 for AantalTrappenhuizen (allowed: 1 to 100)"},
+        {rekenmethode::Bbl, 1, 1, "Invalid value 1 for AantalVerdiepingen (allowed: 2 to 100)"},
+        {rekenmethode::Bbl, 1, 101, "Invalid value 101 for AantalVerdiepingen (allowed: 2 to 100)"},
+        {2, 1, 2, "Invalid value 2 for RekenMethode (allowed: 0 to 1)"},
+    };
+    for (const auto& [methode, trappenhuizen, lagen, bericht] : gevallen) {
+        EXPECT_EQ(Weigering([&] { project.Bevestig(methode, trappenhuizen, lagen); }), bericht);
+        EXPECT_FALSE(project.Bevestigd()) << bericht;
+        EXPECT_EQ(gebouw.AantalTrappenhuizen(), 0);
+        EXPECT_FALSE(project.IsGewijzigd()) << bericht;
+    }
+    EXPECT_EQ(Weigering([&] { project.Bevestig(rekenmethode::Nen6089, 100, 100); }), "accepted");
+}
+
+// "Trappenhuis toevoegen" stops at the most stairwells a file can carry; the window asks
+// KanTrappenhuisToevoegen to switch the action off there.
+TEST(Model, StairwellsStopAtTheMaximum) {
+    TProject project;
+    project.Bevestig(rekenmethode::Bbl, projectgrenzen::MaxTrappenhuizen - 1, 2);
+    TGebouw& gebouw = project.Gebouw();
+    ASSERT_TRUE(gebouw.KanTrappenhuisToevoegen());
+    gebouw.VoegTrappenhuisIn(0);
+    gebouw.Scenario(0).VoegTrappenhuisIn(0);
+    EXPECT_EQ(gebouw.AantalTrappenhuizen(), 100);
+    EXPECT_FALSE(gebouw.KanTrappenhuisToevoegen());
+    project.WisGewijzigd();
+    EXPECT_EQ(Weigering([&] { gebouw.VoegTrappenhuisIn(100); }),
+              "A building holds at most 100 stairwells");
+    EXPECT_EQ(Weigering([&] { gebouw.Scenario(0).VoegTrappenhuisIn(100); }),
+              "A scenario holds no more stairwells than its building");
+    EXPECT_EQ(gebouw.AantalTrappenhuizen(), 100);
+    EXPECT_FALSE(project.IsGewijzigd());
+    // Room again after a removal.
+    gebouw.VerwijderTrappenhuis(5);
+    EXPECT_TRUE(gebouw.KanTrappenhuisToevoegen());
 }

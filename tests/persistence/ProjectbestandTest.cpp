@@ -523,6 +523,109 @@ TEST_F(ProjectbestandGeval, ExitDoorsTravelInAnExtraSectionOnlyWhenSet) {
               "List index out of bounds (2)");
 }
 
+// Whatever the model accepts, the file carries back: a project with every count, every
+// enumeration and the persons at their highest, and reals at the edge of what the file can
+// write, saves and opens again to the same values.
+TEST_F(ProjectbestandGeval, AProjectAtEveryLimitOfTheModelSavesAndOpensAgain) {
+    namespace g = projectgrenzen;
+    TProject project;
+    project.Bevestig(rekenmethode::Nen6089, g::MaxTrappenhuizen, g::MaxVerdiepingen);
+    TGebouw& gebouw = project.Gebouw();
+    EXPECT_FALSE(gebouw.KanTrappenhuisToevoegen());
+    EXPECT_THROW(gebouw.VoegTrappenhuisIn(0), EZelkFout);
+    for (int t = 0; t < gebouw.AantalTrappenhuizen(); ++t) {
+        TTrappenhuisDefinitie& d = gebouw.TrappenhuisDefinitie(t);
+        d.SetToetsMaxOntrTijd(ToetsMaxOntrTijdTeksten.size() - 1);
+        d.SetBBKolomAB(BBKolomABTeksten.size() - 1);
+        d.SetEnkeleDeurUitgang(EnkeleDeurTeksten.size() - 1);
+        d.SetOpeningshoekUitgang(OpeningshoekTeksten.size() - 1);
+        d.SetDeurbrUitg(g::MaxReeel);
+        d.SetOppVloerTrappenh(-g::MaxReeel);
+        for (int v = 0; v < d.AantalVerdiepingen(); ++v) {
+            TTrapVerdDefinitie& f = d.Verdieping(v);
+            f.SetScheidingsType(ScheidingsTypeTeksten.size() - 1);
+            f.SetEnkeleDeur(EnkeleDeurTeksten.size() - 1);
+            f.SetOpeningshoek(OpeningshoekTeksten.size() - 1);
+            f.SetBijeenkomstFunctie(BijeenkomstFunctieTeksten.size() - 1);
+            f.SetOppMiddenBordes(4.9e-324);
+        }
+    }
+    TTrappenhuis& t = gebouw.Scenario(0).Trappenhuis(g::MaxTrappenhuizen - 1);
+    t.SetFaseringstijd(FaseringstijdTeksten.size() - 1);
+    t.SchrijfVoldoetAanNorm(VoldoetAanNormTeksten.size() - 1);
+    for (int v = 0; v < t.AantalVerdiepingen(); ++v) {
+        t.Verdieping(v).SetAantPers(g::MaxPersonen);
+        t.Verdieping(v).SetStatus(StatusTeksten.size() - 1);
+        t.Verdieping(v).SchrijfVoldoetAanNorm(VoldoetAanNormTeksten.size() - 1);
+    }
+    // A cell that took 15000 persons used to be saved into a file that would not open.
+    EXPECT_THROW(t.Verdieping(1).SetAantPers(15000), EZelkFout);
+
+    const std::string bestand = m_map.Bestand("grenzen.zlk");
+    project.SaveToFile(bestand);
+    std::unique_ptr<TProject> geladen;
+    ASSERT_NO_THROW(geladen = OpenProject(bestand));
+    VerwachtGelijk(project, *geladen);
+    EXPECT_EQ(geladen->Gebouw().Scenario(0).Trappenhuis(99).Verdieping(1).AantPers(), 9999);
+}
+
+// A damaged exit-door section used to load without a word, every exit door back at "Enkel"
+// (a peek error was taken for "no section"): once the section has begun, damage is reported.
+TEST_F(ProjectbestandGeval, DamageInTheExitDoorSectionIsReported) {
+    TProject project;
+    VulProject(project, rekenmethode::Bbl);
+    project.Gebouw().TrappenhuisDefinitie(1).SetEnkeleDeurUitgang(1);
+    const std::string bestand = m_map.Bestand("deuren.zlk");
+    project.SaveToFile(bestand);
+    const std::string bytes = LeesBytes(bestand);
+    const std::string kop = "StartSection=Uitgangsdeuren\r\n";
+    const std::size_t begin = bytes.find(kop);
+    ASSERT_NE(begin, std::string::npos);
+    struct Geval {
+        std::string beschadigd, bericht;
+    };
+    const std::vector<Geval> gevallen{
+        {bytes.substr(0, begin + kop.size()), "Wrong item read SectionId"},
+        {Vervang(bytes, kop + "  SectionId=", kop + "  SectieId="), "Wrong item read SectionId"},
+        {Vervang(bytes, kop + "  SectionId=\r\n", kop), "Wrong item read SectionId"},
+        {Vervang(bytes, "EnkeleDeurUitgang=1", "EnkeleDeurUitgang=2"),
+         "Invalid value 2 for EnkeleDeurUitgang (allowed: 0 to 1)"},
+        {Vervang(bytes, "OpeningshoekUitgang=0", "OpeningshoekUitgang=x"),
+         "'x' is not a valid integer value"},
+        {bytes.substr(0, bytes.rfind("    OpeningshoekUitgang=")),
+         "Wrong item read OpeningshoekUitgang"},
+    };
+    for (const Geval& geval : gevallen)
+        EXPECT_EQ(FoutBijLaden(geval.beschadigd), geval.bericht) << geval.bericht;
+    // A line that starts no section is still not ours to read (ToleratedOddities).
+
+    // The binary format: whatever follows the building is the section.
+    auto binair = [](const TProject& p) {
+        TGeheugenStroom stroom;
+        WriteTo(p, *TWriterFactory::CreateBinWriter(stroom));
+        return stroom.Bytes();
+    };
+    const std::vector<std::uint8_t> met = binair(project);
+    project.Gebouw().TrappenhuisDefinitie(1).SetEnkeleDeurUitgang(0);
+    const std::size_t gebouwEind = binair(project).size();
+    ASSERT_LT(gebouwEind, met.size());
+    auto laadBinair = [](std::vector<std::uint8_t> b) -> std::string {
+        TProject p;
+        try {
+            ReadFrom(p, *TReaderFactory::CreateBinReader(std::make_unique<TGeheugenStroom>(b)));
+        } catch (const EZelkFout& fout) {
+            return fout.what();
+        }
+        return "Enkel/Dubbel: " + p.Gebouw().TrappenhuisDefinitie(1).EnkeleDeurUitgangTekst();
+    };
+    EXPECT_EQ(laadBinair(met), "Enkel/Dubbel: Dubbel");
+    std::vector<std::uint8_t> lengte = met;
+    lengte[gebouwEind + 3] = 0x7F; // the section id claims two gigabytes
+    EXPECT_EQ(laadBinair(lengte), "Block size mismatch");
+    EXPECT_EQ(laadBinair({met.begin(), met.begin() + static_cast<long>(gebouwEind) + 2}),
+              "Block size mismatch");
+}
+
 TEST_F(ProjectbestandGeval, TextsAreWindows1252InTheFileAndLineBreaksBecomeBlanks) {
     const std::string bestand = Opgeslagen(rekenmethode::Bbl, [](TProject& p) {
         p.Projectgegevens().SetPlaats("Café € ‰");
