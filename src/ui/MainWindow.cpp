@@ -5,6 +5,7 @@
 #include "calc/Rekenhart.h"
 #include "calc/Tussenresultaten.h"
 #include "help/Help.h"
+#include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "settings/RecenteBestanden.h"
@@ -488,9 +489,15 @@ void TfrmMain::UpdateActions() {
     if (!m_grid || !bevestigd)
         return;
     const TGebouw& gebouw = Project().Gebouw();
+    const bool ruimte = gebouw.KanTrappenhuisToevoegen();
+    ZetHint(a.TrappenhuisToevoegen,
+            ruimte ? QStringLiteral("Trappenhuis toevoegen | Een nieuw trappenhuis toevoegen")
+                   : QStringLiteral("Trappenhuis toevoegen | Een gebouw heeft ten hoogste %1 "
+                                    "trappenhuizen")
+                         .arg(projectgrenzen::MaxTrappenhuizen));
     switch (OpenGroep()) {
     case TGroep::Gebouwdefinitie:
-        a.TrappenhuisToevoegen->setEnabled(true);
+        a.TrappenhuisToevoegen->setEnabled(ruimte);
         a.TrappenhuisVerwijderen->setEnabled(gebouw.AantalTrappenhuizen() > 1 &&
                                              m_selectieSoort.OneColumn);
         break;

@@ -313,6 +313,9 @@ void TTrapVerdGrid::TrappenhuisToevoegen() {
     if (!project || !project->Bevestigd())
         return;
     TGebouw& gebouw = project->Gebouw();
+    // The action is off at the limit; a shortcut or a late click must not pass it either.
+    if (!gebouw.KanTrappenhuisToevoegen())
+        return;
     const int aantal = gebouw.AantalTrappenhuizen();
     int index = aantal;
     const std::vector<TGridCel> cellen = SelectedCells();

@@ -5,6 +5,7 @@
 
 #include "controls/RadioGroep.h"
 #include "controls/StringEdit.h"
+#include "ui/Acties.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -284,6 +285,33 @@ TEST_F(GebouwdefinitiePanelTest, VerlatenZonderTypenMaaktVerschillendeWaardenWee
     EXPECT_TRUE(Panel().OppBovenBordes()->text().isEmpty());
     EXPECT_DOUBLE_EQ(Definitie(0, 1).OppBovenBordes(), 3.0);
     EXPECT_DOUBLE_EQ(Definitie(1, 1).OppBovenBordes(), 5.0);
+}
+
+} // namespace
+
+namespace {
+
+// The file holds at most 100 stairwells: the 101st can never be added, so that a project
+// saved is one that opens again.
+TEST_F(GebouwdefinitiePanelTest, TrappenhuisToevoegenStoptBijHonderd) {
+    Bevestig(99, 2);
+    const TActies& a = m_venster->Acties();
+    ASSERT_TRUE(a.TrappenhuisToevoegen->isEnabled());
+    a.TrappenhuisToevoegen->trigger();
+    ASSERT_EQ(Gebouw().AantalTrappenhuizen(), 100);
+    EXPECT_FALSE(a.TrappenhuisToevoegen->isEnabled());
+    EXPECT_EQ(a.TrappenhuisToevoegen->statusTip(),
+              QStringLiteral("Een gebouw heeft ten hoogste 100 trappenhuizen"));
+    Grid().TrappenhuisToevoegen(); // as a late click would
+    EXPECT_EQ(Gebouw().AantalTrappenhuizen(), 100);
+    EXPECT_EQ(Gebouw().Scenario(0).AantalTrappenhuizen(), 100);
+    EXPECT_EQ(Grid().ColCount(), 101);
+
+    KlikKolomkop(3);
+    a.TrappenhuisVerwijderen->trigger();
+    EXPECT_TRUE(a.TrappenhuisToevoegen->isEnabled());
+    EXPECT_EQ(a.TrappenhuisToevoegen->statusTip(),
+              QStringLiteral("Een nieuw trappenhuis toevoegen"));
 }
 
 } // namespace
