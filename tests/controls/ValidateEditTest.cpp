@@ -233,11 +233,33 @@ TEST_F(IntegerEditTest, AReadOnlyFieldIsValidSkippedByTabAndGrey) {
     EXPECT_TRUE(veld->focusPolicy() & Qt::TabFocus);
 }
 
+// Inside a grid the grid decides where the focus goes: an invalid field left for a neighbour
+// shows its error but lets the neighbour keep the focus (a field outside a grid takes it
+// back, see above).
 TEST_F(IntegerEditTest, InsideAGridTheFieldDoesNotTakeTheFocusBack) {
-    QTableWidget grid(2, 2);
+    QWidget venster;
+    auto* indeling = new QVBoxLayout(&venster);
+    auto* grid = new QTableWidget(2, 2);
+    auto* buur = new QLineEdit;
+    indeling->addWidget(grid);
+    indeling->addWidget(buur);
     auto* veld = Aantal2Tot100();
-    veld->setParent(grid.viewport());
+    grid->setCellWidget(0, 0, veld);
     EXPECT_TRUE(veld->InGrid());
+    venster.show();
+    venster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+
+    veld->setFocus(Qt::TabFocusReason);
+    veld->selectAll();
+    QTest::keyClicks(veld, QStringLiteral("1"));
+    buur->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(veld->ToontFout());
+    EXPECT_EQ(veld->toolTip(), QStringLiteral("Minimum value is 2"));
+    EXPECT_EQ(QApplication::focusWidget(), buur);
+
     TVexaIntegerEdit los;
     EXPECT_FALSE(los.InGrid());
     los.SetInGrid(true);
