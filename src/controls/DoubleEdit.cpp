@@ -132,7 +132,9 @@ bool TVexaDoubleEdit::VerwerkTeken(QChar& teken, const QKeyEvent& event) {
         (event.modifiers() & Qt::KeypadModifier) &&
         (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma) &&
         !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    if (keypadDecimaal)
+    // A typed point or comma is the decimal separator too; the field shows it as the
+    // locale's, so that what the user sees is what the value will be.
+    if (keypadDecimaal || IsDecimaalteken(teken, LocaleDecimaalteken()))
         teken = LocaleDecimaalteken();
     if (!RoepToetsHandler(teken))
         return false;

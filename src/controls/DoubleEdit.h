@@ -1,6 +1,6 @@
 // Validating decimal input in the user's locale: a range checked after rounding to the shown
-// number of decimals, an "empty" value that is always acceptable, and the keypad's decimal
-// key typing the locale's separator.
+// number of decimals, an "empty" value that is always acceptable, and a point, a comma or the
+// keypad's decimal key all typing the locale's separator.
 #pragma once
 
 #include "controls/ValidateEdit.h"

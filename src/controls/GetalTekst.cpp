@@ -39,6 +39,10 @@ std::optional<std::int32_t> LeesGeheelGetal(const QString& tekst) {
     return static_cast<std::int32_t>(waarde);
 }
 
+bool IsDecimaalteken(QChar teken, QChar decimaalteken) {
+    return teken == QLatin1Char('.') || teken == QLatin1Char(',') || teken == decimaalteken;
+}
+
 std::optional<double> LeesDecimaalGetal(const QString& tekst, QChar decimaalteken) {
     // Build a C-locale copy while checking the shape, so that strtod never sees a separator
     // or a form the user could not have meant.
@@ -53,7 +57,7 @@ std::optional<double> LeesDecimaalGetal(const QString& tekst, QChar decimaalteke
         c += static_cast<char>(tekst[i++].unicode());
         ++cijfers;
     }
-    if (i < n && tekst[i] == decimaalteken) {
+    if (i < n && IsDecimaalteken(tekst[i], decimaalteken)) {
         c += '.';
         ++i;
         while (i < n && IsCijfer(tekst[i])) {

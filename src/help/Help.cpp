@@ -20,11 +20,12 @@ QPointer<THelpVenster>& OpenVenster() {
     return venster;
 }
 
+void StandaardMelding(QWidget* eigenaar, const QString& tekst) {
+    QMessageBox::warning(eigenaar, QStringLiteral("Zelk"), tekst);
+}
+
 std::function<void(QWidget*, const QString&)>& Melding() {
-    static std::function<void(QWidget*, const QString&)> melding = [](QWidget* eigenaar,
-                                                                      const QString& tekst) {
-        QMessageBox::warning(eigenaar, QStringLiteral("Zelk"), tekst);
-    };
+    static std::function<void(QWidget*, const QString&)> melding = StandaardMelding;
     return melding;
 }
 
@@ -147,5 +148,7 @@ THelpVenster* THelp::Venster() {
 }
 
 void THelp::SetMelding(std::function<void(QWidget*, const QString&)> melding) {
-    Melding() = std::move(melding);
+    // Without a handler a missing help file would have nobody to tell it to; the warning box
+    // comes back instead.
+    Melding() = melding ? std::move(melding) : StandaardMelding;
 }

@@ -44,6 +44,7 @@ public:
 
     // The open help window, or null.
     static THelpVenster* Venster();
-    // How a missing or unreadable help file is told to the user (a warning box by default).
+    // How a missing or unreadable help file is told to the user (a warning box by default;
+    // an empty handler puts the warning box back).
     static void SetMelding(std::function<void(QWidget* eigenaar, const QString& tekst)> melding);
 };

@@ -48,7 +48,8 @@ QPoint GecentreerdePositie(const QSize& venster, const QSize& scherm) {
 void SaveFormPos(const QWidget* venster, const QString& klasse, const QString& kwalificatie) {
     if (!venster)
         return;
-    // The normal bounds, so that a maximised window returns to them next time.
+    // The normal bounds, so that a maximised window returns to them next time. Like
+    // RestoreFormPos, this is the client area without the window manager's frame.
     const QRect normaal = venster->isMaximized() ? venster->normalGeometry() : venster->geometry();
     QSettings opslag = Opslag();
     opslag.beginGroup(FormPositieSleutel(klasse, kwalificatie));
@@ -75,9 +76,12 @@ bool RestoreFormPos(QWidget* venster, const QString& klasse, const QString& kwal
     const int breedte = opslag.value(QStringLiteral("Right")).toInt() - links;
     const int hoogte = opslag.value(QStringLiteral("Bottom")).toInt() - boven;
     const bool gemaximaliseerd = opslag.value(QStringLiteral("Maximized")).toInt() != 0;
+    // The same rectangle that was saved: the client area, without the frame. move() would
+    // place the frame there, and the window would creep by the frame on every reopen.
     if (breedte > 0 && hoogte > 0)
-        venster->resize(breedte, hoogte);
-    venster->move(links, boven);
+        venster->setGeometry(links, boven, breedte, hoogte);
+    else
+        venster->setGeometry(QRect(QPoint(links, boven), venster->size()));
     if (!IsZichtbaarOpBureaublad(QRect(links, boven, venster->width(), venster->height()),
                                  Bureaublad()))
         Centreer(venster);

@@ -21,6 +21,8 @@ public:
 
     int Percentage() const;
     int Interval() const { return m_timer.interval(); }
+    // The timer that drives the bar, so that a test can fire its ticks instead of waiting.
+    QTimer& Timer() { return m_timer; }
     QLabel* VersieLabel() const { return m_versie; }
     qint64 MsSindsStart() const { return m_start.elapsed(); }
 

@@ -53,16 +53,32 @@ TEST(GetalTekst, WholeNumbersNeedDigitsAndFit32Bits) {
         EXPECT_FALSE(LeesGeheelGetal(QString::fromLatin1(fout)).has_value()) << fout;
 }
 
-TEST(GetalTekst, DecimalNumbersUseOnlyTheGivenSeparator) {
-    const QChar komma(',');
-    EXPECT_DOUBLE_EQ(*LeesDecimaalGetal(QStringLiteral("1,25"), komma), 1.25);
-    EXPECT_DOUBLE_EQ(*LeesDecimaalGetal(QStringLiteral("3,"), komma), 3.0);
-    EXPECT_DOUBLE_EQ(*LeesDecimaalGetal(QStringLiteral(",5"), komma), 0.5);
-    EXPECT_DOUBLE_EQ(*LeesDecimaalGetal(QStringLiteral("-1,5e2"), komma), -150.0);
-    EXPECT_DOUBLE_EQ(*LeesDecimaalGetal(QStringLiteral("1.5"), QChar('.')), 1.5);
-    for (const char* fout :
-         {"", ",", "-", "1.5", "1,2,3", "1e", "1e+", "e3", "1e999", "inf", "nan", " 1"})
-        EXPECT_FALSE(LeesDecimaalGetal(QString::fromLatin1(fout), komma).has_value()) << fout;
+// A point and a comma both mean the decimal separator, whatever the locale's separator is;
+// a thousands separator is never taken, so a second separator makes the text no number.
+TEST(GetalTekst, DecimalNumbersTakeAPointOrACommaAsTheSeparator) {
+    struct Geval {
+        const char* tekst;
+        QChar decimaalteken;
+        double waarde;
+    };
+    const Geval goed[] = {
+        {"1,25", u',', 1.25}, {"1.25", u',', 1.25}, {"1.2", u',', 1.2},
+        {"1.200", u',', 1.2}, {"3,", u',', 3.0},    {"3.", u',', 3.0},
+        {",5", u',', 0.5},    {".5", u',', 0.5},    {"-1,5e2", u',', -150.0},
+        {"-1.5e2", u',', -150.0}, {"1.5", u'.', 1.5}, {"1,5", u'.', 1.5},
+        {"2٫5", QChar(0x066b), 2.5}, // a locale with a separator of its own
+    };
+    for (const Geval& geval : goed) {
+        const std::optional<double> gelezen =
+            LeesDecimaalGetal(QString::fromUtf8(geval.tekst), geval.decimaalteken);
+        ASSERT_TRUE(gelezen.has_value()) << geval.tekst;
+        EXPECT_DOUBLE_EQ(*gelezen, geval.waarde) << geval.tekst;
+    }
+    for (const QChar teken : {QChar(u','), QChar(u'.')})
+        for (const char* fout : {"", ",", ".", "-", "1,2,3", "1.2.3", "1.200,5", "1,200.5",
+                                 "1 200", "1e", "1e+", "e3", "1e999", "inf", "nan", " 1"})
+            EXPECT_FALSE(LeesDecimaalGetal(QString::fromLatin1(fout), teken).has_value())
+                << fout << " with " << teken.toLatin1();
 }
 
 TEST(GetalTekst, FixedPointTextRoundsAndNeverShowsMinusZero) {

@@ -233,11 +233,33 @@ TEST_F(IntegerEditTest, AReadOnlyFieldIsValidSkippedByTabAndGrey) {
     EXPECT_TRUE(veld->focusPolicy() & Qt::TabFocus);
 }
 
+// Inside a grid the grid decides where the focus goes: an invalid field left for a neighbour
+// shows its error but lets the neighbour keep the focus (a field outside a grid takes it
+// back, see above).
 TEST_F(IntegerEditTest, InsideAGridTheFieldDoesNotTakeTheFocusBack) {
-    QTableWidget grid(2, 2);
+    QWidget venster;
+    auto* indeling = new QVBoxLayout(&venster);
+    auto* grid = new QTableWidget(2, 2);
+    auto* buur = new QLineEdit;
+    indeling->addWidget(grid);
+    indeling->addWidget(buur);
     auto* veld = Aantal2Tot100();
-    veld->setParent(grid.viewport());
+    grid->setCellWidget(0, 0, veld);
     EXPECT_TRUE(veld->InGrid());
+    venster.show();
+    venster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+
+    veld->setFocus(Qt::TabFocusReason);
+    veld->selectAll();
+    QTest::keyClicks(veld, QStringLiteral("1"));
+    buur->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(veld->ToontFout());
+    EXPECT_EQ(veld->toolTip(), QStringLiteral("Minimum value is 2"));
+    EXPECT_EQ(QApplication::focusWidget(), buur);
+
     TVexaIntegerEdit los;
     EXPECT_FALSE(los.InGrid());
     los.SetInGrid(true);
@@ -258,6 +280,12 @@ TEST_F(DoubleEditTest, TheRangeIsCheckedOnTheValueRoundedToItsDecimals) {
         {"1,5", "1,50", ""},
         {",5", "5,00", ""}, // a lone separator is no number yet, so it is dropped
         {"3,", "3,00", ""},
+        // A point is the decimal separator too, never a thousands separator.
+        {"1.2", "1,20", ""},
+        {"0.095", "0,10", ""},
+        {"0.05", "0,05", "Minimum value is 0,10"},
+        {"1.2.3", "1,23", ""}, // the second separator is dropped like a second comma
+        {"1.000,5", "1,00", ""},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.getypt);
@@ -285,10 +313,45 @@ TEST_F(DoubleEditTest, TypingFollowsTheLocaleAndTheOwnerMayDropCharacters) {
     Venster venster(veld);
     venster.Typ(QStringLiteral("1e3"));
     EXPECT_EQ(veld->text(), QStringLiteral("13"));
+    // A typed point means the decimal separator and shows as the locale's.
     venster.Typ(QStringLiteral("1.5"));
-    EXPECT_EQ(veld->text(), QStringLiteral("15")); // the point is no separator in Dutch
+    EXPECT_EQ(veld->text(), QStringLiteral("1,5"));
     venster.Typ(QStringLiteral("2,,5"));
     EXPECT_EQ(veld->text(), QStringLiteral("2,5"));
+    venster.Typ(QStringLiteral("2.,5"));
+    EXPECT_EQ(veld->text(), QStringLiteral("2,5"));
+}
+
+// Pasted text is not filtered, but on leaving a point reads as the decimal separator and a
+// text with a thousands separator is no number.
+TEST_F(DoubleEditTest, APastedPointIsTheDecimalSeparatorAndGroupingIsRefused) {
+    struct Geval {
+        const char* geplakt;
+        const char* tekstNa;
+        double waarde;
+        const char* fout;
+    };
+    const Geval gevallen[] = {
+        {"1.2", "1,20", 1.2, ""},
+        {"1.234", "1,23", 1.23, ""},
+        {"1.234,5", "1.234,5", 1.0, "Not a valid value"},
+        {"1,234.5", "1,234.5", 1.0, "Not a valid value"},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.geplakt);
+        auto* veld = new TVexaDoubleEdit;
+        veld->SetMinValue(0.1);
+        veld->SetMaxValue(9999);
+        veld->SetValue(1.0);
+        Venster venster(veld);
+        QApplication::clipboard()->setText(QString::fromUtf8(geval.geplakt));
+        veld->selectAll();
+        QTest::keyClick(veld, Qt::Key_V, Qt::ControlModifier);
+        venster.Verlaat();
+        EXPECT_EQ(veld->text(), QString::fromUtf8(geval.tekstNa));
+        EXPECT_EQ(veld->toolTip(), QString::fromUtf8(geval.fout));
+        EXPECT_DOUBLE_EQ(veld->GetValue(), geval.waarde);
+    }
 }
 
 TEST_F(DoubleEditTest, TheKeypadDecimalKeyTypesTheLocaleSeparator) {
@@ -315,7 +378,9 @@ TEST_F(DoubleEditTest, IsValidTextJudgesTheValueAsShown) {
     EXPECT_TRUE(veld.IsValidText(QStringLiteral("0,1")));
     EXPECT_TRUE(veld.IsValidText(QStringLiteral("0,095"))) << "shown as 0,10";
     EXPECT_FALSE(veld.IsValidText(QStringLiteral("0,094"))) << "shown as 0,09";
-    EXPECT_FALSE(veld.IsValidText(QStringLiteral("0.5")));
+    EXPECT_TRUE(veld.IsValidText(QStringLiteral("0.5"))) << "a point is a decimal separator";
+    EXPECT_FALSE(veld.IsValidText(QStringLiteral("0.094"))) << "shown as 0,09";
+    EXPECT_FALSE(veld.IsValidText(QStringLiteral("1.000,5"))) << "no thousands separator";
     EXPECT_FALSE(veld.IsValidText(QStringLiteral("10000")));
     EXPECT_TRUE(veld.IsValidText(QStringLiteral("9999,00000000001")));
 }

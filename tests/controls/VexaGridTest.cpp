@@ -1,6 +1,7 @@
 // The data grid's own rules: the invalid-cell lock (selection, colour, hint, focus), the
 // cell colours, the editor links' conversions, the selection order and the geometry.
 #include "controls/VexaGrid.h"
+#include "controls/ValidateEdit.h"
 #include "controls/VexaGridEditors.h"
 
 #include <QApplication>
@@ -128,6 +129,26 @@ TEST_F(VexaGridTest, OngeldigeCelHoudtSelectieKleurHintEnFocusVast) {
     m_anderVeld->setFocus();
     QTest::qWait(20);
     EXPECT_TRUE(m_anderVeld->hasFocus());
+}
+
+// An out-of-range value typed in the cell editor: leaving for another control brings the
+// focus back to the grid, on the invalid cell; the editor itself does not pull it.
+TEST_F(VexaGridTest, OngeldigeWaardeInDeCeleditorBrengtDeFocusTerugNaarDeGrid) {
+    Klik(1, 1);
+    QTest::keyClick(m_grid, Qt::Key_F2);
+    auto* editor = m_grid->findChild<TValidateEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->InGrid());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("10000"));
+    ASSERT_EQ(m_model.Waarde(1, 1), 10000);
+
+    m_anderVeld->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), m_grid);
+    EXPECT_EQ(m_grid->CurrentCell(), (TGridCel{1, 1}));
+    EXPECT_EQ(m_grid->CelAchtergrond(1, 1), QColor(Qt::red));
 }
 
 TEST_F(VexaGridTest, VanTweeOngeldigeCellenMagAlleenDeEersteKolom) {

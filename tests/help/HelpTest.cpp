@@ -3,9 +3,12 @@
 #include "help/HelpVenster.h"
 #include "help/Inhoudsopgave.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -159,6 +162,28 @@ TEST(HelpZonderBestand, AMissingHelpFileGivesAClearMessageAndNothingElse) {
     EXPECT_TRUE(meldingen[0].contains(QStringLiteral("niet worden gelezen")));
     THelp::SetHelpBestand(QString());
     THelp::SetMelding(nullptr);
+}
+
+// A test or a caller that hands back an empty handler must not leave the next missing file
+// without anyone to tell: the warning box returns.
+TEST(HelpZonderBestand, AnEmptyHandlerBringsBackTheWarningBox) {
+    QTemporaryDir map;
+    THelp::SetHelpBestand(map.filePath(QStringLiteral("Zelk.chm")));
+    THelp::SetMelding(nullptr);
+    QString getoond;
+    QTimer sluiter;
+    QObject::connect(&sluiter, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            getoond = box->text();
+            box->accept();
+        }
+    });
+    sluiter.start(10);
+    THelp::ToonInhoud(nullptr);
+    sluiter.stop();
+    EXPECT_TRUE(getoond.contains(QStringLiteral("niet gevonden"))) << getoond.toStdString();
+    EXPECT_EQ(THelp::Venster(), nullptr);
+    THelp::SetHelpBestand(QString());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,32 @@ TEST_F(FormPositieTest, AWindowComesBackWhereItWasOrCentredWhenThatIsNoLongerPos
     EXPECT_TRUE(vierde.windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(
         RestoreFormPos(&vierde, QStringLiteral("TFrmPrintPreview"), QStringLiteral("ander")));
+}
+
+// A shown window has a frame around its client area. What is saved must be what comes back:
+// a window placed by its frame but saved by its client area creeps by the frame on every
+// reopen.
+TEST_F(FormPositieTest, AFramedWindowComesBackOnTheSameRectangleEveryTime) {
+    const QRect bewaard(100, 120, 520, 310);
+    {
+        QWidget eerste;
+        eerste.setGeometry(bewaard);
+        eerste.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&eerste));
+        ASSERT_NE(eerste.frameGeometry().topLeft(), eerste.geometry().topLeft())
+            << "the fixture needs a window with a frame";
+        ASSERT_EQ(eerste.geometry(), bewaard);
+        SaveFormPos(&eerste, QStringLiteral("TFrmPrintPreview"));
+    }
+    for (int keer = 1; keer <= 3; ++keer) {
+        SCOPED_TRACE(keer);
+        QWidget volgende;
+        ASSERT_TRUE(RestoreFormPos(&volgende, QStringLiteral("TFrmPrintPreview")));
+        volgende.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&volgende));
+        EXPECT_EQ(volgende.geometry(), bewaard);
+        SaveFormPos(&volgende, QStringLiteral("TFrmPrintPreview"));
+    }
 }
 
 } // namespace

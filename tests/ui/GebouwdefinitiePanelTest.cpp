@@ -193,6 +193,27 @@ TEST_F(GebouwdefinitiePanelTest, GeenExponentInReeleInvoer) {
     EXPECT_DOUBLE_EQ(Definitie(0, 1).OppMiddenBordes(), 13.0);
 }
 
+// Consultants type points from spreadsheets and drawings: under Dutch number formats a point
+// is still the decimal separator, never a thousands separator, in every selected cell.
+TEST_F(GebouwdefinitiePanelTest, EenGetyptePuntIsHetDecimaalteken) {
+    Bevestig(2, 5);
+    Klik(1, 1);
+    Klik(2, 4, Qt::ShiftModifier);
+    ASSERT_TRUE(Grid().IsSelected(2, 4));
+    for (const char* getypt : {"1.2", "1.200"}) {
+        Typ(Panel().Deurbreedte(), QString::fromLatin1(getypt));
+        EXPECT_EQ(Panel().Deurbreedte()->text(), QString::fromLatin1(getypt).replace(u'.', u','));
+        for (int trappenhuis = 0; trappenhuis < 2; ++trappenhuis)
+            for (int verdieping = 1; verdieping <= 4; ++verdieping)
+                EXPECT_DOUBLE_EQ(Definitie(trappenhuis, verdieping).Deurbreedte(), 1.2)
+                    << getypt << " " << trappenhuis << "/" << verdieping;
+    }
+    Panel().AantalTreden()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Panel().Deurbreedte()->text(), QStringLiteral("1,20"));
+    EXPECT_FALSE(Panel().Deurbreedte()->ToontFout());
+}
+
 TEST_F(GebouwdefinitiePanelTest, EenHeleKolomOpentAlleNiveausPerRekenmethode) {
     Bevestig(2, 3, rekenmethode::Nen6089);
     KlikKolomkop(1);

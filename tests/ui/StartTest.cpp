@@ -50,9 +50,13 @@ TEST(Splash, TheBarFillsOnePercentPerTickAndClosingRunsItToTheEnd) {
     EXPECT_EQ(splash.VersieLabel()->text(), QStringLiteral("Versie V2.10"));
     EXPECT_EQ(splash.Interval(), 460);
     EXPECT_EQ(splash.Percentage(), 0);
-    QTest::qWait(1000);
-    EXPECT_GE(splash.Percentage(), 1);
-    EXPECT_LE(splash.Percentage(), 3);
+    EXPECT_TRUE(splash.Timer().isActive());
+    // The ticks are fired by hand: a busy machine must not decide how far the bar got.
+    splash.Timer().stop();
+    for (int tik = 1; tik <= 3; ++tik) {
+        QMetaObject::invokeMethod(&splash.Timer(), "timeout");
+        EXPECT_EQ(splash.Percentage(), tik);
+    }
     splash.Sluit();
     EXPECT_EQ(splash.Percentage(), 100);
     EXPECT_EQ(splash.Interval(), 1);

@@ -472,6 +472,23 @@ TEST_F(TrapVerdGridTest, KlembordRondgangGebouwdefinitie) {
     EXPECT_EQ(Gebouw().AantalTrappenhuizen(), 4);
 }
 
+// A definition written with points (from a spreadsheet, or a program under another locale)
+// pastes the same numbers: the point is a decimal separator, never a thousands separator.
+TEST_F(TrapVerdGridTest, GeplakteMatenMetPuntOfKomma) {
+    Maak(2, 3);
+    m_grid->SelectRange({1, 1}, {2, 1});
+    m_grid->PlakTekst(QStringLiteral(
+        "\"Gebouwdefinitietekst\r\n1.2\r\n3.25\r\n2,5\r\n1.100\r\n18\r\n0\r\n1\r\n\""));
+    for (int trappenhuis = 0; trappenhuis < 2; ++trappenhuis) {
+        SCOPED_TRACE(trappenhuis);
+        const TTrapVerdDefinitie& d = Definitie(trappenhuis, 2);
+        EXPECT_DOUBLE_EQ(d.Deurbreedte(), 1.2);
+        EXPECT_DOUBLE_EQ(d.OppBovenBordes(), 3.25);
+        EXPECT_DOUBLE_EQ(d.OppMiddenBordes(), 2.5);
+        EXPECT_DOUBLE_EQ(d.Trapbreedte(), 1.1);
+    }
+}
+
 TEST_F(TrapVerdGridTest, BovencelOpBeganeGrondNeemtAlleenDeurEnScheidingOver) {
     Maak(2, 3);
     TTrapVerdDefinitie& boven = Definitie(0, 1);
@@ -547,8 +564,10 @@ INSTANTIATE_TEST_SUITE_P(
         TPlakGeval{"te weinig regels", "Gebouwdefinitietekst\r\n1\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n"},
         TPlakGeval{"geen getal",
                    "Gebouwdefinitietekst\r\nbreed\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
-        TPlakGeval{"punt als decimaalteken",
-                   "Gebouwdefinitietekst\r\n1.100\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
+        TPlakGeval{"duizendtalscheiding",
+                   "Gebouwdefinitietekst\r\n1.100,5\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
+        TPlakGeval{"twee scheidingen",
+                   "Gebouwdefinitietekst\r\n1,100.5\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
         TPlakGeval{"nul breedte", "Gebouwdefinitietekst\r\n0\r\n3\r\n3\r\n1,1\r\n18\r\n0\r\n1\r\n"},
         TPlakGeval{"scheidingstype 7",
                    "Gebouwdefinitietekst\r\n1\r\n3\r\n3\r\n1,1\r\n18\r\n7\r\n1\r\n"},
