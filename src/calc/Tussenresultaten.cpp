@@ -388,6 +388,12 @@ std::string TussenresultatenBestandsnaam(const std::string& projectBestandsnaam,
     return stam + " " + scenarioNaam + ".csv";
 }
 
+std::string TekstOngeldigeScenarioNaam(const std::string& scenarioNaam) {
+    return "Kan tussenresultaten van scenario \"" + scenarioNaam +
+           "\" niet wegschrijven. De naam van het scenario wordt deel van de bestandsnaam en "
+           "mag geen / of \\ bevatten en niet . of .. zijn. Geef het scenario een andere naam.";
+}
+
 bool IsVeiligeScenarioNaam(const std::string& naam) {
     return naam != "." && naam != ".." && naam.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
@@ -401,7 +407,8 @@ void SchrijfTussenresultaten(std::ostream& uit, TGebouw& gebouw, TScenario& scen
 }
 
 int ExporteerTussenresultaten(TGebouw& gebouw, const std::string& projectBestandsnaam,
-                              const TExportMelding& meld, char scheidingsteken) {
+                              const TExportMelding& meld, char scheidingsteken,
+                              std::vector<std::string>* geschreven) {
     if (!gebouw.Project().Bevestigd())
         return 0;
     int mislukt = 0;
@@ -410,13 +417,21 @@ int ExporteerTussenresultaten(TGebouw& gebouw, const std::string& projectBestand
         const std::string naam = TussenresultatenBestandsnaam(projectBestandsnaam, scenario.Naam());
         try {
             // The name goes into a file name: it must not lead out of the project's folder.
-            if (!IsVeiligeScenarioNaam(scenario.Naam()))
-                throw TSchrijfFout{};
+            // Said as such: "the file may be open elsewhere" would send the user looking in
+            // the wrong place.
+            if (!IsVeiligeScenarioNaam(scenario.Naam())) {
+                ++mislukt;
+                if (meld)
+                    meld(TitelExportMislukt, TekstOngeldigeScenarioNaam(scenario.Naam()));
+                continue;
+            }
             TVervangendBestand bestand{fs::path(naam)};
             TRegelBuffer buffer([&bestand](const char* data, size_t lengte) { bestand.Schrijf(data, lengte); },
                                 scheidingsteken);
             SchrijfScenario(buffer, gebouw, scenario);
             bestand.Vervang();
+            if (geschreven)
+                geschreven->push_back(naam);
         } catch (const TSchrijfFout&) {
             ++mislukt;
             if (meld)
@@ -431,7 +446,7 @@ int ExporteerTussenresultaten(TGebouw& gebouw, const std::string& projectBestand
 }
 
 int ExporteerTussenresultaten(TGebouw& gebouw, const std::string& projectBestandsnaam,
-                              const TExportMelding& meld) {
+                              const TExportMelding& meld, std::vector<std::string>* geschreven) {
     return ExporteerTussenresultaten(gebouw, projectBestandsnaam, meld,
-                                     PlatformFeiten().Lijstscheidingsteken());
+                                     PlatformFeiten().Lijstscheidingsteken(), geschreven);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class TGebouw;
 class TScenario;
@@ -28,6 +29,8 @@ std::string TussenresultatenBestandsnaam(const std::string& projectBestandsnaam,
 // Whether the scenario name can become part of a file name in the project's folder: no path
 // separator, no NUL, and not "." or "..".
 bool IsVeiligeScenarioNaam(const std::string& naam);
+// What is reported for a scenario whose name cannot be part of a file name.
+std::string TekstOngeldigeScenarioNaam(const std::string& scenarioNaam);
 
 // Writes the course of every stairwell of the scenario in Windows-1252 with CR LF after
 // every line. A stairwell whose steps were calculated without details (a summary run) is
@@ -39,9 +42,12 @@ void SchrijfTussenresultaten(std::ostream& uit, TGebouw& gebouw, TScenario& scen
 // Writes one file per scenario, named by TussenresultatenBestandsnaam, replacing an existing
 // file only once the new one is complete. Does nothing for an unconfirmed project. Every
 // scenario whose file cannot be written is reported through `meld`; the others are written
-// all the same. Returns the number of scenarios reported.
+// all the same. Returns the number of scenarios reported; the names of the files written go
+// to `geschreven` when given.
 int ExporteerTussenresultaten(TGebouw& gebouw, const std::string& projectBestandsnaam,
-                              const TExportMelding& meld, char scheidingsteken);
+                              const TExportMelding& meld, char scheidingsteken,
+                              std::vector<std::string>* geschreven = nullptr);
 // The same with the list separator of the platform facts.
 int ExporteerTussenresultaten(TGebouw& gebouw, const std::string& projectBestandsnaam,
-                              const TExportMelding& meld);
+                              const TExportMelding& meld,
+                              std::vector<std::string>* geschreven = nullptr);

@@ -191,6 +191,25 @@ TScenario& TGebouw::VoegScenarioToe() {
     return *m_scenarios.back();
 }
 
+TScenario& TGebouw::DupliceerScenario(int index) {
+    ControleerIndex("Scenarios", index, AantalScenarios());
+    const TScenario& bron = Scenario(index);
+    TScenario& kopie = VoegScenarioToe();
+    kopie.SetNaam(bron.Naam() + " (kopie)");
+    kopie.SetBrandlocatie(bron.Brandlocatie());
+    kopie.SetBeschrScenarioRegels(bron.BeschrScenario());
+    for (int t = 0; t < bron.AantalTrappenhuizen(); ++t) {
+        const TTrappenhuis& van = bron.Trappenhuis(t);
+        TTrappenhuis& naar = kopie.Trappenhuis(t);
+        naar.SetFaseringstijd(van.Faseringstijd());
+        for (int v = 0; v < van.AantalVerdiepingen(); ++v) {
+            naar.Verdieping(v).SetAantPers(van.Verdieping(v).AantPers());
+            naar.Verdieping(v).SetStatus(van.Verdieping(v).Status());
+        }
+    }
+    return kopie;
+}
+
 void TGebouw::VerwijderScenario(int index) {
     ControleerIndex("Scenarios", index, AantalScenarios());
     if (AantalScenarios() <= projectgrenzen::MinScenarios)

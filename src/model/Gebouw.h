@@ -183,6 +183,9 @@ public:
     TScenario& Scenario(int index) const { return *m_scenarios.at(index); }
     // Only a confirmed building has scenarios; at least one stays.
     TScenario& VoegScenarioToe();
+    // A new last scenario named "<naam> (kopie)" with the persons, statuses, phasing,
+    // description and fire location of scenario `index`; results are not copied.
+    TScenario& DupliceerScenario(int index);
     void VerwijderScenario(int index);
 
     // Floor names; a name missing from a short list (an older file) reads as empty.

@@ -83,6 +83,10 @@ TActies MaakActies(QObject* e) {
     a.ScenarioToevoegen = Maak(e, "actScenarioToevoegen", QStringLiteral("Scenario toevoegen"), {},
                                QStringLiteral("Scenario toevoegen | Een nieuw scenario toevoegen"),
                                "scenario_toevoegen");
+    a.ScenarioDupliceren = Maak(
+        e, "actScenarioDupliceren", QStringLiteral("Scenario dupliceren"), {},
+        QStringLiteral("Scenario dupliceren | Een kopie van het geselecteerde scenario toevoegen"),
+        "scenario_dupliceren");
     a.ScenarioVerwijderen =
         Maak(e, "actScenarioVerwijderen", QStringLiteral("Scenario verwijderen"), {},
              QStringLiteral("Scenario verwijderen | Het geselecteerde scenario verwijderen"),
@@ -139,7 +143,8 @@ void BouwMenus(QMenuBar* balk, const TActies& a, QMenu* recenteBestanden) {
     bewerken->addSeparator();
     bewerken->addActions({a.TrappenhuisToevoegen, a.TrappenhuisVerwijderen});
     bewerken->addSeparator();
-    bewerken->addActions({a.ScenarioToevoegen, a.ScenarioVerwijderen, a.TrapVerdBedreigd,
+    bewerken->addActions({a.ScenarioToevoegen, a.ScenarioDupliceren, a.ScenarioVerwijderen,
+                          a.TrapVerdBedreigd,
                           a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging});
 
     QMenu* beeld = balk->addMenu(QStringLiteral("Bee&ld"));
@@ -171,7 +176,7 @@ void BouwWerkbalk(QToolBar* balk, const TActies& a) {
 QMenu* MaakContextMenu(QWidget* eigenaar, const TActies& a) {
     auto* menu = new QMenu(eigenaar);
     menu->addActions({a.Knippen, a.Kopieren, a.Plakken, a.TrappenhuisToevoegen,
-                      a.TrappenhuisVerwijderen, a.ScenarioToevoegen, a.ScenarioVerwijderen,
-                      a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging});
+                      a.TrappenhuisVerwijderen, a.ScenarioToevoegen, a.ScenarioDupliceren,
+                      a.ScenarioVerwijderen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging});
     return menu;
 }

@@ -28,6 +28,7 @@ struct TActies {
     QAction* TrappenhuisToevoegen = nullptr;
     QAction* TrappenhuisVerwijderen = nullptr;
     QAction* ScenarioToevoegen = nullptr;
+    QAction* ScenarioDupliceren = nullptr;
     QAction* ScenarioVerwijderen = nullptr;
     QAction* TrapVerdBedreigd = nullptr;
     QAction* TrapVerdBeinvloed = nullptr;

@@ -25,6 +25,7 @@ public:
     virtual void TrappenhuisToevoegen() = 0;
     virtual void TrappenhuisVerwijderen() = 0;
     virtual void ScenarioToevoegen() = 0;
+    virtual void ScenarioDupliceren() = 0;
     virtual void ScenarioVerwijderen() = 0;
 
     // ---- Steps of the main window's own algorithms ----

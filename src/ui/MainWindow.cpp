@@ -265,6 +265,7 @@ void TfrmMain::VerbindActies() {
     naarGrid(a.TrappenhuisToevoegen, [](IGridCommandos& g) { g.TrappenhuisToevoegen(); });
     naarGrid(a.TrappenhuisVerwijderen, [](IGridCommandos& g) { g.TrappenhuisVerwijderen(); });
     naarGrid(a.ScenarioToevoegen, [](IGridCommandos& g) { g.ScenarioToevoegen(); });
+    naarGrid(a.ScenarioDupliceren, [](IGridCommandos& g) { g.ScenarioDupliceren(); });
     naarGrid(a.ScenarioVerwijderen, [](IGridCommandos& g) { g.ScenarioVerwijderen(); });
     naarGrid(a.TrapVerdBedreigd, [](IGridCommandos& g) { g.ZetStatus(status::Bedreigd); });
     naarGrid(a.TrapVerdBeinvloed, [](IGridCommandos& g) { g.ZetStatus(status::Beinvloed); });
@@ -472,7 +473,7 @@ void TfrmMain::UpdateActions() {
     a.PrintDlg->setEnabled(static_cast<bool>(m_afdrukken));
     a.FilePrintPreview->setEnabled(static_cast<bool>(m_afdrukvoorbeeld));
     for (QAction* actie :
-         {a.TrappenhuisToevoegen, a.TrappenhuisVerwijderen, a.ScenarioToevoegen,
+         {a.TrappenhuisToevoegen, a.TrappenhuisVerwijderen, a.ScenarioToevoegen, a.ScenarioDupliceren,
           a.ScenarioVerwijderen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging})
         actie->setEnabled(false);
 
@@ -503,7 +504,8 @@ void TfrmMain::UpdateActions() {
         break;
     case TGroep::Scenarios:
         for (QAction* actie :
-             {a.ScenarioToevoegen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging})
+             {a.ScenarioToevoegen, a.ScenarioDupliceren, a.TrapVerdBedreigd, a.TrapVerdBeinvloed,
+              a.TrapVerdGeenDreiging})
             actie->setEnabled(true);
         a.ScenarioVerwijderen->setEnabled(gebouw.AantalScenarios() > 1 && !eersteScenario);
         break;
@@ -655,6 +657,15 @@ bool TfrmMain::OpslaanAls() {
     return true;
 }
 
+QString ExportMelding(int aantal, const QString& map) {
+    const QString waar = QDir::toNativeSeparators(map);
+    if (aantal == 0)
+        return QStringLiteral("Geen bestanden geschreven in %1").arg(waar);
+    return QStringLiteral("%1 %2 geschreven in %3")
+        .arg(aantal)
+        .arg(aantal == 1 ? QStringLiteral("bestand") : QStringLiteral("bestanden"), waar);
+}
+
 void TfrmMain::ExporteerTussenresultaten() {
     if (!Project().Bevestigd())
         return;
@@ -675,18 +686,23 @@ void TfrmMain::ExporteerTussenresultaten() {
             return;
     }
     BerekenAlleScenarios();
-    ::ExporteerTussenresultaten(Project().Gebouw(), Bestandsnaam(m_currentFileName),
-                                [this](const std::string& titel, const std::string& tekst) {
-                                    ToonBericht({berichticoon::Waarschuwing,
-                                                 QString::fromStdString(titel),
-                                                 QString::fromStdString(tekst),
-                                                 {QStringLiteral("OK")},
-                                                 -1,
-                                                 0,
-                                                 0,
-                                                 0});
-                                });
+    std::vector<std::string> geschreven;
+    ::ExporteerTussenresultaten(
+        Project().Gebouw(), Bestandsnaam(m_currentFileName),
+        [this](const std::string& titel, const std::string& tekst) {
+            ToonBericht({berichticoon::Waarschuwing,
+                         QString::fromStdString(titel),
+                         QString::fromStdString(tekst),
+                         {QStringLiteral("OK")},
+                         -1,
+                         0,
+                         0,
+                         0});
+        },
+        &geschreven);
     RefreshGrid();
+    statusBar()->showMessage(ExportMelding(static_cast<int>(geschreven.size()),
+                                           QFileInfo(m_currentFileName).absolutePath()));
 }
 
 void TfrmMain::ToonHelp() {

@@ -22,6 +22,9 @@ class TProject;
 class TProjectDocument;
 class TProjectgegevensPagina;
 
+// The status bar's word after an export: "3 bestanden geschreven in /map".
+QString ExportMelding(int aantal, const QString& map);
+
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:

@@ -210,6 +210,21 @@ void TTrapVerdGridBesturing::ScenarioToevoegen() {
     m_venster.Document().Vastleggen(QStringLiteral("Scenario toevoegen"));
 }
 
+void TTrapVerdGridBesturing::ScenarioDupliceren() {
+    TProject& project = m_venster.Project();
+    const int tab = m_venster.GeselecteerdeTab();
+    if (!project.Bevestigd() || tab < 1 || tab > project.Gebouw().AantalScenarios())
+        return;
+    BeeindigBewerken();
+    const TScenario& kopie = project.Gebouw().DupliceerScenario(tab - 1);
+    m_venster.VoegScenarioTabToe(QString::fromStdString(kopie.Naam()));
+    m_scenarioPanel->ToonScenarios();
+    // The copy is what the user will edit next.
+    m_venster.Tabs()->setCurrentIndex(m_venster.Tabs()->count() - 1);
+    m_venster.UpdateActions();
+    m_venster.Document().Vastleggen(QStringLiteral("Scenario dupliceren"));
+}
+
 void TTrapVerdGridBesturing::ScenarioVerwijderen() {
     TProject& project = m_venster.Project();
     const int tab = m_venster.GeselecteerdeTab();

@@ -33,6 +33,7 @@ public:
     void TrappenhuisToevoegen() override;
     void TrappenhuisVerwijderen() override;
     void ScenarioToevoegen() override;
+    void ScenarioDupliceren() override;
     void ScenarioVerwijderen() override;
     bool ValidateInputs() override;
     void ClearInputs() override;

@@ -292,6 +292,31 @@ TEST(Tussenresultaten, FailingFileIsReportedAndTheNextScenarioIsWritten) {
     EXPECT_EQ(nergens.lijst.size(), 3u);
 }
 
+// A name that cannot be part of a file name says so, and touches no other scenario's file,
+// even one whose name it would lead to.
+TEST(Tussenresultaten, ANameWithAPathSeparatorIsReportedAsSuch) {
+    TijdelijkeMap map;
+    Project p;
+    p.Gebouw().VoegScenarioToe();
+    p.Gebouw().VoegScenarioToe();
+    p.Scenario(0).SetNaam("kelder");
+    p.Scenario(1).SetNaam("../kelder");
+    p.Scenario(2).SetNaam("Brand\\hal");
+    p.BerekenAlles();
+    Meldingen meldingen;
+    std::vector<std::string> geschreven;
+    EXPECT_EQ(ExporteerTussenresultaten(p.Gebouw(), (map.Pad() / "gebouw.zlk").string(),
+                                        meldingen.Ontvanger(), ';', &geschreven),
+              2);
+    ASSERT_EQ(meldingen.lijst.size(), 2u);
+    EXPECT_EQ(meldingen.lijst[0].tekst, TekstOngeldigeScenarioNaam("../kelder"));
+    EXPECT_NE(meldingen.lijst[0].tekst.find("mag geen / of \\ bevatten"), std::string::npos);
+    EXPECT_EQ(meldingen.lijst[1].tekst, TekstOngeldigeScenarioNaam("Brand\\hal"));
+    EXPECT_EQ(geschreven, (std::vector<std::string>{(map.Pad() / "gebouw kelder.csv").string()}));
+    EXPECT_EQ(map.Inhoud(map.Pad()), (std::set<std::string>{"gebouw kelder.csv"}));
+    EXPECT_EQ(LeesBestand(map.Pad() / "gebouw kelder.csv"), p.Tekst(0));
+}
+
 TEST(Tussenresultaten, ExistingFileIsReplacedWhole) {
     TijdelijkeMap map;
     Project p;

@@ -3,8 +3,8 @@
 
 #include <sys/stat.h>
 
-#include "calc/Tussenresultaten.h"
 #include "calc/AlleScenarios.h"
+#include "calc/Tussenresultaten.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 
@@ -271,9 +271,7 @@ TEST(ZelkCli, ExportFailureIsReportedAndTheOtherScenariosAreWritten) {
     const std::string pad = Bewaar(*project, map.Pad() / "gebouw.zlk");
     const Uitvoering u = VoerCliUit({"export", pad}, map.Pad());
     EXPECT_EQ(u.code, 1);
-    EXPECT_NE(u.fout.find("Wegschrijven tussenresultaten mislukt: Kan tussenresultaten niet wegschrijven. "
-                          "Mogelijk is het bestand " +
-                          (map.Pad() / "gebouw a/b.csv").string() + " reeds geopend."),
+    EXPECT_NE(u.fout.find("Wegschrijven tussenresultaten mislukt: " + TekstOngeldigeScenarioNaam("a/b")),
               std::string::npos)
         << u.fout;
     EXPECT_EQ(map.Inhoud(map.Pad()), (std::set<std::string>{"gebouw.zlk", "gebouw Zonder dreiging.csv"}));

@@ -86,6 +86,8 @@ TEST_F(GeschiedenisTest, ElkeBewerkingIsEenStapDieTerugEnVooruitGaat) {
          }},
         {"Scenario toevoegen", TGroep::Scenarios,
          [this] { Acties().ScenarioToevoegen->trigger(); }},
+        {"Scenario dupliceren", TGroep::Scenarios,
+         [this] { Acties().ScenarioDupliceren->trigger(); }},
         {"Beschrijving scenario wijzigen", TGroep::Scenarios,
          [this] {
              TVexaMemo* memo = Scenarios().Beschrijving();

@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +38,7 @@ public:
     void TrappenhuisToevoegen() override { ++trappenhuizenToegevoegd; }
     void TrappenhuisVerwijderen() override {}
     void ScenarioToevoegen() override {}
+    void ScenarioDupliceren() override {}
     void ScenarioVerwijderen() override {}
     bool ValidateInputs() override { return invoerGeldig; }
     void GroepGeopend(TGroep groep) override { geopend.push_back(groep); }
@@ -155,6 +158,8 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionShortcutAndHint) {
          "Het geselecteerde trappenhuis verwijderen"},
         {"actScenarioToevoegen", "Scenario toevoegen", "", "Scenario toevoegen",
          "Een nieuw scenario toevoegen"},
+        {"actScenarioDupliceren", "Scenario dupliceren", "", "Scenario dupliceren",
+         "Een kopie van het geselecteerde scenario toevoegen"},
         {"actScenarioVerwijderen", "Scenario verwijderen", "", "Scenario verwijderen",
          "Het geselecteerde scenario verwijderen"},
         {"actTrapVerdBedreigd", "Bedreigd", "", "Wachtruimte bedreigd",
@@ -201,7 +206,8 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
         Opschriften(menus[1]->menu()->actions()),
         (QStringList{"Ongedaan maken", "Opnieuw", "-", "Knippen", "Kopiëren", "Plakken", "-",
                      "Trappenhuis toevoegen",
-                     "Trappenhuis verwijderen", "-", "Scenario toevoegen", "Scenario verwijderen",
+                     "Trappenhuis verwijderen", "-", "Scenario toevoegen", "Scenario dupliceren",
+                     "Scenario verwijderen",
                      "Bedreigd", "Beïnvloed", "Geen dreiging of invloed"}));
     EXPECT_EQ(Opschriften(menus[2]->menu()->actions()),
               (QStringList{"Projectgegevens", "Gebouwdefinitie", "Scenario's", "Resultaten"}));
@@ -234,7 +240,8 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
                                                              "Help"}));
     EXPECT_EQ(Opschriften(m_venster->ContextMenu()->actions()),
               (QStringList{"Knippen", "Kopiëren", "Plakken", "Trappenhuis toevoegen",
-                           "Trappenhuis verwijderen", "Scenario toevoegen", "Scenario verwijderen",
+                           "Trappenhuis verwijderen", "Scenario toevoegen", "Scenario dupliceren",
+                           "Scenario verwijderen",
                            "Bedreigd", "Beïnvloed", "Geen dreiging of invloed"}));
 }
 
@@ -349,6 +356,7 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
         EXPECT_EQ(a.TrappenhuisToevoegen->isEnabled(), geval.th);
         EXPECT_EQ(a.TrappenhuisVerwijderen->isEnabled(), geval.thWeg);
         EXPECT_EQ(a.ScenarioToevoegen->isEnabled(), geval.sc);
+        EXPECT_EQ(a.ScenarioDupliceren->isEnabled(), geval.sc);
         EXPECT_EQ(a.ScenarioVerwijderen->isEnabled(), geval.scWeg);
         EXPECT_EQ(a.TrapVerdBedreigd->isEnabled(), geval.status);
         EXPECT_EQ(a.TrapVerdBeinvloed->isEnabled(), geval.status);
@@ -680,6 +688,9 @@ TEST_F(MainWindowTest, ExportWritesOneFilePerScenarioBesideTheProject) {
     EXPECT_TRUE(QFile::exists(Pad(QStringLiteral("gebouw Brand boven.csv"))));
     // The export calculated the scenario first.
     EXPECT_GT(m_venster->Project().Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd(), 0);
+    EXPECT_EQ(m_venster->statusBar()->currentMessage(),
+              QStringLiteral("2 bestanden geschreven in %1")
+                  .arg(QDir::toNativeSeparators(QFileInfo(pad).absolutePath())));
 
     // A scenario whose name cannot be a file name is reported in the program's dialog.
     m_venster->Project().Gebouw().Scenario(1).SetNaam("a/b");
@@ -688,6 +699,9 @@ TEST_F(MainWindowTest, ExportWritesOneFilePerScenarioBesideTheProject) {
     ASSERT_EQ(m_vragen.size(), 1u);
     EXPECT_EQ(m_vragen[0].Titel, QStringLiteral("Wegschrijven tussenresultaten mislukt"));
     EXPECT_EQ(m_vragen[0].IcoonType, berichticoon::Waarschuwing);
+    EXPECT_TRUE(m_vragen[0].Tekst.contains(QStringLiteral("mag geen / of \\ bevatten")));
+    EXPECT_TRUE(m_venster->statusBar()->currentMessage().startsWith(
+        QStringLiteral("1 bestand geschreven in ")));
 }
 
 TEST_F(MainWindowTest, ExportOfANeverSavedProjectSavesItFirst) {

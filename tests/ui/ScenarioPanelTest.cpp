@@ -157,6 +157,24 @@ TEST_F(ScenarioPanelTest, ToevoegenVerwijderenEnHernoemen) {
     EXPECT_EQ(Gebouw().Scenario(1).Brandlocatie(), "Hal");
 }
 
+TEST_F(ScenarioPanelTest, DupliceerGeeftEenKopieOpEenEigenTab) {
+    const TActies& a = m_venster->Acties();
+    Vloer(1, 2).SetAantPers(35);
+    Vloer(1, 2).SetStatus(status::Bedreigd);
+    a.ScenarioToevoegen->trigger();
+    m_venster->Tabs()->setCurrentIndex(1);
+    ASSERT_TRUE(a.ScenarioDupliceren->isEnabled());
+    a.ScenarioDupliceren->trigger();
+    EXPECT_EQ(Scenarionamen(), (std::vector<std::string>{"Scenario 1", "Scenario 2",
+                                                         "Scenario 1 (kopie)"}));
+    EXPECT_EQ(m_venster->Tabs()->tabText(3), QStringLiteral("Scenario 1 (kopie)"));
+    EXPECT_EQ(m_venster->GeselecteerdeTab(), 3) << "the copy is shown to be edited";
+    EXPECT_EQ(Grid().Scenario(), 2);
+    EXPECT_EQ(Scenarios().ScenarioGrid()->RowCount(), 4);
+    EXPECT_EQ(Vloer(1, 2, 2).AantPers(), 35);
+    EXPECT_EQ(Vloer(1, 2, 2).Status(), status::Bedreigd);
+}
+
 TEST_F(ScenarioPanelTest, BeschrijvingHoortBijDeTab) {
     m_venster->Acties().ScenarioToevoegen->trigger();
     Scenarios().Beschrijving()->setFocus();
