@@ -159,3 +159,17 @@ TEST_F(RapportCli, UsageErrorsAndHelp) {
 }
 
 } // namespace
+
+// A build without Qt keeps the other commands and says plainly that it cannot make a report.
+TEST(RapportZonderQt, RefusedWithAReasonAndNothingWritten) {
+    if (RapportBeschikbaar())
+        GTEST_SKIP() << "this zelk-cli has the report";
+    TijdelijkeMap map;
+    const fs::path project = map.Pad() / "school.zlk";
+    fs::copy_file(Voorbeelden / "school-het-baken.zlk", project);
+    const Uitvoering u = VoerCliUit({"report", project.string()}, map.Pad());
+    EXPECT_EQ(u.code, 1);
+    EXPECT_NE(u.fout.find("zonder Qt"), std::string::npos) << u.fout;
+    EXPECT_EQ(map.Inhoud(map.Pad()), (std::set<std::string>{"school.zlk"}));
+    EXPECT_EQ(VoerCliUit({"--help"}, map.Pad()).uit.find("report"), std::string::npos);
+}
