@@ -19,7 +19,8 @@ void AlleenErnstigeMeldingen(QtMsgType soort, const QMessageLogContext&, const Q
 
 } // namespace
 
-int SchrijfRapport(TProject& project, const std::string& projectBestand, const std::string& pdfBestand) {
+int SchrijfRapport(TProject& project, const std::string& projectBestand,
+                   const std::string& pdfBestand) {
     std::unique_ptr<QGuiApplication> app;
     if (!QCoreApplication::instance()) {
         // The report needs fonts and painting but never a screen: batch runs and servers
@@ -31,5 +32,6 @@ int SchrijfRapport(TProject& project, const std::string& projectBestand, const s
         static char* argv[] = {naam, nullptr};
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    return SchrijfRapportPdf(project, projectBestand, QString::fromStdString(pdfBestand), QLocale::system());
+    return SchrijfRapportPdf(project, projectBestand, QString::fromStdString(pdfBestand),
+                             QLocale::system());
 }

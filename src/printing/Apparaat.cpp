@@ -7,7 +7,9 @@
 namespace {
 
 // Region sizes round to the nearest unit with halves to the even neighbour.
-int RondAf(double waarde) { return static_cast<int>(std::nearbyint(waarde)); }
+int RondAf(double waarde) {
+    return static_cast<int>(std::nearbyint(waarde));
+}
 
 } // namespace
 
@@ -33,8 +35,12 @@ TApparaat TApparaat::Van(const QPagedPaintDevice& apparaat) {
     return a;
 }
 
-int TApparaat::MmNaarX(int mm) const { return breedteMm > 0 ? breedte * mm / breedteMm : 0; }
-int TApparaat::MmNaarY(int mm) const { return hoogteMm > 0 ? hoogte * mm / hoogteMm : 0; }
+int TApparaat::MmNaarX(int mm) const {
+    return breedteMm > 0 ? breedte * mm / breedteMm : 0;
+}
+int TApparaat::MmNaarY(int mm) const {
+    return hoogteMm > 0 ? hoogte * mm / hoogteMm : 0;
+}
 int TApparaat::CmNaarX(double cm) const {
     return breedteMm > 0 ? RondAf(breedte * cm * 10.0 / breedteMm) : 0;
 }

@@ -62,8 +62,8 @@ void TPagina::Tekst(int x, int basislijn, const TLetter& letter, const QString& 
         return;
     const int letterIndex = LetterIndex(letter);
     m_teksten.push_back(tekst);
-    m_items.push_back({TSoort::Tekst, static_cast<std::int32_t>(m_teksten.size() - 1), x,
-                       basislijn, letterIndex, 0});
+    m_items.push_back({TSoort::Tekst, static_cast<std::int32_t>(m_teksten.size() - 1), x, basislijn,
+                       letterIndex, 0});
 }
 
 void TPagina::Lijn(int x1, int y1, int x2, int y2, int penbreedte, Qt::PenStyle stijl) {
@@ -86,7 +86,8 @@ void TPagina::Voeg(const TPagina& andere) {
 
 void TPagina::Speel(QPainter& painter) const {
     const QPaintDevice* apparaat = painter.device();
-    const double schaal = apparaat && apparaat->logicalDpiY() > 0 ? m_dpiY / apparaat->logicalDpiY() : 1.0;
+    const double schaal =
+        apparaat && apparaat->logicalDpiY() > 0 ? m_dpiY / apparaat->logicalDpiY() : 1.0;
     std::vector<QFont> fonts;
     fonts.reserve(m_letters.size());
     for (const TLetter& letter : m_letters)

@@ -17,7 +17,9 @@
 
 TPainterUitvoer::TPainterUitvoer(QPagedPaintDevice& apparaat) : m_apparaat(apparaat) {}
 
-TApparaat TPainterUitvoer::Apparaat() const { return TApparaat::Van(m_apparaat); }
+TApparaat TPainterUitvoer::Apparaat() const {
+    return TApparaat::Van(m_apparaat);
+}
 
 void TPainterUitvoer::PaginaKlaar(std::unique_ptr<TPagina> pagina) {
     if (!m_painter.isActive()) {
@@ -38,10 +40,13 @@ void TPainterUitvoer::Afsluiten() {
 namespace {
 
 std::runtime_error Fout(const QString& pad, const QString& reden) {
-    return std::runtime_error(QStringLiteral("Kan %1 niet schrijven: %2").arg(pad, reden).toStdString());
+    return std::runtime_error(
+        QStringLiteral("Kan %1 niet schrijven: %2").arg(pad, reden).toStdString());
 }
 
-QString Systeemfout() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString Systeemfout() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 } // namespace
 
@@ -55,7 +60,8 @@ TPdfBestand::TPdfBestand(const QString& pad, const QString& titel) : m_pad(pad) 
         throw Fout(pad, m_tijdelijk->errorString());
     m_writer = std::make_unique<QPdfWriter>(m_tijdelijk.get());
     m_writer->setResolution(Resolutie);
-    m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_writer->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     m_writer->setTitle(titel);
     m_writer->setCreator(QStringLiteral("Zelk"));
     m_uitvoer = std::make_unique<TPainterUitvoer>(*m_writer);

@@ -188,7 +188,9 @@ void TPrintJob::Write(const QString& tekst) {
         OutputText(tekst.mid(begin));
 }
 
-void TPrintJob::WriteLn(const QString& tekst) { Write(tekst + QLatin1Char('\n')); }
+void TPrintJob::WriteLn(const QString& tekst) {
+    Write(tekst + QLatin1Char('\n'));
+}
 
 void TPrintJob::OutputText(const QString& tekst) {
     QString rest = tekst;
@@ -266,7 +268,8 @@ void TPrintJob::EnsureStarted() {
 TPrintJob::TRegion TPrintJob::ReserveRegion(int kind, double hoogteCm, double breedteCm) {
     EnsureStarted();
     const int ruimte = m_rightLimit - m_x - 3;
-    const int breedte = breedteCm < 0.00001 ? ruimte : std::min(m_apparaat.CmNaarX(breedteCm), ruimte);
+    const int breedte =
+        breedteCm < 0.00001 ? ruimte : std::min(m_apparaat.CmNaarX(breedteCm), ruimte);
     const int hoogte = hoogteCm < 0.00001 ? m_bottomLimit - m_y - 3 : m_apparaat.CmNaarY(hoogteCm);
     if (hoogte > m_bottomLimit - m_y - 3)
         FormFeed();

@@ -33,7 +33,9 @@ class TOpnameUitvoer : public IPaginaUitvoer {
 public:
     explicit TOpnameUitvoer(const TApparaat& apparaat) : m_apparaat(apparaat) {}
     TApparaat Apparaat() const override { return m_apparaat; }
-    void PaginaKlaar(std::unique_ptr<TPagina> pagina) override { m_paginas.push_back(std::move(pagina)); }
+    void PaginaKlaar(std::unique_ptr<TPagina> pagina) override {
+        m_paginas.push_back(std::move(pagina));
+    }
 
     const std::vector<std::unique_ptr<TPagina>>& Paginas() const { return m_paginas; }
 
@@ -131,7 +133,9 @@ public:
     TRegion ReserveRegion(int kind, double hoogteCm, double breedteCm);
     void EndRegion();
     void EnsureStarted();
-    std::pair<int, int> SpaceLeft() const { return {m_rightLimit - m_x - 3, m_bottomLimit - m_y - 3}; }
+    std::pair<int, int> SpaceLeft() const {
+        return {m_rightLimit - m_x - 3, m_bottomLimit - m_y - 3};
+    }
     void PrintTable(TPrintTableData& tabel);
 
     const TApparaat& Apparaat() const { return m_apparaat; }

@@ -30,8 +30,12 @@ void TPrintCanvas::PlacePicture(const TPagina& picture, double hoogteCm, double 
     m_job.EndRegion();
 }
 
-const TApparaat& TPrintCanvas::Apparaat() const { return m_job.Apparaat(); }
-TTekstmeter& TPrintCanvas::Meter() { return m_job.Meter(); }
+const TApparaat& TPrintCanvas::Apparaat() const {
+    return m_job.Apparaat();
+}
+TTekstmeter& TPrintCanvas::Meter() {
+    return m_job.Meter();
+}
 
 TTablePrinter::TTablePrinter(const TPrintTableData& table, TPrintCanvas& canvas)
     : m_table(table), m_canvas(canvas) {
@@ -43,7 +47,8 @@ void TTablePrinter::MeasureColumns(int beschikbaar) {
     const TApparaat& apparaat = m_canvas.Apparaat();
     m_columnPositions.assign(1, 0);
     for (int c = 0; c < m_table.ColumnCount(); ++c)
-        m_columnPositions.push_back(m_columnPositions.back() + apparaat.CmNaarX(m_table.ColumnWidth(c)));
+        m_columnPositions.push_back(m_columnPositions.back() +
+                                    apparaat.CmNaarX(m_table.ColumnWidth(c)));
     m_tableWidth = m_columnPositions.back();
     if (m_tableWidth > 0 && m_tableWidth >= beschikbaar) {
         // Too wide: every column shrinks in proportion, the right edge one unit inside.
@@ -71,7 +76,8 @@ void TTablePrinter::MeasureRows() {
                 // Measured on the width the text is drawn in, so that no line is lost.
                 const int breedte = m_columnPositions[c + 1] - m_columnPositions[c] - 2 * m_hInset;
                 const auto regels = BreakAtWords(meter, m_font, m_table.Cell(r, c), breedte);
-                hoogte = std::max(hoogte, static_cast<int>(regels.size()) * m_textHeight + 2 * m_vInset);
+                hoogte =
+                    std::max(hoogte, static_cast<int>(regels.size()) * m_textHeight + 2 * m_vInset);
             }
         }
         m_rowPositions.push_back(m_rowPositions.back() + hoogte);
@@ -190,10 +196,11 @@ void TTablePrinter::DrawCell(TPagina& pagina, const QString& tekst, int kolom, i
         pagina.Herstel();
 }
 
-QStringList TTablePrinter::BreakAtWords(TTekstmeter& meter, const TLetter& letter, const QString& tekst,
-                                        int breedte) {
+QStringList TTablePrinter::BreakAtWords(TTekstmeter& meter, const TLetter& letter,
+                                        const QString& tekst, int breedte) {
     QStringList regels;
-    const QStringList alineas = QString(tekst).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    const QStringList alineas =
+        QString(tekst).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
     for (const QString& alinea : alineas) {
         QString regel;
         for (const QString& woord : alinea.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

@@ -53,8 +53,8 @@ private:
     void MeasureColumns(int beschikbaar);
     void MeasureRows();
     void DrawChunk(TPagina& pagina, int eerste, int einde, int hoogte);
-    void DrawCell(TPagina& pagina, const QString& tekst, int kolom, int links, int boven, int rechts,
-                  int onder);
+    void DrawCell(TPagina& pagina, const QString& tekst, int kolom, int links, int boven,
+                  int rechts, int onder);
 
     const TPrintTableData& m_table;
     TPrintCanvas& m_canvas;

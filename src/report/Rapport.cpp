@@ -16,7 +16,9 @@ namespace {
 
 constexpr int GroupSize = 6;
 
-QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
+QString Q(const std::string& tekst) {
+    return QString::fromStdString(tekst);
+}
 
 // The stair height text is kept with an entity for the grid's mark-up; the reader of the
 // report must see the character itself.
@@ -62,7 +64,9 @@ QString TNPRPrint::DateText(const std::string& fileName) {
         .arg(moment.time().toString(QStringLiteral("H:mm")));
 }
 
-QString TNPRPrint::Number(double value) const { return m_locale.toString(value, 'g', 15); }
+QString TNPRPrint::Number(double value) const {
+    return m_locale.toString(value, 'g', 15);
+}
 
 void TNPRPrint::BuildReport(TPrintJob& job) {
     if (!m_project)
@@ -92,7 +96,9 @@ void TNPRPrint::FlushTable() {
         m_job->PrintTable(*m_table);
 }
 
-void TNPRPrint::AddRow(const QStringList& cells) { m_table->AddRow(cells); }
+void TNPRPrint::AddRow(const QStringList& cells) {
+    m_table->AddRow(cells);
+}
 
 void TNPRPrint::PrintOneColumn(const QString& text) {
     m_table = std::make_unique<TPrintTableData>();
@@ -161,7 +167,8 @@ void TNPRPrint::PrintBuildingRow(int group) {
     QStringList rij{QStringLiteral("Gebouw"), QString()};
     for (int k = 0; k < GroupSize; ++k) {
         const int s = group * GroupSize + k;
-        rij << (s < gebouw.AantalTrappenhuizen() ? Q(gebouw.TrappenhuisDefinitie(s).Naam()) : QString());
+        rij << (s < gebouw.AantalTrappenhuizen() ? Q(gebouw.TrappenhuisDefinitie(s).Naam())
+                                                 : QString());
     }
     AddRow(rij);
     FlushTable();
@@ -222,7 +229,8 @@ void TNPRPrint::PrintBuildingDefinition() {
     PrintSectionTitle(QStringLiteral("GEBOUWDEFINITIE"));
     NewProjectTable(false);
     AddRow({QStringLiteral("Aantal trappenhuizen"), QStringLiteral(":"), QString::number(aantal)});
-    AddRow({QStringLiteral("Aantal bouwlagen"), QStringLiteral(":"), QString::number(verdiepingen)});
+    AddRow(
+        {QStringLiteral("Aantal bouwlagen"), QStringLiteral(":"), QString::number(verdiepingen)});
     FlushTable();
 
     for (int g = 0; g < m_groupCount; ++g) {
@@ -248,7 +256,9 @@ void TNPRPrint::PrintBuildingDefinition() {
                 NewStairwellTable(false);
                 if (bbl)
                     rij(QStringLiteral("Hoogteverschil trap"), QStringLiteral("[m]"),
-                        [](TTrappenhuisDefinitie& th) { return ZonderEntiteiten(Q(th.HoogteVerschilTrapTekst())); });
+                        [](TTrappenhuisDefinitie& th) {
+                            return ZonderEntiteiten(Q(th.HoogteVerschilTrapTekst()));
+                        });
                 else
                     rij(QStringLiteral("NEN 6089 bijlage E kolom"), QStringLiteral("[-]"),
                         [](TTrappenhuisDefinitie& th) { return Q(th.BBKolomABTekst()); });
@@ -263,14 +273,18 @@ void TNPRPrint::PrintBuildingDefinition() {
             PrintCaption(Q(gebouw.Verdiepingsnaam(v)));
 
             NewStairwellTable(false);
-            auto def = [v](TTrappenhuisDefinitie& th) -> TTrapVerdDefinitie& { return th.Verdieping(v); };
+            auto def = [v](TTrappenhuisDefinitie& th) -> TTrapVerdDefinitie& {
+                return th.Verdieping(v);
+            };
             auto getal = [this](double waarde) { return Number(waarde); };
             bool beperkt = false;
             if (v > 0) {
                 rij(QStringLiteral("Deurbreedte"), QStringLiteral("[m]"),
                     [&](TTrappenhuisDefinitie& th) { return getal(def(th).Deurbreedte()); });
                 rij(QStringLiteral("Bijeenkomstfunctie"), QStringLiteral("[-]"),
-                    [&](TTrappenhuisDefinitie& th) { return Q(def(th).BijeenkomstFunctieTekst()); });
+                    [&](TTrappenhuisDefinitie& th) {
+                        return Q(def(th).BijeenkomstFunctieTekst());
+                    });
                 if (bbl) {
                     rij(QStringLiteral("Enkele/dubbele deur"), QStringLiteral("[-]"),
                         [&](TTrappenhuisDefinitie& th) { return Q(def(th).EnkeleDeurTekst()); });
@@ -287,11 +301,15 @@ void TNPRPrint::PrintBuildingDefinition() {
                     rij(QStringLiteral("Trapbreedte >=0.17m"), QStringLiteral("[m]"),
                         [&](TTrappenhuisDefinitie& th) { return getal(def(th).Aantrede()); });
                 rij(QStringLiteral("Aantal traptreden"), QStringLiteral("[-]"),
-                    [&](TTrappenhuisDefinitie& th) { return QString::number(def(th).AantalTreden()); });
+                    [&](TTrappenhuisDefinitie& th) {
+                        return QString::number(def(th).AantalTreden());
+                    });
                 rij(QStringLiteral("Scheidingstype"), QStringLiteral("[-]"),
                     [&](TTrappenhuisDefinitie& th) { return Q(def(th).ScheidingsTypeTekst()); });
                 rij(QStringLiteral("Doorstroomcapaciteit deur"), QStringLiteral("[Pers./min.]"),
-                    [&](TTrappenhuisDefinitie& th) { return QString::number(def(th).DCDeurPerMinuut()); });
+                    [&](TTrappenhuisDefinitie& th) {
+                        return QString::number(def(th).DCDeurPerMinuut());
+                    });
                 rij(QStringLiteral("Opvangcapaciteit bovenbordes"), QStringLiteral("[Personen]"),
                     [&](TTrappenhuisDefinitie& th) {
                         TTrapVerdDefinitie& d = def(th);
@@ -303,9 +321,13 @@ void TNPRPrint::PrintBuildingDefinition() {
                         return tekst;
                     });
                 rij(QStringLiteral("Opvangcap. middenbordes + trap"), QStringLiteral("[Personen]"),
-                    [&](TTrappenhuisDefinitie& th) { return QString::number(def(th).OCTrapMiddenbordes()); });
+                    [&](TTrappenhuisDefinitie& th) {
+                        return QString::number(def(th).OCTrapMiddenbordes());
+                    });
                 rij(QStringLiteral("Doorstroomcapaciteit trap"), QStringLiteral("[Pers./min.]"),
-                    [&](TTrappenhuisDefinitie& th) { return QString::number(def(th).DCTrapPerMinuut()); });
+                    [&](TTrappenhuisDefinitie& th) {
+                        return QString::number(def(th).DCTrapPerMinuut());
+                    });
             } else {
                 rij(QStringLiteral("Deurbreedte"), QStringLiteral("[m]"),
                     [&](TTrappenhuisDefinitie& th) { return getal(def(th).Deurbreedte()); });
@@ -328,16 +350,23 @@ void TNPRPrint::PrintBuildingDefinition() {
                 rij(QStringLiteral("Scheidingstype"), QStringLiteral("[-]"),
                     [&](TTrappenhuisDefinitie& th) { return Q(def(th).ScheidingsTypeTekst()); });
                 rij(QStringLiteral("Doorstroomcap. deur uitgang"), QStringLiteral("[Pers./min.]"),
-                    [](TTrappenhuisDefinitie& th) { return QString::number(th.DCUitgangPerMinuut()); });
+                    [](TTrappenhuisDefinitie& th) {
+                        return QString::number(th.DCUitgangPerMinuut());
+                    });
                 rij(QStringLiteral("Opvangcap. vloer trappenhuis"), QStringLiteral("[Personen]"),
-                    [&](TTrappenhuisDefinitie& th) { return QString::number(def(th).OCBovenbordes()); });
+                    [&](TTrappenhuisDefinitie& th) {
+                        return QString::number(def(th).OCBovenbordes());
+                    });
                 rij(QStringLiteral("Doorstroomcapaciteit deur"), QStringLiteral("[Pers./min.]"),
-                    [&](TTrappenhuisDefinitie& th) { return QString::number(def(th).DCDeurPerMinuut()); });
+                    [&](TTrappenhuisDefinitie& th) {
+                        return QString::number(def(th).DCDeurPerMinuut());
+                    });
             }
             FlushTable();
             if (beperkt)
-                m_job->WriteLn(QStringLiteral("* Er wordt gerekend met een beperkte opvangcapaciteit van het "
-                                              "bovenbordes vanwege artikel 5.5 d, NEN 6089:2008"));
+                m_job->WriteLn(
+                    QStringLiteral("* Er wordt gerekend met een beperkte opvangcapaciteit van het "
+                                   "bovenbordes vanwege artikel 5.5 d, NEN 6089:2008"));
         }
     }
 }
@@ -395,9 +424,11 @@ void TNPRPrint::PrintScenario(int index) {
             AddRow({QString(), QString(), Q(beschrijving[i])});
     }
     AddRow({QStringLiteral("Gefaseerde ontruiming"), dp,
-            dreiging ? (gefaseerd ? QStringLiteral("Ja") : QStringLiteral("Nee")) : QStringLiteral("n.v.t.")});
+            dreiging ? (gefaseerd ? QStringLiteral("Ja") : QStringLiteral("Nee"))
+                     : QStringLiteral("n.v.t.")});
     AddRow({QStringLiteral("Locatie brand"), dp,
-            dreiging ? Q(scenario.Brandlocatie()) : QStringLiteral("Geen, scenario-onafhankelijke ontruiming")});
+            dreiging ? Q(scenario.Brandlocatie())
+                     : QStringLiteral("Geen, scenario-onafhankelijke ontruiming")});
     AddRow({QStringLiteral("Totaal aantal personen"), dp, QString::number(totaal)});
     m_table->SetWrap({false, false, true});
     FlushTable();
@@ -429,13 +460,15 @@ void TNPRPrint::PrintScenario(int index) {
                     m_job->NewPage();
                 PrintBuildingRow(g);
                 NewStairwellTable(false);
-                rij(QStringLiteral("Aantal personen"), QStringLiteral("[-]"), [&](TTrappenhuis& th) {
-                    long long som = 0;
-                    for (int w = 0; w < floorsOf(th); ++w)
-                        som += th.Verdieping(w).AantPers();
-                    return QString::number(som);
-                });
-                rij(QStringLiteral("Gefaseerd"), QString(), [](TTrappenhuis& th) { return Q(th.FaseringstijdTekst()); });
+                rij(QStringLiteral("Aantal personen"), QStringLiteral("[-]"),
+                    [&](TTrappenhuis& th) {
+                        long long som = 0;
+                        for (int w = 0; w < floorsOf(th); ++w)
+                            som += th.Verdieping(w).AantPers();
+                        return QString::number(som);
+                    });
+                rij(QStringLiteral("Gefaseerd"), QString(),
+                    [](TTrappenhuis& th) { return Q(th.FaseringstijdTekst()); });
                 FlushTable();
             }
             if (m_job->LinesLeft() < 6) {
@@ -461,7 +494,8 @@ void TNPRPrint::PrintScenario(int index) {
                 if (TTrappenhuisVerdieping* tv = verdieping(scenario.Trappenhuis(s)))
                     opVerdieping += tv->AantPers();
             QStringList totaalRij(8, QString());
-            totaalRij[0] = QStringLiteral("Totaal: ") + QString::number(opVerdieping) + QStringLiteral(" personen");
+            totaalRij[0] = QStringLiteral("Totaal: ") + QString::number(opVerdieping) +
+                           QStringLiteral(" personen");
             AddRow(totaalRij);
             FlushTable();
         }
@@ -476,10 +510,11 @@ void TNPRPrint::PrintScenario(int index) {
             m_job->NewPage();
         PrintResultsHeading();
         NewWaitingTimeTable(true);
-        AddRow({QStringLiteral("Trappenhuis"), QStringLiteral("Verdieping"), QStringLiteral("Status opvangruimte"),
-                QStringLiteral("Max. toegestane wachttijd"), QStringLiteral("Berekende wachttijd"),
-                QStringLiteral("Voldoet?")});
-        AddRow({QString(), QString(), QString(), QStringLiteral("[mm:ss]"), QStringLiteral("[mm:ss]"), QString()});
+        AddRow({QStringLiteral("Trappenhuis"), QStringLiteral("Verdieping"),
+                QStringLiteral("Status opvangruimte"), QStringLiteral("Max. toegestane wachttijd"),
+                QStringLiteral("Berekende wachttijd"), QStringLiteral("Voldoet?")});
+        AddRow({QString(), QString(), QString(), QStringLiteral("[mm:ss]"),
+                QStringLiteral("[mm:ss]"), QString()});
         FlushTable();
         NewWaitingTimeTable(false);
         for (int s = 0; s < aantal; ++s) {
@@ -508,8 +543,8 @@ void TNPRPrint::PrintScenario(int index) {
                     oordeel = QStringLiteral("Ja");
                 else if (tv.VoldoetAanNorm() == voldoet::Nee)
                     oordeel = QStringLiteral("Nee, wachttijd te lang");
-                AddRow({Q(gebouw.TrappenhuisDefinitie(s).Naam()), Q(gebouw.Verdiepingsnaam(v)), label, maximum,
-                        Q(TijdTekst(tv.ResWachttijd())), oordeel});
+                AddRow({Q(gebouw.TrappenhuisDefinitie(s).Naam()), Q(gebouw.Verdiepingsnaam(v)),
+                        label, maximum, Q(TijdTekst(tv.ResWachttijd())), oordeel});
             }
         }
         FlushTable();
@@ -530,7 +565,8 @@ void TNPRPrint::PrintScenario(int index) {
                 oordeel = QStringLiteral("Ja");
             else if (th.VoldoetAanNorm() == voldoet::Nee)
                 oordeel = QStringLiteral("Nee, ontruimingstijd te lang");
-            AddRow({Q(gebouw.TrappenhuisDefinitie(s).Naam()), Q(gebouw.TrappenhuisDefinitie(s).ToetsMaxOntrTijdTekst()),
+            AddRow({Q(gebouw.TrappenhuisDefinitie(s).Naam()),
+                    Q(gebouw.TrappenhuisDefinitie(s).ToetsMaxOntrTijdTekst()),
                     Q(TijdTekst(th.Ontruimingstijd())), oordeel});
         }
         FlushTable();

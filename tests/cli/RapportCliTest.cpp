@@ -68,7 +68,8 @@ TEST_F(RapportCli, ReportOfASampleHoldsSectionsCapacitiesAndVerdicts) {
         << "no temporary file is left";
 
     const std::string info = PdfInfo(pdf);
-    EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+59[45](\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
+    EXPECT_TRUE(std::regex_search(
+        info, std::regex("Page size:\\s+59[45](\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
         << info;
     std::smatch paginas;
     ASSERT_TRUE(std::regex_search(info, paginas, std::regex("Pages:\\s+(\\d+)")));
@@ -95,7 +96,8 @@ TEST_F(RapportCli, ReportOfASampleHoldsSectionsCapacitiesAndVerdicts) {
          std::to_string(b.OCTrapMiddenbordes())},
         {"Doorstroomcapaciteit trap", "[Pers./min.]", std::to_string(a.DCTrapPerMinuut()),
          std::to_string(b.DCTrapPerMinuut())},
-        {"Doorstroomcap. deur uitgang", "[Pers./min.]", std::to_string(g.TrappenhuisDefinitie(0).DCUitgangPerMinuut()),
+        {"Doorstroomcap. deur uitgang", "[Pers./min.]",
+         std::to_string(g.TrappenhuisDefinitie(0).DCUitgangPerMinuut()),
          std::to_string(g.TrappenhuisDefinitie(1).DCUitgangPerMinuut())},
     };
     for (const auto& rij : capaciteiten)
@@ -112,11 +114,14 @@ TEST_F(RapportCli, ReportOfASampleHoldsSectionsCapacitiesAndVerdicts) {
                 if (tv.Status() == status::Geen)
                     continue;
                 ++rijen;
-                const std::string label = tv.Status() == status::Bedreigd ? "Direct bedreigd" : "Beïnvloed - R200 + B30";
+                const std::string label =
+                    tv.Status() == status::Bedreigd ? "Direct bedreigd" : "Beïnvloed - R200 + B30";
                 const std::string max = tv.Status() == status::Bedreigd ? "01:00" : "06:00";
-                const std::string oordeel = tv.VoldoetAanNorm() == voldoet::Ja ? "Ja" : "Nee, wachttijd te lang";
-                EXPECT_TRUE(std::regex_search(tekst, Rij({g.TrappenhuisDefinitie(t).Naam(), g.Verdiepingsnaam(v), label,
-                                                          max, TijdTekst(tv.ResWachttijd()), oordeel})))
+                const std::string oordeel =
+                    tv.VoldoetAanNorm() == voldoet::Ja ? "Ja" : "Nee, wachttijd te lang";
+                EXPECT_TRUE(std::regex_search(
+                    tekst, Rij({g.TrappenhuisDefinitie(t).Naam(), g.Verdiepingsnaam(v), label, max,
+                                TijdTekst(tv.ResWachttijd()), oordeel})))
                     << sc.Naam() << " " << t << " " << v;
             }
     }
@@ -129,7 +134,8 @@ TEST_F(RapportCli, OutputOptionAndFailuresLeaveNoPartialFile) {
     std::ofstream(doel) << "oud";
 
     // A folder that does not exist: nothing is written, exit code 1.
-    Uitvoering u = VoerCliUit({"report", school, "-o", (map.Pad() / "geen" / "x.pdf").string()}, map.Pad());
+    Uitvoering u =
+        VoerCliUit({"report", school, "-o", (map.Pad() / "geen" / "x.pdf").string()}, map.Pad());
     EXPECT_EQ(u.code, 1);
     EXPECT_NE(u.fout.find("x.pdf"), std::string::npos) << u.fout;
 
@@ -145,7 +151,8 @@ TEST_F(RapportCli, OutputOptionAndFailuresLeaveNoPartialFile) {
     EXPECT_EQ(map.Inhoud(map.Pad()), (std::set<std::string>{"uit.pdf"}));
     const std::string tekst = PdfTekst(doel);
     EXPECT_TRUE(std::regex_search(tekst, Rij({"Locatie brand", ":", "Lokaal 2.14"})));
-    EXPECT_TRUE(std::regex_search(tekst, Rij({"Locatie brand", ":", "Geen, scenario-onafhankelijke ontruiming"})));
+    EXPECT_TRUE(std::regex_search(
+        tekst, Rij({"Locatie brand", ":", "Geen, scenario-onafhankelijke ontruiming"})));
     EXPECT_NE(tekst.find("Max. toegestane ontruimingstijd"), std::string::npos);
 }
 

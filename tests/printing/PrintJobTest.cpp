@@ -12,7 +12,9 @@
 
 namespace {
 
-TApparaat Testapparaat() { return TApparaat::A4(300); } // 2480 x 3508 units, 210 x 297 mm
+TApparaat Testapparaat() {
+    return TApparaat::A4(300);
+} // 2480 x 3508 units, 210 x 297 mm
 
 struct JobOpPapier {
     TOpnameUitvoer uitvoer{Testapparaat()};
@@ -182,8 +184,8 @@ TEST(PrintJob, RegionKindsPlaceTheOriginRightCentredOrAtX) {
     const TApparaat a = Testapparaat();
     const int breedte = a.CmNaarX(2.0);
     const int links = a.MmNaarX(10), rechts = a.breedte - a.MmNaarX(5);
-    for (const Geval& g : {Geval{0, rechts - breedte}, Geval{1, links + (rechts - links - breedte) / 2},
-                           Geval{2, links}}) {
+    for (const Geval& g : {Geval{0, rechts - breedte},
+                           Geval{1, links + (rechts - links - breedte) / 2}, Geval{2, links}}) {
         JobOpPapier p;
         p.job.EnsureStarted();
         p.job.ReserveRegion(g.kind, 1.0, 2.0);
@@ -209,7 +211,8 @@ TEST(PrintJob, PageBreaksAreIgnoredInsideAnOverlongFooter) {
         voet << QStringLiteral("regel %1").arg(i);
     p.job.FormFeed();
     p.job.Finish();
-    EXPECT_EQ(p.uitvoer.Paginas().size(), 2u) << "the footer runs off the page instead of recursing";
+    EXPECT_EQ(p.uitvoer.Paginas().size(), 2u)
+        << "the footer runs off the page instead of recursing";
 }
 
 TEST(PrintJob, PreviewBoxIsThePrintableAreaAboveTheFooterReserve) {

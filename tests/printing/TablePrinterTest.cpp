@@ -1,7 +1,7 @@
 // Table printing on a fixed 300 dpi A4 device, checked on the recorded display list.
+#include "printing/TablePrinter.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintTableData.h"
-#include "printing/TablePrinter.h"
 #include "support/Paginadump.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +36,9 @@ TPrintTableData Tabel(const std::vector<double>& breedtes, bool grid = false) {
 
 // Page index and text item of each occurrence of a text.
 // With `begin`, texts that start with the text (a wrapped line holds several words).
-std::vector<std::pair<size_t, TGeplaatsteTekst>> Vind(const std::vector<std::unique_ptr<TPagina>>& paginas,
-                                                      const QString& tekst, bool begin = false) {
+std::vector<std::pair<size_t, TGeplaatsteTekst>>
+Vind(const std::vector<std::unique_ptr<TPagina>>& paginas, const QString& tekst,
+     bool begin = false) {
     std::vector<std::pair<size_t, TGeplaatsteTekst>> gevonden;
     for (size_t p = 0; p < paginas.size(); ++p)
         for (const auto& t : TekstenVan(*paginas[p]))
@@ -104,7 +105,8 @@ TEST(TablePrinter, GridOffDrawsNoLinesAndGridOnRulesEveryBoundary) {
 }
 
 TEST(TablePrinter, LongCellEndsInEllipsisUnlessItsColumnWraps) {
-    const QString lang = QStringLiteral("Een omschrijving die veel langer is dan de kolom breed is");
+    const QString lang =
+        QStringLiteral("Een omschrijving die veel langer is dan de kolom breed is");
     for (bool wrap : {false, true}) {
         JobOpPapier p;
         TPrintTableData t = Tabel({2.5, 2.0});
@@ -126,7 +128,8 @@ TEST(TablePrinter, LongCellEndsInEllipsisUnlessItsColumnWraps) {
             EXPECT_TRUE(cel[0].tekst.endsWith(QStringLiteral("...")));
             // A single line may use its right inset, never more.
             EXPECT_LE(p.meter.Breedte(Arial7, cel[0].tekst), TApparaat::A4(300).CmNaarX(2.5 - 0.2));
-            EXPECT_GT(p.meter.Breedte(Arial7, cel[0].tekst), TApparaat::A4(300).CmNaarX(2.5 - 0.4) - 60);
+            EXPECT_GT(p.meter.Breedte(Arial7, cel[0].tekst),
+                      TApparaat::A4(300).CmNaarX(2.5 - 0.4) - 60);
             EXPECT_EQ(volgende.y - naast.y, standaard);
         } else {
             ASSERT_GT(cel.size(), 3u);
@@ -134,8 +137,9 @@ TEST(TablePrinter, LongCellEndsInEllipsisUnlessItsColumnWraps) {
             for (size_t i = 0; i + 1 < cel.size(); ++i) // the last is "volgende"
                 woorden << cel[i].tekst;
             EXPECT_EQ(woorden.join(QLatin1Char(' ')), lang) << "every word on a line of its own";
-            EXPECT_EQ(volgende.y - cel[0].y, static_cast<int>(cel.size() - 1) * p.meter.Hoogte(Arial7) +
-                                                 2 * TApparaat::A4(300).CmNaarY(0.2));
+            EXPECT_EQ(volgende.y - cel[0].y,
+                      static_cast<int>(cel.size() - 1) * p.meter.Hoogte(Arial7) +
+                          2 * TApparaat::A4(300).CmNaarY(0.2));
         }
     }
 }
@@ -191,10 +195,11 @@ TEST(TablePrinter, TableLongerThanAPageSplitsBetweenRowsAndGoesOnBelowTheHeader)
             // The continuation starts right below the header of the next page.
             const int regelhoogte = p.meter.Hoogte(TLetter{});
             EXPECT_EQ(links[0].first, vorigeBlad + 1);
-            EXPECT_EQ(links[0].second.y,
-                      p.job.TopMargin() + regelhoogte + TApparaat::A4(300).CmNaarY(0.2) +
-                          (regel - 1 - 2 * TApparaat::A4(300).CmNaarY(0.2) - p.meter.Hoogte(Arial7)) / 2 +
-                          p.meter.Ascent(Arial7));
+            EXPECT_EQ(
+                links[0].second.y,
+                p.job.TopMargin() + regelhoogte + TApparaat::A4(300).CmNaarY(0.2) +
+                    (regel - 1 - 2 * TApparaat::A4(300).CmNaarY(0.2) - p.meter.Hoogte(Arial7)) / 2 +
+                    p.meter.Ascent(Arial7));
         } else if (i > 0) {
             EXPECT_EQ(links[0].second.y - vorigeY, regel);
         }
@@ -234,10 +239,11 @@ TEST(TablePrinter, RowTallerThanAnEmptyPageGetsAPageOfItsOwnAndTheTableGoesOn) {
     const auto& paginas = p.Paginas();
     ASSERT_LE(paginas.size(), 4u);
     // The row is really taller than a page.
-    const int hoogte = static_cast<int>(TTablePrinter::BreakAtWords(p.meter, Arial7, enorm.trimmed(),
-                                                                     TApparaat::A4(300).CmNaarX(3.6))
-                                            .size()) *
-                       p.meter.Hoogte(Arial7);
+    const int hoogte =
+        static_cast<int>(TTablePrinter::BreakAtWords(p.meter, Arial7, enorm.trimmed(),
+                                                     TApparaat::A4(300).CmNaarX(3.6))
+                             .size()) *
+        p.meter.Hoogte(Arial7);
     ASSERT_GT(hoogte, p.job.BottomLimit() - p.job.TopMargin());
     const auto laatste = Vind(paginas, QStringLiteral("laatste"));
     ASSERT_EQ(laatste.size(), 1u);

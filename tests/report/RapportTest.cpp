@@ -1,11 +1,11 @@
 // The calculation report laid out on a fixed 300 dpi A4 device and dumped as text (one line
 // per baseline, page breaks marked), compared with reviewed dumps in tests/data/report.
 // Set ZELK_SCHRIJF_DUMPS=1 to rewrite the expected files after a deliberate change.
+#include "report/Rapport.h"
 #include "calc/AlleScenarios.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "printing/PrintJob.h"
-#include "report/Rapport.h"
 #include "support/Paginadump.h"
 #include "support/TestPlatform.h"
 
@@ -70,7 +70,8 @@ void VergelijkMetBestand(const std::string& dump, const std::string& naam) {
                 break;
             if (la != lb || ma != mb) {
                 ADD_FAILURE() << naam << " differs at line " << regel << ":\n  expected: " << la
-                              << "\n  actual:   " << lb << "\n(whole dump in " << ::testing::TempDir() + naam << ")";
+                              << "\n  actual:   " << lb << "\n(whole dump in "
+                              << ::testing::TempDir() + naam << ")";
                 return;
             }
         }
@@ -119,7 +120,8 @@ TEST_F(RapportTest, SmallBuildingUnderTheBuildingRegulation) {
     g.TrappenhuisDefinitie(0).Verdieping(0).SetScheidingsType(scheiding::Ra);
     g.TrappenhuisDefinitie(1).Verdieping(2).SetDeurbreedte(1.25);
     TScenario& s = g.Scenario(0);
-    s.SetBeschrScenarioRegels({"Brand op de tweede verdieping", "in de kantoortuin", "met ontruiming van alles"});
+    s.SetBeschrScenarioRegels(
+        {"Brand op de tweede verdieping", "in de kantoortuin", "met ontruiming van alles"});
     s.SetBrandlocatie("Verdieping 2");
     for (int t = 0; t < 2; ++t)
         for (int v = 0; v < 3; ++v)
@@ -158,9 +160,11 @@ TEST_F(RapportTest, SmallBuildingUnderNen6089WithLimitedLanding) {
 
     const Rapport r = Maak(p);
     VergelijkMetBestand(r.dump, "klein_nen.txt");
-    EXPECT_NE(r.tekst.find("* Er wordt gerekend met een beperkte opvangcapaciteit van het bovenbordes vanwege "
-                           "artikel 5.5 d, NEN 6089:2008"),
-              std::string::npos);
+    EXPECT_NE(
+        r.tekst.find(
+            "* Er wordt gerekend met een beperkte opvangcapaciteit van het bovenbordes vanwege "
+            "artikel 5.5 d, NEN 6089:2008"),
+        std::string::npos);
 }
 
 // Seven stairwells: two groups, the second starting on a new page with one stairwell and

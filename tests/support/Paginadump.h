@@ -68,7 +68,8 @@ inline std::vector<TGeplaatsteTekst> TekstenVan(const TPagina& pagina) {
 
 // "A7", "A7b", "C11": face initial, size, b for bold.
 inline QString LetterCode(const TLetter& letter) {
-    return letter.naam.left(1) + QString::number(letter.grootte) + (letter.vet ? QStringLiteral("b") : QString());
+    return letter.naam.left(1) + QString::number(letter.grootte) +
+           (letter.vet ? QStringLiteral("b") : QString());
 }
 
 // One line per baseline, top to bottom, texts left to right as "x:font:text"; rules as
@@ -82,9 +83,11 @@ inline std::string DumpPaginas(const std::vector<std::unique_ptr<TPagina>>& pagi
         LeesPagina(*paginas[p], &teksten, &lijnen);
         std::map<int, std::vector<std::pair<int, QString>>> perY;
         for (const auto& t : teksten)
-            perY[t.y].emplace_back(t.x, QStringLiteral("%1:%2:%3").arg(t.x).arg(LetterCode(t.letter), t.tekst));
+            perY[t.y].emplace_back(
+                t.x, QStringLiteral("%1:%2:%3").arg(t.x).arg(LetterCode(t.letter), t.tekst));
         for (const auto& l : lijnen)
-            perY[l.y1].emplace_back(-1, QStringLiteral("rule %1-%2 w%3").arg(l.x1).arg(l.x2).arg(l.breedte));
+            perY[l.y1].emplace_back(
+                -1, QStringLiteral("rule %1-%2 w%3").arg(l.x1).arg(l.x2).arg(l.breedte));
         for (auto& [y, items] : perY) {
             std::stable_sort(items.begin(), items.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
