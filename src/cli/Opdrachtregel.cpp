@@ -56,9 +56,13 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
         opdracht.soort = TOpdrachtSoort::Bereken;
     else if (eerste == "export")
         opdracht.soort = TOpdrachtSoort::Exporteer;
+    else if (eerste == "report")
+        opdracht.soort = TOpdrachtSoort::Rapport;
     else
         throw EGebruiksfout("Onbekende opdracht: " + eerste);
     const bool bereken = opdracht.soort == TOpdrachtSoort::Bereken;
+    const bool exporteer = opdracht.soort == TOpdrachtSoort::Exporteer;
+    const bool rapport = opdracht.soort == TOpdrachtSoort::Rapport;
 
     bool alleenBestanden = false;
     std::vector<std::string> bestanden;
@@ -78,9 +82,14 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
             if (waarde.empty())
                 throw EGebruiksfout("Optie --save verwacht een bestandsnaam.");
             opdracht.opslaanAls = waarde;
-        } else if (!bereken && LeesWaarde(argumenten, i, "--sep", waarde)) {
+        } else if (exporteer && LeesWaarde(argumenten, i, "--sep", waarde)) {
             opdracht.scheidingsteken = LeesScheidingsteken(waarde);
-        } else if (!bereken && LeesWaarde(argumenten, i, "--out-dir", waarde)) {
+        } else if (rapport && (LeesWaarde(argumenten, i, "-o", waarde) ||
+                               LeesWaarde(argumenten, i, "--output", waarde))) {
+            if (waarde.empty())
+                throw EGebruiksfout("Optie -o verwacht een bestandsnaam.");
+            opdracht.pdfBestand = waarde;
+        } else if (exporteer && LeesWaarde(argumenten, i, "--out-dir", waarde)) {
             if (waarde.empty())
                 throw EGebruiksfout("Optie --out-dir verwacht een map.");
             opdracht.uitvoermap = waarde;
@@ -96,10 +105,25 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
     return opdracht;
 }
 
+bool RapportBeschikbaar() {
+#ifdef ZELK_MET_RAPPORT
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::string Gebruikstekst() {
-    return "Gebruik:\n"
+    const std::string rapport =
+        RapportBeschikbaar()
+            ? "  report   Berekent alle scenario's en schrijft het berekeningsrapport als PDF (A4),\n"
+              "           standaard naast het projectbestand met de extensie .pdf.\n"
+              "             -o UIT.pdf      schrijft het rapport naar UIT.pdf\n"
+            : "";
+    return std::string("Gebruik:\n"
            "  zelk-cli calc BESTAND.zlk [--json] [--save UIT.zlk]\n"
-           "  zelk-cli export BESTAND.zlk [--sep C] [--out-dir MAP]\n"
+           "  zelk-cli export BESTAND.zlk [--sep C] [--out-dir MAP]\n") +
+           (RapportBeschikbaar() ? "  zelk-cli report BESTAND.zlk [-o UIT.pdf]\n" : "") +
            "  zelk-cli --help | --version\n"
            "\n"
            "Opdrachten:\n"
@@ -110,7 +134,8 @@ std::string Gebruikstekst() {
            "  export   Berekent alle scenario's en schrijft per scenario de tussenresultaten naar\n"
            "           \"<projectbestand zonder extensie> <scenarionaam>.csv\".\n"
            "             --sep C         scheidingsteken van de velden (standaard ;), of tab\n"
-           "             --out-dir MAP   schrijft in MAP in plaats van naast het projectbestand\n"
+           "             --out-dir MAP   schrijft in MAP in plaats van naast het projectbestand\n" +
+           rapport +
            "\n"
            "Afsluitcode: 0 gelukt (ook als een beoordeling \"Nee\" is), 1 fout bij lezen,\n"
            "berekenen of schrijven, 2 verkeerd gebruik.\n";

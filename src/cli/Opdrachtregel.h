@@ -13,7 +13,7 @@ public:
     using EZelkFout::EZelkFout;
 };
 
-enum class TOpdrachtSoort { Hulp, Versie, Bereken, Exporteer };
+enum class TOpdrachtSoort { Hulp, Versie, Bereken, Exporteer, Rapport };
 
 struct TOpdracht {
     TOpdrachtSoort soort = TOpdrachtSoort::Hulp;
@@ -24,7 +24,12 @@ struct TOpdracht {
     // export
     std::optional<char> scheidingsteken;
     std::optional<std::string> uitvoermap;
+    // report
+    std::optional<std::string> pdfBestand;
 };
+
+// Whether this build can write the report (it needs Qt; a core-only build cannot).
+bool RapportBeschikbaar();
 
 // Reads the arguments after the program name. Throws EGebruiksfout.
 TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten);

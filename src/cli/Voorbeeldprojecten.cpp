@@ -300,6 +300,35 @@ std::unique_ptr<TProject> Benchgebouw(int lagen, int trappenhuizen, int personen
 std::unique_ptr<TProject> Toren() { return Benchgebouw(40, 8, 300, true); }
 std::unique_ptr<TProject> Maximaal() { return Benchgebouw(100, 100, 9999, false); }
 
+// Buildings for the report: several scenarios, the even ones with a fire on a floor of every
+// stairwell (waiting-time tables), the odd ones without threat (evacuation-time tables).
+std::unique_ptr<TProject> Rapportgebouw(int lagen, int trappenhuizen, int scenarios, int personen) {
+    auto project = std::make_unique<TProject>();
+    project->Bevestig(rekenmethode::Bbl, trappenhuizen, lagen);
+    TGebouw& g = project->Gebouw();
+    for (int i = 0; i < scenarios; ++i) {
+        TScenario& scenario = i == 0 ? g.Scenario(0) : g.VoegScenarioToe();
+        scenario.SetNaam("Scenario " + std::to_string(i + 1));
+        for (int t = 0; t < trappenhuizen; ++t) {
+            for (int v = 0; v < lagen; ++v)
+                scenario.Trappenhuis(t).Verdieping(v).SetAantPers(personen);
+            if (i % 2 == 0) {
+                const int brand = (i + t) % lagen;
+                scenario.Trappenhuis(t).Verdieping(brand).SetStatus(status::Bedreigd);
+                if (brand + 1 < lagen)
+                    scenario.Trappenhuis(t).Verdieping(brand + 1).SetStatus(status::Beinvloed);
+            }
+        }
+        if (i % 2 == 0)
+            scenario.SetBrandlocatie("Verdieping " + std::to_string(i % lagen));
+    }
+    return project;
+}
+
+std::unique_ptr<TProject> Typisch() { return Rapportgebouw(8, 2, 3, 100); }
+std::unique_ptr<TProject> RapportMaximaal() { return Rapportgebouw(100, 100, 10, 50); }
+std::unique_ptr<TProject> RapportTweeScenarios() { return Rapportgebouw(100, 100, 2, 50); }
+
 } // namespace
 
 const std::vector<TVoorbeeld>& Voorbeeldprojecten() {
@@ -313,7 +342,11 @@ const std::vector<TVoorbeeld>& Voorbeeldprojecten() {
 }
 
 const std::vector<TVoorbeeld>& Benchmarkprojecten() {
-    static const std::vector<TVoorbeeld> projecten{{"toren.zlk", Toren}, {"maximaal.zlk", Maximaal}};
+    static const std::vector<TVoorbeeld> projecten{{"toren.zlk", Toren},
+                                                   {"maximaal.zlk", Maximaal},
+                                                   {"typisch.zlk", Typisch},
+                                                   {"rapport-maximaal.zlk", RapportMaximaal},
+                                                   {"rapport-2-scenarios.zlk", RapportTweeScenarios}};
     return projecten;
 }
 

@@ -19,7 +19,8 @@ const std::vector<TVoorbeeld>& Voorbeeldprojecten();
 
 // The benchmark buildings: a tower of 40 layers with 8 stairwells and 300 persons per floor,
 // phased on the first stairwell, and the largest building the inputs allow (100 layers, 100
-// stairwells, 9999 persons on every floor). Not calculated.
+// stairwells, 9999 persons on every floor); for the report a typical building (8 layers, 2
+// stairwells, 3 scenarios) and the largest with 10 and with 2 scenarios. Not calculated.
 const std::vector<TVoorbeeld>& Benchmarkprojecten();
 
 // Writes the project to the file without stamping it as changed now.

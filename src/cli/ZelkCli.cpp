@@ -7,6 +7,9 @@
 #include "cli/Resultaattabel.h"
 #include "model/Platform.h"
 #include "model/Project.h"
+#ifdef ZELK_MET_RAPPORT
+#include "cli/RapportOpdracht.h"
+#endif
 
 #include <filesystem>
 #include <ostream>
@@ -86,6 +89,27 @@ int Exporteer(const TOpdracht& opdracht, std::ostream& fout) {
     return mislukt == 0 ? afsluitcode::Gelukt : afsluitcode::Fout;
 }
 
+int MaakRapport(const TOpdracht& opdracht, std::ostream& uit) {
+    if (!RapportBeschikbaar())
+        throw EOpdrachtFout("Deze zelk-cli is gebouwd zonder Qt en kan geen rapport maken.");
+    // Default: the project file with the extension .pdf, beside it.
+    const std::string pdf =
+        opdracht.pdfBestand.value_or(fs::path(opdracht.projectBestand).replace_extension(".pdf").string());
+    if (fs::path(pdf).lexically_normal() == fs::path(opdracht.projectBestand).lexically_normal())
+        throw EOpdrachtFout("Het rapport zou het projectbestand overschrijven: " + pdf);
+    TProject project;
+    OpenProject(project, opdracht.projectBestand);
+    // Every scenario is recalculated first, as the window does before printing.
+    BerekenAlleScenarios(project, TTijdstapDetail::AlleenAantal);
+#ifdef ZELK_MET_RAPPORT
+    const int paginas = SchrijfRapport(project, opdracht.projectBestand, pdf);
+    uit << "Rapport geschreven: " << pdf << " (" << paginas << (paginas == 1 ? " pagina" : " pagina's") << ")\n";
+#else
+    (void)uit;
+#endif
+    return afsluitcode::Gelukt;
+}
+
 } // namespace
 
 int VoerZelkCliUit(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout) {
@@ -108,6 +132,8 @@ int VoerZelkCliUit(const std::vector<std::string>& argumenten, std::ostream& uit
             return Bereken(opdracht, uit);
         case TOpdrachtSoort::Exporteer:
             return Exporteer(opdracht, fout);
+        case TOpdrachtSoort::Rapport:
+            return MaakRapport(opdracht, uit);
         }
     } catch (const std::bad_alloc&) {
         fout << "zelk-cli: onvoldoende geheugen.\n";

@@ -1,0 +1,69 @@
+// Prints a TPrintTableData at the current position of a print job: rows are measured, split
+// into chunks that fit the space left on the page (never splitting a row), and each chunk is
+// drawn as a picture of its own and placed in a region of the job. A table that does not
+// fit goes on on the next pages.
+#pragma once
+
+#include "printing/Apparaat.h"
+#include "printing/Pagina.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class TPrintJob;
+class TPrintTableData;
+
+// The table printer's view of the job: the space left, page breaks and placing pictures.
+class TPrintCanvas {
+public:
+    explicit TPrintCanvas(TPrintJob& job);
+
+    void BeginTable();
+    void NextPage();
+    void PlacePicture(const TPagina& picture, double hoogteCm, double breedteCm);
+
+    int AvailableWidth() const { return m_width; }
+    int AvailableHeight() const { return m_height; }
+    const TApparaat& Apparaat() const;
+    TTekstmeter& Meter();
+
+private:
+    void ReadSpace();
+
+    TPrintJob& m_job;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+class TTablePrinter {
+public:
+    TTablePrinter(const TPrintTableData& table, TPrintCanvas& canvas);
+    void Run();
+
+    // Breaks a text at spaces (and at line breaks) into lines no wider than `breedte`; a word
+    // longer than a line stays whole on a line of its own.
+    static QStringList BreakAtWords(TTekstmeter& meter, const TLetter& letter, const QString& tekst,
+                                    int breedte);
+    // The text, or its longest start followed by "..." that fits the width.
+    static QString WithEllipsis(TTekstmeter& meter, const TLetter& letter, const QString& tekst,
+                                int breedte);
+
+private:
+    void MeasureColumns(int beschikbaar);
+    void MeasureRows();
+    void DrawChunk(TPagina& pagina, int eerste, int einde, int hoogte);
+    void DrawCell(TPagina& pagina, const QString& tekst, int kolom, int links, int boven,
+                  int rechts, int onder);
+
+    const TPrintTableData& m_table;
+    TPrintCanvas& m_canvas;
+    TLetter m_font;
+    int m_textHeight = 0;
+    int m_ascent = 0;
+    int m_hInset = 0;
+    int m_vInset = 0;
+    int m_tableWidth = 0;
+    std::vector<int> m_rowPositions;
+    std::vector<int> m_columnPositions;
+};

@@ -1,0 +1,69 @@
+// The calculation report a consultant hands in with a permit application: running header
+// and footer, then "PROJECTGEGEVENS", "GEBOUWDEFINITIE" with every computed capacity, and
+// "SCENARIOS EN RESULTATEN" with the distribution of persons and the verdicts. The report
+// only reads the model: the caller recalculates every scenario first.
+#pragma once
+
+#include "printing/Pagina.h"
+#include "printing/PrintTableData.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+class TPrintJob;
+class TProject;
+
+class TNPRPrint {
+public:
+    // fileName: the project file, used only for the date in the footer (its modification
+    // time; the current time when empty or missing). Reals are printed with the decimal
+    // separator of `locale`.
+    TNPRPrint(std::string fileName, TProject* project, const QLocale& locale = QLocale());
+    ~TNPRPrint();
+
+    // Writes the whole report to the job (portrait, job font Arial 7 set by the caller or by
+    // PrepareJob). Does nothing without a project.
+    void BuildReport(TPrintJob& job);
+    // Sets the job font the report is laid out in.
+    static void PrepareJob(TPrintJob& job);
+
+    int StairwellGroupCount() const { return m_groupCount; }
+
+    // "7 mrt 2024 - 14:05": day without leading zero, Dutch month abbreviation, time H:mm.
+    static QString DateText(const std::string& fileName);
+
+private:
+    void SetupHeaderFooter();
+    void PrintProjectData();
+    void PrintBuildingDefinition();
+    void PrintScenariosAndResults();
+    void PrintScenario(int index);
+
+    void NewTable(bool bold);
+    void FlushTable();
+    void AddRow(const QStringList& cells);
+    void PrintSectionTitle(const QString& text);
+    void PrintCaption(const QString& text);
+    void PrintRule();
+    void PrintOneColumn(const QString& text);
+    void NewProjectTable(bool bold);
+    void NewStairwellTable(bool bold);
+    void NewWaitingTimeTable(bool bold);
+    void NewEvacuationTimeTable(bool bold);
+    void PrintBuildingRow(int group);
+    void PrintResultsHeading();
+
+    QString Number(double value) const;
+
+    std::string m_fileName;
+    TLetter m_font{QStringLiteral("Arial"), 7.0, false};
+    std::unique_ptr<TPrintTableData> m_table;
+    TPrintJob* m_job = nullptr;
+    TProject* m_project;
+    int m_groupCount = 0;
+    QLocale m_locale;
+};

@@ -1,0 +1,17 @@
+// The calculation report as a PDF file, as zelk-cli writes it; the window's printing uses
+// the same report on a printer.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <string>
+
+class TProject;
+
+// Writes the report of a project whose scenarios the caller has recalculated. projectbestand
+// gives the footer its date. Needs a QGuiApplication. Returns the number of pages; throws
+// std::runtime_error with a Dutch message when the file cannot be written (the target then
+// stays as it was).
+int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, const QString& pdfpad,
+                      const QLocale& locale = QLocale());
