@@ -2,7 +2,9 @@
 # Builds the libFuzzer targets with clang (in build-fuzz) and runs each for the given number
 # of seconds (default 300), seeded from the test data, the example projects and a few
 # projects in the binary format. Inputs that crash land in <corpus>/artefacten; copy each into
-# tests/data/persistence/regressie/ so that the regression test keeps it.
+# tests/data/persistence/regressie/ so that the regression test keeps it: a project file as
+# <name>.zlk, a project in the binary format as <name>.bin (fuzz_binlezer's first byte, the
+# mode, left off), each with its expected outcome in <name>.zlk.verwacht or <name>.bin.verwacht.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconden="${1:-300}"

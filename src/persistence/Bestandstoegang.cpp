@@ -61,6 +61,23 @@ int OpenGeslotenBestand(const std::string& naam, int vlaggen, int& fd, struct st
     return fout;
 }
 
+// Makes a new, empty file and locks it; the results of OpenGeslotenBestand, and EEXIST when
+// the file exists after all.
+int MaakGeslotenBestand(const std::string& naam, int& fd, struct stat& info) {
+    fd = ::open(naam.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    int fout = Gelukt;
+    if (::fstat(fd, &info) != 0)
+        fout = errno;
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        // Another writer opened our new file and locked it first: it is theirs now.
+        fout = (errno == EWOULDBLOCK) ? InGebruik : errno;
+    if (fout != Gelukt)
+        SluitStil(fd);
+    return fout;
+}
+
 std::string Map(const std::string& pad) {
     const std::size_t schuine = pad.rfind('/');
     if (schuine == std::string::npos)
@@ -127,17 +144,28 @@ TVeiligeUitvoer::TVeiligeUitvoer(const std::string& bestandsnaam)
         m_doel = echt;
     }
 
-    mode_t modus = 0;
-    bool bestaat = false;
     struct stat info {};
-    const int resultaat = OpenGeslotenBestand(m_doel, O_RDWR, m_doelFd, info);
-    if (resultaat == Gelukt) {
-        bestaat = true;
-        modus = info.st_mode & 07777;
-    } else if (resultaat != ENOENT) {
-        Fout(resultaat);
+    int resultaat = OpenGeslotenBestand(m_doel, O_RDWR, m_doelFd, info);
+    if (resultaat == ENOENT) {
+        // A new file is made at once, empty and locked, so that a second writer is refused
+        // just as for an existing file. The save replaces it; a save that fails removes it.
+        resultaat = MaakGeslotenBestand(m_doel, m_doelFd, info);
+        m_doelGemaakt = resultaat == Gelukt;
+        if (resultaat == EEXIST) // another writer made it a moment ago
+            resultaat = OpenGeslotenBestand(m_doel, O_RDWR, m_doelFd, info);
     }
+    if (resultaat != Gelukt)
+        Fout(resultaat);
+    try {
+        MaakTijdelijkBestand(info.st_mode & 07777);
+    } catch (...) {
+        Opruimen();
+        throw;
+    }
+    m_buffer.reserve(BufferGrootte);
+}
 
+void TVeiligeUitvoer::MaakTijdelijkBestand(mode_t modus) {
     // "<folder>/.<name>.<random>.tmp", the name part cut so that the whole stays a legal name.
     std::random_device toeval;
     const std::string map = Map(m_doel);
@@ -147,32 +175,36 @@ TVeiligeUitvoer::TVeiligeUitvoer(const std::string& bestandsnaam)
         std::snprintf(achtervoegsel, sizeof achtervoegsel, ".%08x%08x.tmp", toeval(), toeval());
         m_tijdelijk = map + "/." + basis + achtervoegsel;
         m_fd = ::open(m_tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0 && errno != EEXIST) {
-            const int fout = errno;
-            SluitStil(m_doelFd);
-            Fout(fout);
-        }
+        if (m_fd < 0 && errno != EEXIST)
+            Fout(errno);
     }
-    if (m_fd < 0) {
-        SluitStil(m_doelFd);
+    if (m_fd < 0)
         Fout(EEXIST);
-    }
-    // A new file gets the permissions the umask gives; a replaced one keeps its own.
-    if (bestaat && ::fchmod(m_fd, modus) != 0) {
-        const int fout = errno;
-        SluitStil(m_fd);
+    m_tijdelijkBestaat = true;
+    // The new content gets the permissions of the file it replaces; a new file has those
+    // that the umask gave it.
+    if (::fchmod(m_fd, modus) != 0)
+        Fout(errno);
+}
+
+void TVeiligeUitvoer::Opruimen() {
+    SluitStil(m_fd);
+    if (m_tijdelijkBestaat)
         ::unlink(m_tijdelijk.c_str());
-        SluitStil(m_doelFd);
-        Fout(fout);
-    }
-    m_buffer.reserve(BufferGrootte);
+    m_tijdelijkBestaat = false;
+    // The empty file made for a new name goes as well, unless the name no longer leads to it.
+    struct stat gemaakt {};
+    struct stat nu {};
+    if (m_doelGemaakt && ::fstat(m_doelFd, &gemaakt) == 0 && ::lstat(m_doel.c_str(), &nu) == 0 &&
+        gemaakt.st_dev == nu.st_dev && gemaakt.st_ino == nu.st_ino)
+        ::unlink(m_doel.c_str());
+    m_doelGemaakt = false;
+    SluitStil(m_doelFd);
 }
 
 TVeiligeUitvoer::~TVeiligeUitvoer() {
-    if (!m_voltooid && m_fd >= 0) {
-        SluitStil(m_fd);
-        ::unlink(m_tijdelijk.c_str());
-    }
+    if (!m_voltooid)
+        Opruimen();
     SluitStil(m_fd);
     SluitStil(m_doelFd);
 }
@@ -231,23 +263,23 @@ void TVeiligeUitvoer::Overschrijf(std::uint64_t positie, std::string_view bytes)
 void TVeiligeUitvoer::Voltooi() {
     if (m_voltooid)
         return;
-    SchrijfBuffer();
-    if (::fsync(m_fd) != 0)
-        Fout(errno);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0) {
-        const int fout = errno;
-        ::unlink(m_tijdelijk.c_str());
-        m_voltooid = true;
-        Fout(fout);
+    try {
+        SchrijfBuffer();
+        if (::fsync(m_fd) != 0)
+            Fout(errno);
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            Fout(errno);
+        if (::rename(m_tijdelijk.c_str(), m_doel.c_str()) != 0)
+            Fout(errno);
+    } catch (...) {
+        Opruimen();
+        throw;
     }
-    if (::rename(m_tijdelijk.c_str(), m_doel.c_str()) != 0) {
-        const int fout = errno;
-        ::unlink(m_tijdelijk.c_str());
-        m_voltooid = true;
-        Fout(fout);
-    }
+    // The temporary file is the target now, and the empty one made for a new name is gone.
+    m_tijdelijkBestaat = false;
+    m_doelGemaakt = false;
     m_voltooid = true;
     // Make the rename itself durable; the new file is already complete, so a folder that
     // cannot be synced is no reason to report the save as failed.

@@ -1,8 +1,9 @@
 // File access for the text format. Reading and writing a project file hold an advisory lock
 // (flock) on it for as long as the reader or writer lives, so that two Zelk processes never
-// read and write the same project at once. Saving never destroys the previous file: the new
-// content goes to a temporary file in the same folder, is flushed to disk and only then
-// renamed over the target.
+// read and write the same project at once; a writer to a new name makes the file empty at
+// once to hold that lock. Saving never destroys the previous file: the new content goes to a
+// temporary file in the same folder, is flushed to disk and only then renamed over the
+// target. A save that does not complete leaves the folder as it was.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 // Random-access bytes that a text reader reads from: a locked file or a buffer in memory.
 class IInvoer {
@@ -64,15 +67,20 @@ public:
     void Voltooi();
 
 private:
+    void MaakTijdelijkBestand(mode_t modus);
+    // Undoes what an incomplete save made: the temporary file and a new, still empty target.
+    void Opruimen();
     void SchrijfBuffer();
     [[noreturn]] void Fout(int fout) const;
 
     std::string m_naam;      // as the caller gave it, for messages
     std::string m_doel;      // the file that gets replaced (symbolic links resolved)
     std::string m_tijdelijk; // the temporary file next to it
-    int m_doelFd = -1;       // the existing target, held locked; -1 for a new file
+    int m_doelFd = -1;       // the target, held locked
     int m_fd = -1;           // the temporary file
     std::vector<char> m_buffer;
     std::uint64_t m_bufferBegin = 0; // file offset of the first buffered byte
+    bool m_doelGemaakt = false;      // the target is the empty file made for a new name
+    bool m_tijdelijkBestaat = false;
     bool m_voltooid = false;
 };

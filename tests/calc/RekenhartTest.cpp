@@ -198,10 +198,30 @@ TEST(Rekenhart, AlternationSwitchesOnWhenBothStreamsGetNothing) {
 }
 
 TEST(Rekenhart, MoreThan99999PersonsStillFinish) {
-    std::vector<int> personen(12, 9999);
+    // Twelve floors of 9999: 119,988 persons, more than the 99,999 that stands for "outside".
+    // The run ends at the step in which the last of them is outside, and nobody is left.
+    const std::vector<int> personen(12, 9999);
+    const int totaal = 12 * 9999;
     Voorbeeld vb(personen);
-    vb.Bereken(TTijdstapDetail::AlleenAantal);
-    EXPECT_GT(vb.Trappenhuis().Ontruimingstijd(), 0);
+    vb.Bereken();
+    const TTijdstapLijst& lijst = vb.Trappenhuis().Tijdstappen();
+    ASSERT_GT(lijst.Aantal(), 2);
+    const TTijdstap laatste = lijst.Tijdstap(lijst.Aantal() - 1);
+    EXPECT_EQ(laatste.Verdieping(0).Trap.Aantal, totaal);
+    for (int v = 0; v < laatste.AantalVerdiepingen(); ++v) {
+        const VerdiepingData r = laatste.Verdieping(v);
+        EXPECT_EQ(r.Wachtend.Aantal, 0) << v;
+        EXPECT_EQ(r.Bordes.Aantal, 0) << v;
+        if (v > 0) {
+            EXPECT_EQ(r.Trap.Aantal, 0) << v;
+        }
+    }
+    EXPECT_LT(lijst.Tijdstap(lijst.Aantal() - 2).Verdieping(0).Trap.Aantal, totaal);
+
+    // Keeping only the number of steps ends at the same step.
+    Voorbeeld kort(personen);
+    kort.Bereken(TTijdstapDetail::AlleenAantal);
+    EXPECT_EQ(kort.Trappenhuis().Ontruimingstijd(), vb.Trappenhuis().Ontruimingstijd());
 }
 
 TEST(Rekenhart, RefusesACapacityOfZeroOnTheWayOut) {

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -26,6 +27,35 @@ template <typename F> std::string Bericht(F&& actie) {
         return fout.what();
     }
     return "no error";
+}
+
+// An unprivileged user and group ("nobody").
+constexpr uid_t Niemand = 65534;
+
+// Runs the action in a child process and returns the text it gives back; what the child
+// changes about itself (its user, its limits) stays there.
+std::string InAnderProces(const std::function<std::string()>& actie) {
+    int pijp[2];
+    if (::pipe(pijp) != 0)
+        return "no pipe";
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(pijp[0]);
+        const std::string tekst = actie();
+        const ssize_t geschreven = ::write(pijp[1], tekst.data(), tekst.size());
+        ::_exit(geschreven == static_cast<ssize_t>(tekst.size()) ? 0 : 1);
+    }
+    ::close(pijp[1]);
+    std::string tekst;
+    char blok[512];
+    for (ssize_t n; (n = ::read(pijp[0], blok, sizeof blok)) > 0;)
+        tekst.append(blok, static_cast<std::size_t>(n));
+    ::close(pijp[0]);
+    int status = -1;
+    ::waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child failed";
+    return tekst;
 }
 
 std::vector<std::string> Inhoud(const fs::path& map) {
@@ -165,13 +195,83 @@ TEST_F(Bestandstoegang, OnlyRegularFilesAreOpened) {
               "Cannot open file \"" + pijp + "\". Not a regular file.");
 }
 
-TEST_F(Bestandstoegang, ReadOnlyFolderRefusesTheSaveAndKeepsTheFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    ::chmod(m_map.Pad().c_str(), 0555);
-    TProject project;
-    const std::string bericht = Bericht([&] { project.SaveToFile(Bestand()); });
-    ::chmod(m_map.Pad().c_str(), 0755);
-    EXPECT_EQ(bericht, "Cannot create file \"" + Bestand() + "\". Permission denied.");
-    EXPECT_EQ(LeesBytes(Bestand()), Oud);
+// Two writers on a name that does not exist yet: the second is refused as it would be for an
+// existing file, instead of both writing and the last one silently winning.
+TEST_F(Bestandstoegang, ASecondWriterToANewFileIsRefusedAsForAnExistingOne) {
+    const std::string nieuw = m_map.Bestand("nieuw.zlk");
+    const std::string inGebruik = "The file is in use by another program.";
+    {
+        auto eerste = TWriterFactory::CreateTextWriter(nieuw);
+        EXPECT_EQ(Bericht([&] { TWriterFactory::CreateTextWriter(nieuw); }),
+                  "Cannot create file \"" + nieuw + "\". " + inGebruik);
+        EXPECT_EQ(Bericht([&] { TReaderFactory::CreateTextReader(nieuw); }),
+                  "Cannot open file \"" + nieuw + "\". " + inGebruik);
+        EXPECT_EQ(InAnderProces([&] { return Bericht([&] { TProject().SaveToFile(nieuw); }); }),
+                  "Cannot create file \"" + nieuw + "\". " + inGebruik);
+        eerste->WriteFileId("Eerste");
+        eerste->Close();
+    }
+    EXPECT_EQ(LeesBytes(nieuw), "FileId=Eerste\r\n");
+    EXPECT_EQ(Inhoud(m_map.Pad()), (std::vector<std::string>{"nieuw.zlk", "project.zlk"}));
+
+    // A writer released without Close takes its new file with it.
+    {
+        auto half = TWriterFactory::CreateTextWriter(m_map.Bestand("half.zlk"));
+        half->WriteFileId("Half");
+        EXPECT_EQ(Inhoud(m_map.Pad()).size(), 4u); // the locked name and the temporary file
+    }
+    EXPECT_EQ(Inhoud(m_map.Pad()), (std::vector<std::string>{"nieuw.zlk", "project.zlk"}));
+}
+
+// A save that is refused or fails leaves the folder as it was: the old file untouched, no
+// empty or partial new file and no temporary file. Each save runs in a child process that
+// carries the restriction: a file size limit, or for a read-only folder another user than
+// the superuser, whom permissions do not bind (the CI runs as root).
+TEST_F(Bestandstoegang, ARefusedOrFailedSaveLeavesTheFolderAsItWas) {
+    struct Geval {
+        const char* naam;
+        const char* doel; // in the case's folder
+        bool alleenLezen;
+        bool kleinBestand;
+        const char* reden;
+    };
+    const Geval gevallen[] = {
+        {"read-only folder, existing file", "project.zlk", true, false, "Permission denied."},
+        {"read-only folder, new file", "nieuw.zlk", true, false, "Permission denied."},
+        {"folder that is a file", "project.zlk/nieuw.zlk", false, false, "Not a directory."},
+        {"full disk, new file", "nieuw.zlk", false, true, "File too large."},
+        {"full disk, existing file", "project.zlk", false, true, "File too large."},
+    };
+    for (const Geval& geval : gevallen) {
+        TijdelijkeMap map;
+        SchrijfBytes(map.Bestand("project.zlk"), Oud);
+        const std::string doel = map.Bestand(geval.doel);
+        if (geval.alleenLezen) {
+            // The superuser hands the folder to the user the child becomes; any other user is
+            // bound by the folder's permissions as it is.
+            if (::geteuid() == 0 &&
+                (::chown(map.Pad().c_str(), Niemand, Niemand) != 0 ||
+                 ::chown(map.Bestand("project.zlk").c_str(), Niemand, Niemand) != 0))
+                ADD_FAILURE() << "cannot hand the folder over";
+            ::chmod(map.Pad().c_str(), 0555);
+        }
+        const std::string bericht = InAnderProces([&] {
+            if (geval.alleenLezen && ::geteuid() == 0 &&
+                (::setgid(Niemand) != 0 || ::setuid(Niemand) != 0))
+                return std::string("cannot leave the superuser");
+            if (geval.kleinBestand) {
+                // A file size limit stands in for a full disk: writes past it fail with EFBIG.
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit klein{4096, 4096};
+                ::setrlimit(RLIMIT_FSIZE, &klein);
+            }
+            TProject project;
+            project.Bevestig(rekenmethode::Bbl, 3, 10);
+            return Bericht([&] { project.SaveToFile(doel); });
+        });
+        ::chmod(map.Pad().c_str(), 0755);
+        EXPECT_EQ(bericht, "Cannot create file \"" + doel + "\". " + geval.reden) << geval.naam;
+        EXPECT_EQ(Inhoud(map.Pad()), std::vector<std::string>{"project.zlk"}) << geval.naam;
+        EXPECT_EQ(LeesBytes(map.Bestand("project.zlk")), Oud) << geval.naam;
+    }
 }
