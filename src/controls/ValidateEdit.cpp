@@ -1,10 +1,14 @@
 #include "controls/ValidateEdit.h"
 
+#include "controls/GridKlembord.h"
 #include "controls/Kleuren.h"
 
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -149,6 +153,11 @@ bool TValidateEdit::event(QEvent* event) {
 }
 
 void TValidateEdit::keyPressEvent(QKeyEvent* event) {
+    // Cells copied from a grid are no text for a field; the Plakken command refuses them too.
+    if (event->matches(QKeySequence::Paste) && KlembordHoudtGridCellen()) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Undo)) {
         m_laatsteToets = QChar(26);
         m_undoToggle = !m_undoToggle;
@@ -192,6 +201,21 @@ void TValidateEdit::keyPressEvent(QKeyEvent* event) {
                             event->isAutoRepeat(), static_cast<quint16>(event->count()));
         QLineEdit::keyPressEvent(&vervangen);
     }
+}
+
+void TValidateEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    if (KlembordHoudtGridCellen()) {
+        // QLineEdit names none of its menu actions; its own caption finds the paste entry.
+        const QString plakken = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* actie : menu->actions())
+            if (actie->text().startsWith(plakken))
+                actie->setEnabled(false);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TValidateEdit::OpTekstVeranderd() {

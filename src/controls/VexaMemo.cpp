@@ -1,6 +1,7 @@
 #include "controls/VexaMemo.h"
 
 #include "controls/AnsiFilter.h"
+#include "controls/GridKlembord.h"
 #include "controls/Kleuren.h"
 
 #include <QInputMethodEvent>
@@ -70,12 +71,14 @@ void TVexaMemo::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
+// Cells copied from a grid are no text for the memo, whether they come by key, menu, the
+// Plakken command or a drop; any other text arrives as plain text.
 bool TVexaMemo::canInsertFromMimeData(const QMimeData* bron) const {
-    return bron->hasText();
+    return bron->hasText() && !IsGridCellen(bron);
 }
 
 void TVexaMemo::insertFromMimeData(const QMimeData* bron) {
-    if (!bron->hasText())
+    if (!canInsertFromMimeData(bron))
         return;
     QMimeData alleenTekst;
     alleenTekst.setText(AlleenAnsi(bron->text()));

@@ -17,7 +17,6 @@ public:
     // Kopiëren and Plakken go to the grid only while it has the focus; otherwise the main
     // window lets the focused text input copy or paste. Knippen never reaches the grid.
     virtual bool GridHeeftFocus() const = 0;
-    virtual bool ScenarioGridHeeftFocus() const = 0;
     virtual void KopieerSelectie() = 0;
     virtual void PlakKlembord() = 0;
     // Bedreigd (1), Beïnvloed (2), Geen dreiging of invloed (0) for every selected cell.

@@ -4,6 +4,7 @@
 
 #include "calc/Rekenhart.h"
 #include "calc/Tussenresultaten.h"
+#include "controls/GridKlembord.h"
 #include "help/Help.h"
 #include "model/Grenzen.h"
 #include "model/Project.h"
@@ -522,7 +523,6 @@ void TfrmMain::ClearInputs() {
     VerwijderScenarioTabs();
     if (m_grid)
         m_grid->ClearInputs();
-    m_gridCopied = false;
 }
 
 void TfrmMain::ShowProject(bool metIndeling) {
@@ -723,10 +723,15 @@ void TfrmMain::SetRapportCommandos(std::function<void()> afdrukken,
 
 // ---- Clipboard ----
 
+// The grid marks the cells it copies, so that whether the clipboard holds cells is a fact
+// about the clipboard: text copied afterwards, here or in another program, is text again.
+bool TfrmMain::GridCopied() const {
+    return KlembordHoudtGridCellen();
+}
+
 void TfrmMain::Kopieren() {
     if (m_grid && m_grid->GridHeeftFocus()) {
         m_grid->KopieerSelectie();
-        m_gridCopied = true;
         return;
     }
     QWidget* focus = QApplication::focusWidget();
@@ -734,7 +739,6 @@ void TfrmMain::Kopieren() {
         regel->copy();
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus))
         memo->copy();
-    m_gridCopied = false;
 }
 
 void TfrmMain::Plakken() {
@@ -742,8 +746,9 @@ void TfrmMain::Plakken() {
         m_grid->PlakKlembord();
         return;
     }
-    // Cells copied from the grid are no text for an input field.
-    if (m_gridCopied && !(m_grid && m_grid->ScenarioGridHeeftFocus()))
+    // Cells copied from the grid are no text for any input field, the grid's own cell
+    // editors included; the fields refuse them the same way for their own keys and menus.
+    if (GridCopied())
         return;
     QWidget* focus = QApplication::focusWidget();
     if (auto* regel = qobject_cast<QLineEdit*>(focus))

@@ -83,7 +83,8 @@ public:
     void SetRightClickedColumn(int kolom) { m_rightClickedColumn = kolom; }
     bool MouseDownOnGrid() const { return m_mouseDownOnGrid; }
     void SetMouseDownOnGrid(bool omlaag) { m_mouseDownOnGrid = omlaag; }
-    bool GridCopied() const { return m_gridCopied; }
+    // The clipboard holds cells copied from a grid (not text for an input field).
+    bool GridCopied() const;
     // The context menu of the grid and of the tab bar.
     QMenu* ContextMenu() const { return m_contextMenu; }
     QMenu* RecenteBestandenMenu() const { return m_recenteBestanden; }
@@ -171,7 +172,6 @@ private:
     TSelectieSoort m_selectieSoort;
     IGridCommandos* m_grid = nullptr;
     int m_rightClickedColumn = -1;
-    bool m_gridCopied = false;
     bool m_mouseDownOnGrid = false;
     bool m_eersteActiveringGedaan = false;
     bool m_tabsBijwerken = false;

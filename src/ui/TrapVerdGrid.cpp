@@ -1,5 +1,6 @@
 #include "ui/TrapVerdGrid.h"
 
+#include "controls/GridKlembord.h"
 #include "model/Gebouw.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -244,7 +245,7 @@ QString TTrapVerdGrid::KopieerTekst() const {
 void TTrapVerdGrid::Kopieer() {
     const QString tekst = KopieerTekst();
     if (!tekst.isEmpty())
-        QGuiApplication::clipboard()->setText(tekst);
+        ZetGridCellenOpKlembord(tekst);
 }
 
 void TTrapVerdGrid::PlakTekst(const QString& tekst) {

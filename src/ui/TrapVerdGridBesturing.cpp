@@ -158,12 +158,6 @@ bool TTrapVerdGridBesturing::GridHeeftFocus() const {
     return m_grid->hasFocus();
 }
 
-bool TTrapVerdGridBesturing::ScenarioGridHeeftFocus() const {
-    const QWidget* focus = QApplication::focusWidget();
-    const TvexaGrid* lijst = m_scenarioPanel->ScenarioGrid();
-    return focus && (focus == lijst || lijst->isAncestorOf(focus));
-}
-
 void TTrapVerdGridBesturing::KopieerSelectie() {
     m_grid->Kopieer();
 }

@@ -26,7 +26,6 @@ public:
     TScenarioPanel& ScenarioPanel() const { return *m_scenarioPanel; }
 
     bool GridHeeftFocus() const override;
-    bool ScenarioGridHeeftFocus() const override;
     void KopieerSelectie() override;
     void PlakKlembord() override;
     void ZetStatus(std::uint8_t status) override;

@@ -62,10 +62,10 @@ TEST(GetalTekst, DecimalNumbersTakeAPointOrACommaAsTheSeparator) {
         double waarde;
     };
     const Geval goed[] = {
-        {"1,25", u',', 1.25}, {"1.25", u',', 1.25}, {"1.2", u',', 1.2},
-        {"1.200", u',', 1.2}, {"3,", u',', 3.0},    {"3.", u',', 3.0},
-        {",5", u',', 0.5},    {".5", u',', 0.5},    {"-1,5e2", u',', -150.0},
-        {"-1.5e2", u',', -150.0}, {"1.5", u'.', 1.5}, {"1,5", u'.', 1.5},
+        {"1,25", u',', 1.25},        {"1.25", u',', 1.25}, {"1.2", u',', 1.2},
+        {"1.200", u',', 1.2},        {"3,", u',', 3.0},    {"3.", u',', 3.0},
+        {",5", u',', 0.5},           {".5", u',', 0.5},    {"-1,5e2", u',', -150.0},
+        {"-1.5e2", u',', -150.0},    {"1.5", u'.', 1.5},   {"1,5", u'.', 1.5},
         {"2٫5", QChar(0x066b), 2.5}, // a locale with a separator of its own
     };
     for (const Geval& geval : goed) {
@@ -75,8 +75,8 @@ TEST(GetalTekst, DecimalNumbersTakeAPointOrACommaAsTheSeparator) {
         EXPECT_DOUBLE_EQ(*gelezen, geval.waarde) << geval.tekst;
     }
     for (const QChar teken : {QChar(u','), QChar(u'.')})
-        for (const char* fout : {"", ",", ".", "-", "1,2,3", "1.2.3", "1.200,5", "1,200.5",
-                                 "1 200", "1e", "1e+", "e3", "1e999", "inf", "nan", " 1"})
+        for (const char* fout : {"", ",", ".", "-", "1,2,3", "1.2.3", "1.200,5", "1,200.5", "1 200",
+                                 "1e", "1e+", "e3", "1e999", "inf", "nan", " 1"})
             EXPECT_FALSE(LeesDecimaalGetal(QString::fromLatin1(fout), teken).has_value())
                 << fout << " with " << teken.toLatin1();
 }

@@ -1,5 +1,7 @@
+#include "controls/GridKlembord.h"
 #include "controls/Kleuren.h"
 #include "controls/RadioGroep.h"
+#include "controls/StringEdit.h"
 #include "controls/VexaComboBox.h"
 #include "controls/VexaMemo.h"
 
@@ -32,6 +34,40 @@ TEST(VexaMemo, RefusesWhatAProjectFileCannotHoldAndShowsReadOnly) {
     EXPECT_EQ(memo.palette().color(QPalette::Base), ComponentVisualizer().ReadOnlyAchtergrond);
     memo.SetReadOnly(false);
     EXPECT_NE(memo.palette().color(QPalette::Base), ComponentVisualizer().ReadOnlyAchtergrond);
+}
+
+// The text inputs on their own, with no window command behind them: cells copied from a grid
+// do not paste by any key of the field; ordinary text does, as plain text.
+TEST(TekstInvoer, GridCellenPlakkenNietTekstWel) {
+    QWidget venster;
+    auto* indeling = new QVBoxLayout(&venster);
+    auto* regel = new TVexaStringEdit;
+    auto* memo = new TVexaMemo;
+    indeling->addWidget(regel);
+    indeling->addWidget(memo);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    const QString cellen =
+        QStringLiteral("\"Scenariotekst\r\n12\r\n\"\t\"Scenariotekst\r\n3\r\n\"");
+    for (QWidget* veld : {static_cast<QWidget*>(regel), static_cast<QWidget*>(memo)}) {
+        SCOPED_TRACE(veld->metaObject()->className());
+        veld->setFocus();
+        ZetGridCellenOpKlembord(cellen);
+        EXPECT_EQ(QApplication::clipboard()->text(), cellen) << "other programs get the text";
+        QTest::keyClick(veld, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(veld, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_TRUE(regel->text().isEmpty());
+        EXPECT_TRUE(memo->toPlainText().isEmpty());
+        QApplication::clipboard()->setText(cellen);
+        EXPECT_FALSE(KlembordHoudtGridCellen()) << "the same text from elsewhere is text";
+    }
+    QApplication::clipboard()->setText(QStringLiteral("Kantoor"));
+    regel->setFocus();
+    QTest::keyClick(regel, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(regel->text(), QStringLiteral("Kantoor"));
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Kantoor"));
 }
 
 TEST(VexaComboBox, EnterDoesNotPressTheDefaultButtonAndReadOnlyDisables) {

@@ -31,7 +31,6 @@ namespace {
 class NepGrid : public IGridCommandos {
 public:
     bool GridHeeftFocus() const override { return false; }
-    bool ScenarioGridHeeftFocus() const override { return false; }
     void KopieerSelectie() override {}
     void PlakKlembord() override {}
     void ZetStatus(std::uint8_t status) override { statussen.push_back(status); }

@@ -7,8 +7,11 @@
 #include "controls/VexaMemo.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 
 namespace {
 
@@ -41,6 +44,75 @@ protected:
         return namen;
     }
 };
+
+// Whether the context menu of a text input offers Plakken.
+bool MenuBiedtPlakkenAan(QWidget* veld) {
+    QContextMenuEvent verzoek(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              veld->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(veld, &verzoek);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    // The memo's menu names its entries; the single-line field's menu has only captions.
+    const QString plakken = QCoreApplication::translate("QLineEdit", "&Paste");
+    bool aangeboden = false;
+    for (const QAction* actie : menu->actions())
+        if (actie->objectName() == QLatin1String("edit-paste") || actie->text().startsWith(plakken))
+            aangeboden = actie->isEnabled();
+    menu->close();
+    return aangeboden;
+}
+
+// Cells copied from the grid are no text for an input field, whichever way the field is
+// asked to paste: its own keys, its context menu, or the Plakken action. Ordinary text is.
+TEST_F(ScenarioPanelTest, GekopieerdeCellenZijnGeenTekstVoorEenInvoerveld) {
+    Vloer(0, 2).SetAantPers(12);
+    Klik(1, 1);
+    Grid().setFocus();
+    QTest::keyClick(&Grid(), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Scenariotekst")));
+
+    TVexaMemo* memo = Scenarios().Beschrijving();
+    TVexaIntegerEdit* personen = Scenarios().AantalPersonen();
+    const QString personenVoor = personen->text();
+    for (QWidget* veld : {static_cast<QWidget*>(memo), static_cast<QWidget*>(personen)}) {
+        veld->setFocus();
+        QTest::keyClick(veld, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(veld, Qt::Key_Insert, Qt::ShiftModifier);
+        m_venster->Acties().Plakken->trigger();
+        EXPECT_FALSE(MenuBiedtPlakkenAan(veld)) << veld->metaObject()->className();
+    }
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+    EXPECT_EQ(Gebouw().Scenario(0).BeschrScenarioTekst(), "");
+    EXPECT_EQ(personen->text(), personenVoor);
+    EXPECT_EQ(Vloer(0, 2).AantPers(), 12);
+
+    // Text copied after the cells is ordinary text again, for the keys and for the action.
+    QApplication::clipboard()->setText(QStringLiteral("Brand in de kelder"));
+    memo->setFocus();
+    EXPECT_TRUE(MenuBiedtPlakkenAan(memo));
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Brand in de kelder"));
+    memo->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("Rook in trappenhuis"));
+    m_venster->Acties().Plakken->trigger();
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Rook in trappenhuis"));
+    QApplication::clipboard()->setText(QStringLiteral("40"));
+    personen->setFocus();
+    EXPECT_TRUE(MenuBiedtPlakkenAan(personen));
+    personen->selectAll();
+    QTest::keyClick(personen, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(personen->text(), QStringLiteral("40"));
+
+    // The grid itself still takes its cells.
+    Klik(1, 1);
+    Grid().setFocus();
+    QTest::keyClick(&Grid(), Qt::Key_C, Qt::ControlModifier);
+    Klik(2, 1);
+    Grid().setFocus();
+    QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Vloer(1, 2).AantPers(), Vloer(0, 2).AantPers());
+}
 
 TEST_F(ScenarioPanelTest, PersonenVoorAlleGeselecteerdeCellen) {
     Vloer(0, 2).SetAantPers(10);
