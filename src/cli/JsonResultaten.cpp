@@ -86,7 +86,11 @@ std::string JsonTekst(const std::string& utf8) {
 
 void SchrijfJsonResultaten(std::ostream& uit, TProject& project) {
     TGebouw& gebouw = project.Gebouw();
+    // Each code is followed by its text as the program shows it, so that a reader needs no
+    // table of codes; the codes stay for scripts that already use them.
     uit << "{\n  \"rekenMethode\": " << int(project.Projectgegevens().RekenMethode()) << ",\n";
+    uit << "  \"rekenMethodeTekst\": " << JsonTekst(project.Projectgegevens().RekenMethodeTekst())
+        << ",\n";
     uit << "  \"scenarios\": [";
     for (int s = 0; s < gebouw.AantalScenarios(); ++s) {
         TScenario& scenario = gebouw.Scenario(s);
@@ -105,6 +109,8 @@ void SchrijfJsonResultaten(std::ostream& uit, TProject& project) {
             uit << "          \"ontruimingstijdTekst\": " << JsonTekst(TijdTekst(trappenhuis.Ontruimingstijd()))
                 << ",\n";
             uit << "          \"voldoetAanNorm\": " << int(trappenhuis.VoldoetAanNorm()) << ",\n";
+            uit << "          \"voldoetAanNormTekst\": " << JsonTekst(trappenhuis.VoldoetAanNormTekst())
+                << ",\n";
             uit << "          \"dcUitgangPerMinuut\": " << definitie.DCUitgangPerMinuut() << ",\n";
             uit << "          \"dcUitgangPerTijdstap\": "
                 << (definitie.AantalVerdiepingen() > 0 ? definitie.Verdieping(0).DCUitgangPerTijdstap() : 0)
@@ -119,8 +125,11 @@ void SchrijfJsonResultaten(std::ostream& uit, TProject& project) {
                     << "\"naam\": " << JsonTekst(gebouw.Verdiepingsnaam(f))
                     << ", \"aantPers\": " << v.AantPers()
                     << ", \"status\": " << int(v.Status())
+                    << ", \"statusTekst\": " << JsonTekst(v.StatusTekst())
                     << ", \"resWachttijd\": " << v.ResWachttijd()
+                    << ", \"resWachttijdTekst\": " << JsonTekst(TijdTekst(v.ResWachttijd()))
                     << ", \"voldoetAanNorm\": " << int(v.VoldoetAanNorm())
+                    << ", \"voldoetAanNormTekst\": " << JsonTekst(v.VoldoetAanNormTekst())
                     << ", \"pasOp\": " << Waarheid(v.PasOp())
                     << ", \"dcDeurPerMinuut\": " << d.DCDeurPerMinuut()
                     << ", \"dcDeurPerTijdstap\": " << d.DCDeurPerTijdstap()

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -62,7 +63,7 @@ int Bereken(const TOpdracht& opdracht, std::ostream& uit) {
     return afsluitcode::Gelukt;
 }
 
-int Exporteer(const TOpdracht& opdracht, std::ostream& fout) {
+int Exporteer(const TOpdracht& opdracht, std::ostream& uit, std::ostream& fout) {
     std::string projectnaam = opdracht.projectBestand;
     if (opdracht.uitvoermap) {
         std::error_code code;
@@ -80,12 +81,16 @@ int Exporteer(const TOpdracht& opdracht, std::ostream& fout) {
     // The export simulates each stairwell again while writing it, so only one stairwell's
     // course is in memory at a time.
     BerekenAlleScenarios(project, TTijdstapDetail::AlleenAantal);
+    std::vector<std::string> geschreven;
     const int mislukt = ExporteerTussenresultaten(
         project.Gebouw(), projectnaam,
         [&fout](const std::string& titel, const std::string& tekst) {
             fout << "zelk-cli: " << titel << ": " << tekst << '\n';
         },
-        opdracht.scheidingsteken.value_or(PlatformFeiten().Lijstscheidingsteken()));
+        opdracht.scheidingsteken.value_or(PlatformFeiten().Lijstscheidingsteken()), &geschreven);
+    for (const std::string& bestand : geschreven)
+        uit << "Geschreven: " << bestand << '\n';
+    uit.flush();
     return mislukt == 0 ? afsluitcode::Gelukt : afsluitcode::Fout;
 }
 
@@ -131,7 +136,7 @@ int VoerZelkCliUit(const std::vector<std::string>& argumenten, std::ostream& uit
         case TOpdrachtSoort::Bereken:
             return Bereken(opdracht, uit);
         case TOpdrachtSoort::Exporteer:
-            return Exporteer(opdracht, fout);
+            return Exporteer(opdracht, uit, fout);
         case TOpdrachtSoort::Rapport:
             return MaakRapport(opdracht, uit);
         }

@@ -13,11 +13,15 @@ const QString GridCellenFormaat = QStringLiteral("application/x-vexa-gridcellen"
 
 } // namespace
 
-void ZetGridCellenOpKlembord(const QString& tekst) {
+void ZetGridCellenOpKlembord(const QString& blok, const QString& tabel) {
     auto* data = new QMimeData;
-    data->setText(tekst);
-    data->setData(GridCellenFormaat, tekst.toUtf8());
+    data->setText(tabel);
+    data->setData(GridCellenFormaat, blok.toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QString GridCellenBlok(const QMimeData* data) {
+    return IsGridCellen(data) ? QString::fromUtf8(data->data(GridCellenFormaat)) : QString();
 }
 
 bool IsGridCellen(const QMimeData* data) {

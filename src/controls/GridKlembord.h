@@ -6,8 +6,11 @@
 class QMimeData;
 class QString;
 
-// Puts grid cells on the clipboard: their text, marked as grid cells.
-void ZetGridCellenOpKlembord(const QString& tekst);
+// Puts grid cells on the clipboard: `tabel`, the plain text a spreadsheet takes, and beside
+// it, under the mark, `blok`: the grid's own form, which keeps every value unrounded.
+void ZetGridCellenOpKlembord(const QString& blok, const QString& tabel);
+// The grid's own form of marked cells; empty for data without the mark.
+QString GridCellenBlok(const QMimeData* data);
 // Whether the data hold grid cells; null data hold none.
 bool IsGridCellen(const QMimeData* data);
 // Whether the clipboard holds grid cells now.

@@ -1,6 +1,7 @@
 #include "ui/TrapVerdGrid.h"
 
 #include "controls/GridKlembord.h"
+#include "controls/Markup.h"
 #include "model/Gebouw.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -242,10 +244,55 @@ QString TTrapVerdGrid::KopieerTekst() const {
     return SchrijfKlembordBlok(blok);
 }
 
+QString TTrapVerdGrid::KopieerTabel() const {
+    if (!m_model.HeeftTeksten())
+        return {};
+    const std::vector<TGridCel> cellen = Doelcellen();
+    if (cellen.empty())
+        return {};
+    int links = ColCount();
+    int rechts = 0;
+    int boven = RowCount();
+    int onder = 0;
+    for (const TGridCel& cel : cellen) {
+        links = std::min(links, cel.Kolom);
+        rechts = std::max(rechts, cel.Kolom);
+        boven = std::min(boven, cel.Rij);
+        onder = std::max(onder, cel.Rij);
+    }
+    const int breedte = rechts - links + 1;
+    // Per grid row the lines of each cell; a row of the table per line.
+    std::vector<std::vector<QStringList>> regels(static_cast<size_t>(onder - boven + 1),
+                                                 std::vector<QStringList>(static_cast<size_t>(breedte)));
+    for (const TGridCel& cel : cellen)
+        regels[static_cast<size_t>(cel.Rij - boven)][static_cast<size_t>(cel.Kolom - links)] =
+            TMarkup::Parse(m_model.CelTekst(cel.Kolom, cel.Rij)).PlatteTekst().split(u'\n');
+    QStringList tabel;
+    for (const std::vector<QStringList>& rij : regels) {
+        qsizetype hoogte = 0;
+        for (const QStringList& cel : rij)
+            hoogte = std::max(hoogte, cel.size());
+        for (qsizetype r = 0; r < hoogte; ++r) {
+            QStringList velden;
+            bool leeg = true;
+            for (const QStringList& cel : rij) {
+                velden << (r < cel.size() ? cel[r].trimmed() : QString());
+                leeg = leeg && velden.back().isEmpty();
+            }
+            // Blank lines only space the cells out on screen.
+            if (!leeg)
+                tabel << velden.join(u'\t');
+        }
+    }
+    return tabel.join(u'\n') + u'\n';
+}
+
 void TTrapVerdGrid::Kopieer() {
-    const QString tekst = KopieerTekst();
-    if (!tekst.isEmpty())
-        ZetGridCellenOpKlembord(tekst);
+    const QString blok = KopieerTekst();
+    const QString tabel = KopieerTabel();
+    // Spreadsheets take the table; Zelk pastes its own block, which keeps every value.
+    if (!blok.isEmpty() || !tabel.isEmpty())
+        ZetGridCellenOpKlembord(blok, tabel);
 }
 
 void TTrapVerdGrid::PlakTekst(const QString& tekst) {
@@ -286,7 +333,10 @@ void TTrapVerdGrid::PlakTekst(const QString& tekst) {
 }
 
 void TTrapVerdGrid::Plak() {
-    PlakTekst(QGuiApplication::clipboard()->text());
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    PlakTekst(IsGridCellen(data) ? GridCellenBlok(data) : data->text());
 }
 
 void TTrapVerdGrid::ZetStatus(std::uint8_t status) {

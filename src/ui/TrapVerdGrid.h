@@ -49,6 +49,9 @@ public:
 
     // The selection as clipboard text, and a clipboard text pasted at the selection.
     QString KopieerTekst() const;
+    // The selection as a spreadsheet reads it: tab-separated, the values as the cells show
+    // them, each line of a cell on a row of its own.
+    QString KopieerTabel() const;
     void PlakTekst(const QString& tekst);
     void Kopieer();
     void Plak();

@@ -2,6 +2,7 @@
 
 #include "controls/GetalTekst.h"
 #include "model/Gebouw.h"
+#include "model/Grenzen.h"
 #include "model/Scenario.h"
 
 #include <optional>
@@ -185,9 +186,12 @@ bool PlakInCel(const TTrapVerdTeksten& teksten, TGridWeergave weergave, int kolo
     }
     if (weergave == TGridWeergave::Scenarios) {
         TTrappenhuisVerdieping* v = teksten.ScenarioFloorOfCell(kolom, rij);
-        if (!v || regels.size() < 2 || regels[0] != ScenarioKop)
+        // A cell of Zelk's own block, or a bare number from a spreadsheet.
+        const bool eigenBlok = regels.size() >= 2 && regels[0] == ScenarioKop;
+        if (!v || (!eigenBlok && regels.size() != 1))
             return false;
-        const std::optional<std::int32_t> personen = LeesAantal(regels[1], 0, 9999);
+        const std::optional<std::int32_t> personen =
+            LeesAantal(eigenBlok ? regels[1] : regels[0].trimmed(), 0, projectgrenzen::MaxPersonen);
         if (!personen)
             return false;
         v->SetAantPers(*personen);

@@ -118,8 +118,10 @@ TEST(ZelkCli, JsonHasEveryKeyAndMatchesTheCalculation) {
     TGebouw& g = project->Gebouw();
 
     using Sleutels = std::vector<std::string>;
-    EXPECT_EQ(json.Sleutels(), (Sleutels{"rekenMethode", "scenarios"}));
+    EXPECT_EQ(json.Sleutels(), (Sleutels{"rekenMethode", "rekenMethodeTekst", "scenarios"}));
     EXPECT_EQ(json["rekenMethode"].getalTekst, "1");
+    EXPECT_EQ(json["rekenMethodeTekst"].tekst, "Besluit bouwwerken leefomgeving, art. 4.81");
+    std::set<std::string> statusTeksten;
     ASSERT_EQ(json["scenarios"].lijst.size(), static_cast<size_t>(g.AantalScenarios()));
     bool pasOpGezien = false;
     for (int s = 0; s < g.AantalScenarios(); ++s) {
@@ -135,8 +137,8 @@ TEST(ZelkCli, JsonHasEveryKeyAndMatchesTheCalculation) {
             const TTrappenhuis& th = scenario.Trappenhuis(t);
             TTrappenhuisDefinitie& d = g.TrappenhuisDefinitie(t);
             EXPECT_EQ(tj.Sleutels(), (Sleutels{"naam", "faseringstijd", "ontruimingstijd", "ontruimingstijdTekst",
-                                               "voldoetAanNorm", "dcUitgangPerMinuut", "dcUitgangPerTijdstap",
-                                               "verdiepingen"}));
+                                               "voldoetAanNorm", "voldoetAanNormTekst", "dcUitgangPerMinuut",
+                                               "dcUitgangPerTijdstap", "verdiepingen"}));
             for (const char* sleutel : {"faseringstijd", "ontruimingstijd", "voldoetAanNorm", "dcUitgangPerMinuut",
                                         "dcUitgangPerTijdstap"})
                 EXPECT_TRUE(tj[sleutel].IsGeheelGetal()) << sleutel;
@@ -145,6 +147,7 @@ TEST(ZelkCli, JsonHasEveryKeyAndMatchesTheCalculation) {
             EXPECT_GT(tj["ontruimingstijd"].getal, 8);
             EXPECT_EQ(tj["ontruimingstijdTekst"].tekst, TijdTekst(th.Ontruimingstijd()));
             EXPECT_EQ(tj["voldoetAanNorm"].getal, th.VoldoetAanNorm());
+            EXPECT_EQ(tj["voldoetAanNormTekst"].tekst, th.VoldoetAanNormTekst());
             EXPECT_EQ(tj["dcUitgangPerMinuut"].getal, d.DCUitgangPerMinuut());
             EXPECT_EQ(tj["dcUitgangPerTijdstap"].getal, d.Verdieping(0).DCUitgangPerTijdstap());
             const JsonWaarde& verdiepingen = tj["verdiepingen"];
@@ -155,7 +158,8 @@ TEST(ZelkCli, JsonHasEveryKeyAndMatchesTheCalculation) {
                 const TTrappenhuisVerdieping& v = th.Verdieping(f);
                 TTrapVerdDefinitie& vd = d.Verdieping(f);
                 EXPECT_EQ(vj.Sleutels(),
-                          (Sleutels{"naam", "aantPers", "status", "resWachttijd", "voldoetAanNorm", "pasOp",
+                          (Sleutels{"naam", "aantPers", "status", "statusTekst", "resWachttijd",
+                                    "resWachttijdTekst", "voldoetAanNorm", "voldoetAanNormTekst", "pasOp",
                                     "dcDeurPerMinuut", "dcDeurPerTijdstap", "dcTrapPerMinuut", "dcTrapPerTijdstap",
                                     "ocBovenbordes", "bovenbordesBeperkt", "ocTrapMiddenbordes"}));
                 EXPECT_EQ(vj["naam"].tekst, g.Verdiepingsnaam(f));
@@ -163,6 +167,10 @@ TEST(ZelkCli, JsonHasEveryKeyAndMatchesTheCalculation) {
                 EXPECT_EQ(vj["status"].getal, v.Status());
                 EXPECT_EQ(vj["resWachttijd"].getal, v.ResWachttijd());
                 EXPECT_EQ(vj["voldoetAanNorm"].getal, v.VoldoetAanNorm());
+                EXPECT_EQ(vj["statusTekst"].tekst, v.StatusTekst());
+                EXPECT_EQ(vj["resWachttijdTekst"].tekst, TijdTekst(v.ResWachttijd()));
+                EXPECT_EQ(vj["voldoetAanNormTekst"].tekst, v.VoldoetAanNormTekst());
+                statusTeksten.insert(vj["statusTekst"].tekst);
                 EXPECT_EQ(vj["pasOp"].soort, JsonWaarde::Soort::Waarheid);
                 EXPECT_EQ(vj["pasOp"].waarheid, v.PasOp());
                 EXPECT_EQ(vj["dcDeurPerMinuut"].getal, vd.DCDeurPerMinuut());
@@ -178,6 +186,8 @@ TEST(ZelkCli, JsonHasEveryKeyAndMatchesTheCalculation) {
         }
     }
     EXPECT_TRUE(pasOpGezien);
+    EXPECT_EQ(statusTeksten, (std::set<std::string>{"n.v.t.", "Bedreigd", "Beïnvloed"}))
+        << "readable texts, in UTF-8";
 }
 
 TEST(ZelkCli, JsonOfAnUnconfirmedProjectAndOfAwkwardNames) {
@@ -237,6 +247,7 @@ TEST(ZelkCli, ExportWritesBesideTheProjectOrIntoTheOutputFolder) {
     fs::copy_file(Voorbeelden / "kantoor-de-wissel.zlk", map.Pad() / "kantoor.zlk");
     const Uitvoering u = VoerCliUit({"export", "kantoor.zlk"}, map.Pad(), map.Pad());
     ASSERT_EQ(u.code, 0) << u.fout;
+    EXPECT_EQ(u.uit, "Geschreven: kantoor Brand 3e verdieping.csv\nGeschreven: kantoor Brand entreehal.csv\n");
     EXPECT_EQ(map.Inhoud(map.Pad()), (std::set<std::string>{"kantoor.zlk", "kantoor Brand 3e verdieping.csv",
                                                             "kantoor Brand entreehal.csv"}));
     auto project = Open(map.Pad() / "kantoor.zlk");

@@ -49,16 +49,17 @@ TEST(TekstInvoer, GridCellenPlakkenNietTekstWel) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
     const QString cellen =
         QStringLiteral("\"Scenariotekst\r\n12\r\n\"\t\"Scenariotekst\r\n3\r\n\"");
+    const QString tabel = QStringLiteral("12\t3\n");
     for (QWidget* veld : {static_cast<QWidget*>(regel), static_cast<QWidget*>(memo)}) {
         SCOPED_TRACE(veld->metaObject()->className());
         veld->setFocus();
-        ZetGridCellenOpKlembord(cellen);
-        EXPECT_EQ(QApplication::clipboard()->text(), cellen) << "other programs get the text";
+        ZetGridCellenOpKlembord(cellen, tabel);
+        EXPECT_EQ(QApplication::clipboard()->text(), tabel) << "other programs get the table";
         QTest::keyClick(veld, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(veld, Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_TRUE(regel->text().isEmpty());
         EXPECT_TRUE(memo->toPlainText().isEmpty());
-        QApplication::clipboard()->setText(cellen);
+        QApplication::clipboard()->setText(tabel);
         EXPECT_FALSE(KlembordHoudtGridCellen()) << "the same text from elsewhere is text";
     }
     QApplication::clipboard()->setText(QStringLiteral("Kantoor"));

@@ -2,6 +2,7 @@
 // threatened stairwell, the description, and adding, removing and renaming scenarios.
 #include "TrapVerdGridVenster.h"
 
+#include "controls/GridKlembord.h"
 #include "controls/VexaComboBox.h"
 #include "controls/VexaGrid.h"
 #include "controls/VexaMemo.h"
@@ -70,7 +71,7 @@ TEST_F(ScenarioPanelTest, GekopieerdeCellenZijnGeenTekstVoorEenInvoerveld) {
     Klik(1, 1);
     Grid().setFocus();
     QTest::keyClick(&Grid(), Qt::Key_C, Qt::ControlModifier);
-    ASSERT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Scenariotekst")));
+    ASSERT_TRUE(KlembordHoudtGridCellen());
 
     TVexaMemo* memo = Scenarios().Beschrijving();
     TVexaIntegerEdit* personen = Scenarios().AantalPersonen();

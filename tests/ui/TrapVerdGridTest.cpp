@@ -6,6 +6,7 @@
 #include "ui/TrapVerdGridSelectie.h"
 
 #include "calc/Rekenhart.h"
+#include "controls/GridKlembord.h"
 #include "model/Gebouw.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -470,6 +472,43 @@ TEST_F(TrapVerdGridTest, KlembordRondgangGebouwdefinitie) {
     m_grid->PlakTekst(tekst);
     EXPECT_EQ(m_grid->ColCount(), 5);
     EXPECT_EQ(Gebouw().AantalTrappenhuizen(), 4);
+}
+
+// Kopiëren offers a spreadsheet the values as the cells show them, one table row per line of
+// a cell, and keeps Zelk's own block under its own type; numbers from a spreadsheet paste
+// into the persons cells with the usual range check.
+TEST_F(TrapVerdGridTest, KlembordVoorEenRekenblad) {
+    Maak(2, 3, rekenmethode::Bbl);
+    Definitie(0, 2).SetDeurbreedte(1.234);
+    Definitie(1, 2).SetScheidingsType(scheiding::Ra);
+    m_grid->SelectRange({1, 1}, {2, 1});
+    m_grid->Kopieer();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(GridCellenBlok(data), m_grid->KopieerTekst());
+    const QStringList regels = data->text().split(u'\n');
+    ASSERT_GE(regels.size(), 7);
+    EXPECT_EQ(regels[0], QStringLiteral("1,23\t0,90")) << data->text().toStdString();
+    EXPECT_EQ(regels.last(), QString()) << "ends with a line break";
+    EXPECT_TRUE(regels.contains(QStringLiteral("Geen\tRa"))) << data->text().toStdString();
+
+    // Within Zelk the block comes back whole, not the rounded table.
+    m_grid->SelectCell({1, 2});
+    m_grid->Plak();
+    EXPECT_DOUBLE_EQ(Definitie(0, 1).Deurbreedte(), 1.234);
+
+    Maak(2, 3, rekenmethode::Bbl, TGridWeergave::Scenarios);
+    m_grid->SelectCell({1, 1});
+    QGuiApplication::clipboard()->setText(QStringLiteral("12\t13\r\n14\t12000\r\n"));
+    m_grid->Plak();
+    EXPECT_EQ(Vloer(0, 2).AantPers(), 12);
+    EXPECT_EQ(Vloer(1, 2).AantPers(), 13);
+    EXPECT_EQ(Vloer(0, 1).AantPers(), 14);
+    EXPECT_EQ(Vloer(1, 1).AantPers(), 0) << "beyond 9999 is refused as when typed";
+    m_grid->SelectRange({1, 1}, {2, 2});
+    m_grid->Kopieer();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("12\t13")))
+        << QGuiApplication::clipboard()->text().toStdString();
 }
 
 // A definition written with points (from a spreadsheet, or a program under another locale)
