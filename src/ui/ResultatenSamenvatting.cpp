@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,11 +81,19 @@ void ZetMarge(QTreeWidgetItem* rij, int kolom, int marge) {
 }
 
 // Columns from `rechts` on hold times and verdicts: they line up on the right, as in the grid.
-QTreeWidget* MaakLijst(const char* naam, const QStringList& koppen, int rechts) {
+QTreeWidget* MaakLijst(const char* naam, const std::vector<std::pair<QString, QString>>& koppen,
+                       int rechts) {
     auto* lijst = new QTreeWidget;
     lijst->setObjectName(QLatin1String(naam));
-    lijst->setColumnCount(static_cast<int>(koppen.size()));
-    lijst->setHeaderLabels(koppen);
+    const int aantal = static_cast<int>(koppen.size());
+    lijst->setColumnCount(aantal);
+    QTreeWidgetItem* kopRij = lijst->headerItem();
+    for (int k = 0; k < aantal; ++k) {
+        kopRij->setText(k, koppen[k].first);
+        kopRij->setToolTip(k, koppen[k].second);
+        if (k >= rechts)
+            kopRij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+    }
     lijst->setRootIsDecorated(false);
     lijst->setIndentation(0);
     lijst->setUniformRowHeights(true);
@@ -97,8 +107,6 @@ QTreeWidget* MaakLijst(const char* naam, const QStringList& koppen, int rechts) 
     kop->setSectionsMovable(false);
     kop->setSectionResizeMode(QHeaderView::ResizeToContents);
     kop->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int k = rechts; k < koppen.size(); ++k)
-        lijst->headerItem()->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
     return lijst;
 }
 
@@ -168,17 +176,25 @@ TResultatenSamenvatting::TResultatenSamenvatting(QWidget* parent) : QWidget(pare
     gegevensIndeling->addLayout(formulier);
 
     m_verdiepingenKop = MaakKop(QStringLiteral("Bedreigde en beïnvloede verdiepingen"));
-    m_verdiepingen = MaakLijst("trvSamenvattingVerdiepingen",
-                               {QStringLiteral("Verdieping"), QStringLiteral("Status"),
-                                QStringLiteral("Max."), QStringLiteral("Wachttijd"),
-                                QStringLiteral("Marge"), QStringLiteral("Voldoet?")},
-                               2);
+    m_verdiepingen =
+        MaakLijst("trvSamenvattingVerdiepingen",
+                  {{QStringLiteral("Verdieping"), QString()},
+                   {QStringLiteral("Status"), QStringLiteral("Status van de wachtruimte")},
+                   {QStringLiteral("Max."), QStringLiteral("Maximaal toegestane wachttijd")},
+                   {QStringLiteral("Wachttijd"), QStringLiteral("Berekende wachttijd")},
+                   {QStringLiteral("Marge"), QStringLiteral("Max. min berekende wachttijd")},
+                   {QStringLiteral("Voldoet?"), QString()}},
+                  2);
     m_trappenhuizenKop = MaakKop(QStringLiteral("Trappenhuizen"));
-    m_trappenhuizen = MaakLijst("trvSamenvattingTrappenhuizen",
-                                {QStringLiteral("Trappenhuis"), QStringLiteral("Ontruimingstijd"),
-                                 QStringLiteral("Max."), QStringLiteral("Marge"),
-                                 QStringLiteral("Voldoet?"), QStringLiteral("Fasering")},
-                                1);
+    m_trappenhuizen =
+        MaakLijst("trvSamenvattingTrappenhuizen",
+                  {{QStringLiteral("Trappenhuis"), QString()},
+                   {QStringLiteral("Ontruiming"), QStringLiteral("Berekende ontruimingstijd")},
+                   {QStringLiteral("Max."), QStringLiteral("Maximaal toegestane ontruimingstijd")},
+                   {QStringLiteral("Marge"), QStringLiteral("Max. min berekende ontruimingstijd")},
+                   {QStringLiteral("Voldoet?"), QString()},
+                   {QStringLiteral("Fasering"), QStringLiteral("Gefaseerde ontruiming")}},
+                  1);
     gegevensIndeling->addSpacing(6);
     gegevensIndeling->addWidget(m_verdiepingenKop);
     gegevensIndeling->addWidget(m_verdiepingen);
@@ -275,6 +291,7 @@ void TResultatenSamenvatting::VulVerdiepingen(const TGebouw& gebouw, const TScen
     QList<QTreeWidgetItem*> rijen;
     for (auto& [trappenhuis, vloeren] : perTrappenhuis) {
         auto* kop = new QTreeWidgetItem({Q(gebouw.TrappenhuisDefinitie(trappenhuis).Naam())});
+        kop->setToolTip(0, kop->text(0));
         QFont vet = kop->font(0);
         vet.setBold(true);
         kop->setFont(0, vet);
@@ -292,7 +309,7 @@ void TResultatenSamenvatting::VulVerdiepingen(const TGebouw& gebouw, const TScen
             ZetOordeel(rij, 5, v->voldoet);
             const QString uitleg = GrensUitleg(*v, toets.rekenMethode);
             for (int k = 0; k < 6; ++k) {
-                rij->setToolTip(k, uitleg);
+                rij->setToolTip(k, k == 0 ? rij->text(0) + u'\n' + uitleg : uitleg);
                 if (k >= 2)
                     rij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
             }
@@ -313,6 +330,7 @@ void TResultatenSamenvatting::VulTrappenhuizen(const TGebouw& gebouw, const TSce
         auto* rij = new QTreeWidgetItem;
         rij->setFlags(Qt::ItemIsEnabled);
         rij->setText(0, Q(gebouw.TrappenhuisDefinitie(t.trappenhuis).Naam()));
+        rij->setToolTip(0, rij->text(0));
         rij->setText(1, Tijd(t.ontruimingstijd));
         if (opOntruimingstijd) {
             rij->setText(2, Tijd(t.maxOntruimingstijd));
@@ -337,7 +355,8 @@ void TResultatenSamenvatting::PasHoogteAan(QTreeWidget* lijst) {
     int rijen = 0;
     for (QTreeWidgetItemIterator it(lijst); *it; ++it)
         ++rijen;
-    const int rijhoogte = std::max(lijst->fontMetrics().height() + 6, lijst->sizeHintForRow(0));
+    const int rij = lijst->sizeHintForRow(0);
+    const int rijhoogte = rij > 0 ? rij : lijst->fontMetrics().height() + 4;
     const int zichtbaar = std::clamp(rijen, 1, 12);
     const int hoogte =
         lijst->header()->sizeHint().height() + zichtbaar * rijhoogte + 2 * lijst->frameWidth() + 2;
