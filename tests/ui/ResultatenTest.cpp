@@ -80,9 +80,14 @@ TEST_F(ResultatenTest, TabWisselRekentHetAndereScenarioDoor) {
     m_venster->OpenGroep(TGroep::Resultaten);
     EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), -1)
         << "only the selected scenario";
+    auto* scenarionaam =
+        Samenvatting().findChild<QLabel*>(QStringLiteral("lblSamenvattingScenario"));
+    ASSERT_NE(scenarionaam, nullptr);
+    EXPECT_EQ(scenarionaam->text(), QStringLiteral("Scenario 1"));
     m_venster->Tabs()->setCurrentIndex(2);
     EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), 2);
     EXPECT_TRUE(Tekst(1, 0).contains(QStringLiteral("1:00<BR>Ja")));
+    EXPECT_EQ(scenarionaam->text(), QStringLiteral("Scenario 2")) << "the summary follows the tab";
 }
 
 // Results of other input are never shown: after a refusal the scenario has none, and the
@@ -183,7 +188,8 @@ TEST_F(ResultatenTest, SamenvattingLegtHetOordeelUit) {
     Gebouw().Scenario(0).Trappenhuis(0).SetFaseringstijd(2);
     m_venster->OpenGroep(TGroep::Resultaten);
     EXPECT_EQ(Samenvatting().Oordeel()->text(), QStringLiteral("Voldoet"));
-    EXPECT_EQ(Samenvatting().Toelichting()->text(), QStringLiteral("Het getoetste trappenhuis voldoet."));
+    EXPECT_EQ(Samenvatting().Toelichting()->text(),
+              QStringLiteral("Het getoetste trappenhuis voldoet."));
     EXPECT_TRUE(Samenvatting().Grondslag()->text().startsWith(QStringLiteral("ontruimingstijd")));
     EXPECT_FALSE(vloeren->isVisible());
     EXPECT_EQ(Rij(trappenhuizen, trappenhuizen->topLevelItem(0)),
