@@ -3,7 +3,6 @@
 #include "calc/Scenariotoets.h"
 #include "model/Enums.h"
 #include "model/Gebouw.h"
-#include "model/Project.h"
 #include "model/Scenario.h"
 
 #include <QFormLayout>
