@@ -303,9 +303,21 @@ void TRekenhart::Bereken() {
     Beoordeel();
 }
 
+int MaxWachttijdStappen(std::uint8_t rekenMethode, std::uint8_t status, std::uint8_t scheidingsType) {
+    switch (status) {
+    case status::Bedreigd:
+        return rekenMethode == rekenmethode::Nen6089 ? 3 : 2;
+    case status::Beinvloed:
+        // Without a separation an influenced floor has no waiting time to spare.
+        return scheidingsType == scheiding::Ra ? 7 : scheidingsType == scheiding::R200B30 ? 12 : 0;
+    default:
+        return -1;
+    }
+}
+
 void TRekenhart::Beoordeel() {
     const bool dreiging = m_scenario.HeeftDreiging();
-    const bool methode0 = m_gebouw.RekenMethode() == rekenmethode::Nen6089;
+    const std::uint8_t methode = m_gebouw.RekenMethode();
     const int aantal = std::min(m_gebouw.AantalTrappenhuizen(), m_scenario.AantalTrappenhuizen());
     for (int i = 0; i < aantal; ++i) {
         TTrappenhuisDefinitie& d = m_gebouw.TrappenhuisDefinitie(i);
@@ -327,15 +339,10 @@ void TRekenhart::Beoordeel() {
         s.SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
         for (int k = 0; k < s.AantalVerdiepingen(); ++k) {
             TTrappenhuisVerdieping& v = s.Verdieping(k);
-            int grens;
-            if (v.Status() == status::Bedreigd) {
-                grens = methode0 ? 3 : 2;
-            } else if (v.Status() == status::Beinvloed) {
-                const std::uint8_t type = k < d.AantalVerdiepingen() ? d.Verdieping(k).ScheidingsType() : 0;
-                grens = type == scheiding::Ra ? 7 : type == scheiding::R200B30 ? 12 : 0;
-            } else {
+            const std::uint8_t type = k < d.AantalVerdiepingen() ? d.Verdieping(k).ScheidingsType() : 0;
+            const int grens = MaxWachttijdStappen(methode, v.Status(), type);
+            if (grens < 0)
                 continue;
-            }
             v.SchrijfVoldoetAanNorm(grens >= v.ResWachttijd() ? voldoet::Ja : voldoet::Nee);
         }
     }

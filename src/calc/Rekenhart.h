@@ -11,6 +11,11 @@
 class TGebouw;
 class TScenario;
 
+// The longest waiting time, in steps, that a floor of the given threat status may have under
+// the method and the floor's separation type; -1 for a floor that is not judged on it. The
+// assessment and everything that explains it read the limit here, so they cannot disagree.
+int MaxWachttijdStappen(std::uint8_t rekenMethode, std::uint8_t status, std::uint8_t scheidingsType);
+
 // A stairwell that cannot be simulated: a capacity on the way out is below one person, or
 // the persons can no longer move. The message is Dutch and meant for the user.
 class ERekenFout : public EZelkFout {

@@ -8,6 +8,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ProjectDocument.h"
 #include "ui/Resultaten.h"
+#include "ui/ResultatenSamenvatting.h"
 #include "ui/ScenarioPanel.h"
 #include "ui/TrapVerdGrid.h"
 
@@ -20,6 +21,8 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QToolBox>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -88,6 +91,17 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
     m_venster.GebouwdefinitiePagina()->layout()->addWidget(schuif);
     m_scenarioPanel = new TScenarioPanel(*m_grid);
     m_venster.ScenarioPagina()->layout()->addWidget(m_scenarioPanel);
+    // The results group has no inputs: it explains the results beside it, and keeps the
+    // room below the summary free.
+    m_samenvatting = new TResultatenSamenvatting;
+    if (QWidget* pagina = m_venster.GroepBalk()->widget(static_cast<int>(TGroep::Resultaten))) {
+        if (auto* indeling = qobject_cast<QVBoxLayout*>(pagina->layout())) {
+            indeling->addWidget(m_samenvatting);
+            indeling->addStretch(1);
+        } else {
+            pagina->layout()->addWidget(m_samenvatting);
+        }
+    }
 
     m_grid->SetMagKlikken([this] {
         m_gebouwPanel->VerlaatInvoer();
@@ -263,6 +277,8 @@ void TTrapVerdGridBesturing::UpdateViewForGroup(TGroep groep) {
     BeeindigBewerken();
     if (groep != TGroep::Resultaten)
         ToonRekenfout(QString());
+    else if (!m_venster.Project().Bevestigd())
+        m_samenvatting->ToonNietBerekend();
     m_grid->SetWeergave(WeergaveVan(groep));
     m_grid->SetScenario(m_venster.GeselecteerdeTab() - 1);
     m_scenarioPanel->SetGeopend(groep == TGroep::Scenarios);
@@ -390,6 +406,8 @@ void TTrapVerdGridBesturing::Wijzig() {
 // ---- Reacting to the grid ----
 
 void TTrapVerdGridBesturing::OpProjectVervangen() {
+    // The summary read the project that went; it explains nothing until a calculation.
+    m_samenvatting->ToonNietBerekend();
     m_grid->ClearGridSelection();
     m_grid->SetProject(&m_venster.Project());
     const TGebouw& gebouw = m_venster.Project().Gebouw();
@@ -431,15 +449,22 @@ void TTrapVerdGridBesturing::OpInhoudGewijzigd() {
 void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
     TProject& project = m_venster.Project();
     const int scenario = m_venster.GeselecteerdeTab() - 1;
-    if (m_bezigMetRekenen || !project.Bevestigd() || scenario < 0 ||
-        scenario >= project.Gebouw().AantalScenarios())
+    if (m_bezigMetRekenen)
         return;
+    if (!project.Bevestigd() || scenario < 0 || scenario >= project.Gebouw().AantalScenarios()) {
+        m_samenvatting->ToonNietBerekend();
+        return;
+    }
     m_bezigMetRekenen = true;
-    const std::optional<QString> fout =
-        BerekenResultaten(project.Gebouw(), project.Gebouw().Scenario(scenario), m_grid);
+    TScenario& berekend = project.Gebouw().Scenario(scenario);
+    const std::optional<QString> fout = BerekenResultaten(project.Gebouw(), berekend, m_grid);
     m_bezigMetRekenen = false;
     m_grid->Model().SetBerekeningGeweigerd(fout.has_value());
     ToonRekenfout(fout.value_or(QString()));
+    if (fout)
+        m_samenvatting->ToonGeweigerd(*fout);
+    else
+        m_samenvatting->Toon(project.Gebouw(), berekend);
     m_grid->RefreshGrid();
     if (fout)
         m_venster.ToonBericht(

@@ -11,6 +11,7 @@
 class QLabel;
 class TfrmMain;
 class TGebouwdefinitiePanel;
+class TResultatenSamenvatting;
 class TScenarioPanel;
 class TTrapVerdGrid;
 
@@ -24,6 +25,7 @@ public:
     TTrapVerdGrid& Grid() const { return *m_grid; }
     TGebouwdefinitiePanel& GebouwdefinitiePanel() const { return *m_gebouwPanel; }
     TScenarioPanel& ScenarioPanel() const { return *m_scenarioPanel; }
+    TResultatenSamenvatting& ResultatenSamenvatting() const { return *m_samenvatting; }
 
     bool GridHeeftFocus() const override;
     void KopieerSelectie() override;
@@ -64,6 +66,7 @@ private:
     TTrapVerdGrid* m_grid = nullptr;
     TGebouwdefinitiePanel* m_gebouwPanel = nullptr;
     TScenarioPanel* m_scenarioPanel = nullptr;
+    TResultatenSamenvatting* m_samenvatting = nullptr;
     bool m_bezigMetRekenen = false;
     // Why the scenario in the results view has no results, in the status bar while shown.
     QLabel* m_rekenfout = nullptr;

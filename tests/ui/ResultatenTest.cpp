@@ -4,14 +4,25 @@
 #include "TrapVerdGridVenster.h"
 
 #include "ui/Resultaten.h"
+#include "ui/ResultatenSamenvatting.h"
 
 #include <QLabel>
+#include <QTreeWidget>
 
 namespace {
 
 class ResultatenTest : public TrapVerdGridVenster {
 protected:
     QString Tekst(int kolom, int rij) { return Grid().GridModel()->CelTekst(kolom, rij); }
+    TResultatenSamenvatting& Samenvatting() { return m_besturing->ResultatenSamenvatting(); }
+    // The shown columns of a row of the summary, joined by "|".
+    static QString Rij(const QTreeWidget* lijst, const QTreeWidgetItem* rij) {
+        QStringList kolommen;
+        for (int k = 0; k < lijst->columnCount(); ++k)
+            if (!lijst->isColumnHidden(k))
+                kolommen << rij->text(k);
+        return kolommen.join(u'|');
+    }
 };
 
 // The contention example of the calculation: one stairwell, NEN 6089 column B, persons
@@ -69,9 +80,14 @@ TEST_F(ResultatenTest, TabWisselRekentHetAndereScenarioDoor) {
     m_venster->OpenGroep(TGroep::Resultaten);
     EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), -1)
         << "only the selected scenario";
+    auto* scenarionaam =
+        Samenvatting().findChild<QLabel*>(QStringLiteral("lblSamenvattingScenario"));
+    ASSERT_NE(scenarionaam, nullptr);
+    EXPECT_EQ(scenarionaam->text(), QStringLiteral("Scenario 1"));
     m_venster->Tabs()->setCurrentIndex(2);
     EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), 2);
     EXPECT_TRUE(Tekst(1, 0).contains(QStringLiteral("1:00<BR>Ja")));
+    EXPECT_EQ(scenarionaam->text(), QStringLiteral("Scenario 2")) << "the summary follows the tab";
 }
 
 // Results of other input are never shown: after a refusal the scenario has none, and the
@@ -109,6 +125,10 @@ TEST_F(ResultatenTest, GeweigerdeBerekeningWaarschuwtEnToontGeenOordelen) {
     EXPECT_TRUE(model->CelTekst(0, 0).contains(QStringLiteral("Berekening niet mogelijk")));
     EXPECT_FALSE(reden->isHidden());
     EXPECT_EQ(reden->text(), m_berichten[0].Tekst);
+    TResultatenSamenvatting& samenvatting = m_besturing->ResultatenSamenvatting();
+    EXPECT_EQ(samenvatting.Oordeel()->text(), QStringLiteral("Geen oordeel"));
+    EXPECT_EQ(samenvatting.Toelichting()->text(), m_berichten[0].Tekst);
+    EXPECT_FALSE(samenvatting.Trappenhuizen()->isVisible());
 
     // Another view hides the reason; corrected input brings the results back.
     m_venster->OpenGroep(TGroep::Scenarios);
@@ -119,6 +139,61 @@ TEST_F(ResultatenTest, GeweigerdeBerekeningWaarschuwtEnToontGeenOordelen) {
     EXPECT_EQ(trappenhuis.VoldoetAanNorm(), voldoet::Ja);
     EXPECT_TRUE(reden->isHidden());
     EXPECT_TRUE(model->CelTekst(1, 0).contains(QStringLiteral("Ja")));
+    EXPECT_EQ(samenvatting.Oordeel()->text(), QStringLiteral("Voldoet"));
+}
+
+// The summary beside the grid explains the same calculation: the contention example with a
+// threatened floor that passes and an influenced floor without separation that fails, then
+// without threat, judged on the evacuation time.
+TEST_F(ResultatenTest, SamenvattingLegtHetOordeelUit) {
+    Bevestig(1, 3);
+    m_venster->OpenGroep(TGroep::Scenarios);
+    Vloer(0, 0).SetAantPers(10);
+    Vloer(0, 1).SetAantPers(40);
+    Vloer(0, 2).SetAantPers(40);
+    Vloer(0, 2).SetStatus(status::Bedreigd);
+    Vloer(0, 1).SetStatus(status::Beinvloed);
+
+    EXPECT_FALSE(Samenvatting().isVisible()) << "only in the results group";
+    m_venster->OpenGroep(TGroep::Resultaten);
+    ASSERT_TRUE(Samenvatting().isVisible());
+    EXPECT_EQ(Samenvatting().Oordeel()->text(), QStringLiteral("Voldoet niet"));
+    EXPECT_EQ(Samenvatting().Toelichting()->text(),
+              QStringLiteral("1 van 2 getoetste verdiepingen voldoet niet."));
+    EXPECT_EQ(Samenvatting().Rekenmethode()->text(), QStringLiteral("NEN 6089 + C1:2012"));
+    EXPECT_TRUE(Samenvatting().Grondslag()->text().startsWith(QStringLiteral("wachttijden")));
+
+    const QTreeWidget* vloeren = Samenvatting().Verdiepingen();
+    ASSERT_TRUE(vloeren->isVisible());
+    ASSERT_EQ(vloeren->topLevelItemCount(), 1);
+    const QTreeWidgetItem* trappenhuis = vloeren->topLevelItem(0);
+    EXPECT_EQ(trappenhuis->text(0), QStringLiteral("Trappenhuis 1"));
+    ASSERT_EQ(trappenhuis->childCount(), 2) << "the floor without status is not judged";
+    // Top floor first, as in the grid; limit, waiting time, margin, verdict.
+    EXPECT_EQ(Rij(vloeren, trappenhuis->child(0)),
+              QStringLiteral("Verdieping 2|Bedreigd|1:30|1:00|+0:30|Ja"));
+    EXPECT_EQ(Rij(vloeren, trappenhuis->child(1)),
+              QStringLiteral("Verdieping 1|Beïnvloed|0:00|1:00|\u22121:00|Nee"));
+    const QTreeWidget* trappenhuizen = Samenvatting().Trappenhuizen();
+    ASSERT_EQ(trappenhuizen->topLevelItemCount(), 1);
+    EXPECT_EQ(Rij(trappenhuizen, trappenhuizen->topLevelItem(0)),
+              QStringLiteral("Trappenhuis 1|2:00|Nee"))
+        << "no limit or verdict for a stairwell judged per floor";
+
+    // Without threat the stairwell is judged on its evacuation time against 15:00; phasing
+    // without a threatened floor holds everyone back for two steps.
+    m_venster->OpenGroep(TGroep::Scenarios);
+    Vloer(0, 1).SetStatus(status::Geen);
+    Vloer(0, 2).SetStatus(status::Geen);
+    Gebouw().Scenario(0).Trappenhuis(0).SetFaseringstijd(2);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    EXPECT_EQ(Samenvatting().Oordeel()->text(), QStringLiteral("Voldoet"));
+    EXPECT_EQ(Samenvatting().Toelichting()->text(),
+              QStringLiteral("Het getoetste trappenhuis voldoet."));
+    EXPECT_TRUE(Samenvatting().Grondslag()->text().startsWith(QStringLiteral("ontruimingstijd")));
+    EXPECT_FALSE(vloeren->isVisible());
+    EXPECT_EQ(Rij(trappenhuizen, trappenhuizen->topLevelItem(0)),
+              QStringLiteral("Trappenhuis 1|3:00|15:00|+12:00|Ja|1:00"));
 }
 
 // A scenario above the threshold runs on its own thread while the window waits.
