@@ -219,22 +219,34 @@ void TTrapVerdGrid::ZetPersonen(int kolom, int rij, std::int32_t personen) {
     emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), BewerkingPersonen);
 }
 
+namespace {
+
+struct TBlokRand {
+    int Links, Boven, Rechts, Onder;
+};
+
+// The smallest block of cells holding every given cell.
+TBlokRand Omhullende(const std::vector<TGridCel>& cellen) {
+    TBlokRand rand{cellen.front().Kolom, cellen.front().Rij, cellen.front().Kolom,
+                   cellen.front().Rij};
+    for (const TGridCel& cel : cellen) {
+        rand.Links = std::min(rand.Links, cel.Kolom);
+        rand.Rechts = std::max(rand.Rechts, cel.Kolom);
+        rand.Boven = std::min(rand.Boven, cel.Rij);
+        rand.Onder = std::max(rand.Onder, cel.Rij);
+    }
+    return rand;
+}
+
+} // namespace
+
 QString TTrapVerdGrid::KopieerTekst() const {
     if (!m_model.HeeftTeksten())
         return {};
     const std::vector<TGridCel> cellen = Doelcellen();
     if (cellen.empty())
         return {};
-    int links = ColCount();
-    int rechts = 0;
-    int boven = RowCount();
-    int onder = 0;
-    for (const TGridCel& cel : cellen) {
-        links = std::min(links, cel.Kolom);
-        rechts = std::max(rechts, cel.Kolom);
-        boven = std::min(boven, cel.Rij);
-        onder = std::max(onder, cel.Rij);
-    }
+    const auto [links, boven, rechts, onder] = Omhullende(cellen);
     // The bounding block of the selection; cells in it that are not selected stay empty.
     TKlembordBlok blok(static_cast<size_t>(onder - boven + 1),
                        std::vector<QString>(static_cast<size_t>(rechts - links + 1)));
@@ -250,16 +262,7 @@ QString TTrapVerdGrid::KopieerTabel() const {
     const std::vector<TGridCel> cellen = Doelcellen();
     if (cellen.empty())
         return {};
-    int links = ColCount();
-    int rechts = 0;
-    int boven = RowCount();
-    int onder = 0;
-    for (const TGridCel& cel : cellen) {
-        links = std::min(links, cel.Kolom);
-        rechts = std::max(rechts, cel.Kolom);
-        boven = std::min(boven, cel.Rij);
-        onder = std::max(onder, cel.Rij);
-    }
+    const auto [links, boven, rechts, onder] = Omhullende(cellen);
     const int breedte = rechts - links + 1;
     // Per grid row the lines of each cell; a row of the table per line.
     std::vector<std::vector<QStringList>> regels(static_cast<size_t>(onder - boven + 1),

@@ -24,19 +24,6 @@ protected:
     std::string Bytes() { return TProjectDocument::Momentopname(Project()); }
     QUndoStack& Geschiedenis() { return m_venster->Document().Geschiedenis(); }
 
-    QLineEdit* OpenEditor() {
-        for (QLineEdit* veld : Grid().viewport()->findChildren<QLineEdit*>())
-            if (veld->isVisible())
-                return veld;
-        return nullptr;
-    }
-    void TypInCel(const QString& tekst) {
-        QTest::keyClick(&Grid(), tekst.at(0).toLatin1());
-        QLineEdit* editor = OpenEditor();
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClicks(editor, tekst.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
 };
 
 struct TBewerking {
@@ -70,6 +57,7 @@ TEST_F(GeschiedenisTest, ElkeBewerkingIsEenStapDieTerugEnVooruitGaat) {
          [this] {
              Klik(1, 2);
              TypInCel(QStringLiteral("125"));
+             QTest::keyClick(OpenEditor(), Qt::Key_Return);
          }},
         {"Bedreigd maken", TGroep::Scenarios,
          [this] {

@@ -25,19 +25,6 @@ protected:
         ASSERT_EQ(m_venster->GeselecteerdeTab(), 1);
     }
     // The visible in-place editor of the stair-floor grid, if one is open.
-    QLineEdit* OpenEditor() {
-        for (QLineEdit* veld : Grid().viewport()->findChildren<QLineEdit*>())
-            if (veld->isVisible())
-                return veld;
-        return nullptr;
-    }
-    // Types into the current cell as a user does: the first key opens the editor.
-    void TypInCel(const QString& tekst) {
-        QTest::keyClick(&Grid(), tekst.at(0).toLatin1());
-        QLineEdit* editor = OpenEditor();
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClicks(editor, tekst.mid(1));
-    }
     std::vector<std::string> Scenarionamen() {
         std::vector<std::string> namen;
         for (int s = 0; s < Gebouw().AantalScenarios(); ++s)

@@ -97,6 +97,21 @@ protected:
                           QPoint(5, kop->sectionViewportPosition(rij - 1) + 5));
     }
 
+    // The grid's open cell editor, if any.
+    QLineEdit* OpenEditor() {
+        for (QLineEdit* veld : Grid().viewport()->findChildren<QLineEdit*>())
+            if (veld->isVisible())
+                return veld;
+        return nullptr;
+    }
+    // Types into the current cell as a user does: the first key opens the editor.
+    void TypInCel(const QString& tekst) {
+        QTest::keyClick(&Grid(), tekst.at(0).toLatin1());
+        QLineEdit* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, tekst.mid(1));
+    }
+
     MetTestPlatform m_platform;
     std::unique_ptr<TfrmMain> m_venster;
     TTrapVerdGridBesturing* m_besturing = nullptr;
