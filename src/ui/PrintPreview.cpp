@@ -86,8 +86,9 @@ std::optional<TPreviewIndeling> BerekenPreviewIndeling(int zoom, int paginaBreed
 }
 
 TFrmPrintPreview::TFrmPrintPreview(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
     setObjectName(Klasse);
     setWindowTitle(QStringLiteral("Print preview"));
     setSizeGripEnabled(false);

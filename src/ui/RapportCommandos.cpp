@@ -154,6 +154,14 @@ QString TRapportCommandos::PdfVoorstel(const QString& projectbestand) {
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
 }
 
+void TRapportCommandos::StelPdfBestandVoor(QPrinter& printer) const {
+    if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
+        return;
+    const QString voorstel = PdfVoorstel(m_venster.CurrentFileName());
+    printer.setOutputFileName(QFileInfo(voorstel).isAbsolute() ? voorstel
+                                                               : QDir::home().filePath(voorstel));
+}
+
 void TRapportCommandos::Waarschuw(const QString& tekst) {
     m_venster.ToonBericht(
         {berichticoon::Waarschuwing, Applicatietitel, tekst, {QStringLiteral("OK")}, -1, 0, 0, 0});
@@ -243,6 +251,7 @@ void TRapportCommandos::Afdrukken() {
             QStringLiteral("Er zijn geen printers geïnstalleerd. Afdrukken is niet mogelijk."));
     const std::unique_ptr<QPrinter> printer = m_nieuwePrinter();
     RichtPrinterIn(*printer);
+    StelPdfBestandVoor(*printer);
     if (!m_printDialoog(&m_venster, *printer) || !m_venster.ValidateInputs())
         return;
     DrukAf(*printer, true);
@@ -272,9 +281,11 @@ void TRapportCommandos::Afdrukvoorbeeld() {
     if (!afdrukken)
         return;
     // Qt's PDF output has no file yet: the print dialog asks where the pages go.
-    if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty() &&
-        !m_printDialoog(&m_venster, *printer))
-        return;
+    if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) {
+        StelPdfBestandVoor(*printer);
+        if (!m_printDialoog(&m_venster, *printer))
+            return;
+    }
     DrukAf(*printer, false);
 }
 

@@ -73,6 +73,8 @@ private:
     void DrukAf(QPrinter& printer, bool berekenen);
     // Tells why there is no report when scenarios could not be calculated; true when all were.
     bool MeldGeweigerd(const QStringList& geweigerd);
+    // Printing to Qt's PDF output proposes the PDF beside the project file.
+    void StelPdfBestandVoor(QPrinter& printer) const;
     void Waarschuw(const QString& tekst);
     void MeldFout(const QString& tekst);
 

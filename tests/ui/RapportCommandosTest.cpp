@@ -97,6 +97,7 @@ protected:
         r.SetNieuwePrinter(&PdfPrinter);
         r.SetPrintDialoog([this](QWidget*, QPrinter& printer) {
             m_gebeurd << QStringLiteral("printdialoog");
+            m_printVoorstel = printer.outputFileName();
             if (m_printNaar.isEmpty())
                 return false;
             printer.setOutputFileName(m_printNaar);
@@ -155,6 +156,7 @@ protected:
     QStringList m_gebeurd;
     QString m_projectPad;
     QString m_printNaar;
+    QString m_printVoorstel;
     QPageRanges m_bereik;
     bool m_afdrukkenUitVoorbeeld = false;
     std::vector<QStringList> m_voorbeeld;
@@ -231,6 +233,8 @@ TEST_F(RapportCommandosTest, PrintFromThePreviewPrintsThePagesOfTheCli) {
     m_venster->Acties().FilePrintPreview->trigger();
     EXPECT_EQ(m_gebeurd,
               (QStringList{QStringLiteral("voorbeeld"), QStringLiteral("printdialoog")}));
+    EXPECT_EQ(m_printVoorstel, Pad(QStringLiteral("kantoor.pdf")))
+        << "the dialog proposes the PDF beside the project";
 
     m_gebeurd.clear();
     m_printNaar = Pad(QStringLiteral("uit-voorbeeld.pdf"));
