@@ -93,6 +93,10 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget* parent)
     setWindowTitle(QStringLiteral("Print preview"));
     setSizeGripEnabled(false);
     setMinimumSize(400, 300);
+    // The main window's font, so that the page text fits its panel as it did.
+    QFont lettertype(QStringLiteral("DejaVu Sans"));
+    lettertype.setPixelSize(11);
+    setFont(lettertype);
     // Keys reach the window itself: nothing inside takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     {
@@ -210,7 +214,8 @@ void TFrmPrintPreview::BouwVenster() {
     m_statusBar = new QStatusBar;
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     m_paneel0 = new QLabel;
-    m_paneel0->setFixedWidth(100);
+    // 100 wide, and wider when "Page 3106 of 3106" of the largest reports needs it.
+    m_paneel0->setMinimumWidth(100);
     m_paneel0->setAlignment(Qt::AlignCenter);
     m_paneel1 = new QLabel;
     m_paneel1->setFixedWidth(50);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -153,6 +154,21 @@ TEST(PrintPreview, OnePageDisablesAllNavigation) {
         QTest::keyClick(&v, Qt::Key_PageDown);
         QTest::keyClick(&v, Qt::Key_End);
         EXPECT_EQ(v.CurrentPage(), 0);
+    });
+}
+
+TEST(PrintPreview, ThePageTextOfTheLargestReportFitsItsPanel) {
+    TVoorbeeld vb(3106);
+    Toon(*vb.venster, [](TFrmPrintPreview& v) {
+        QTest::keyClick(&v, Qt::Key_End);
+        ASSERT_EQ(v.PageText(), QStringLiteral("Page 3106 of 3106"));
+        QApplication::processEvents();
+        const QList<QLabel*> panelen = v.StatusBar()->findChildren<QLabel*>();
+        ASSERT_FALSE(panelen.isEmpty());
+        QLabel* paneel = panelen.first();
+        EXPECT_GE(paneel->width(), 100);
+        EXPECT_GE(paneel->contentsRect().width(),
+                  paneel->fontMetrics().horizontalAdvance(v.PageText()));
     });
 }
 
