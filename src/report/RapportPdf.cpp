@@ -10,27 +10,31 @@ namespace {
 // Counts the pages on their way to the PDF.
 class TTeller : public IPaginaUitvoer {
 public:
-    explicit TTeller(IPaginaUitvoer& doel) : m_doel(doel) {}
+    TTeller(IPaginaUitvoer& doel, const std::function<void(int)>& gemeld)
+        : m_doel(doel), m_gemeld(gemeld) {}
     TApparaat Apparaat() const override { return m_doel.Apparaat(); }
     void PaginaKlaar(std::unique_ptr<TPagina> pagina) override {
         ++aantal;
         m_doel.PaginaKlaar(std::move(pagina));
+        if (m_gemeld)
+            m_gemeld(aantal);
     }
     void Afsluiten() override { m_doel.Afsluiten(); }
     int aantal = 0;
 
 private:
     IPaginaUitvoer& m_doel;
+    const std::function<void(int)>& m_gemeld;
 };
 
 } // namespace
 
 int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, const QString& pdfpad,
-                      const QLocale& locale) {
+                      const QLocale& locale, const std::function<void(int)>& paginaKlaar) {
     ZorgVoorLettertypen();
     // The print document is titled with the application's title, as on a printer.
     TPdfBestand pdf(pdfpad, QStringLiteral("Zelk"));
-    TTeller teller(pdf.Uitvoer());
+    TTeller teller(pdf.Uitvoer(), paginaKlaar);
     {
         TPrintJob job(teller);
         TNPRPrint::PrepareJob(job);

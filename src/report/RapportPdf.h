@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class TProject;
@@ -12,6 +13,7 @@ class TProject;
 // Writes the report of a project whose scenarios the caller has recalculated. projectbestand
 // gives the footer its date. Needs a QGuiApplication. Returns the number of pages; throws
 // std::runtime_error with a Dutch message when the file cannot be written (the target then
-// stays as it was).
+// stays as it was). `paginaKlaar`, when given, hears the number of each page written.
 int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, const QString& pdfpad,
-                      const QLocale& locale = QLocale());
+                      const QLocale& locale = QLocale(),
+                      const std::function<void(int pagina)>& paginaKlaar = {});

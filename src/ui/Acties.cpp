@@ -51,6 +51,11 @@ TActies MaakActies(QObject* e) {
     a.FilePrintPreview =
         Maak(e, "FilePrintPreview", QStringLiteral("Afdrukvoorbeeld"), {},
              QStringLiteral("Afdrukvoorbeeld | Het afdrukvoorbeeld bekijken"), "afdrukvoorbeeld");
+    a.RapportPdf = Maak(e, "actRapportPdf", QStringLiteral("Rapport opslaan als PDF..."),
+                        QKeySequence(Qt::CTRL | Qt::Key_R),
+                        QStringLiteral("Rapport opslaan als PDF | Het rapport als PDF-bestand "
+                                       "opslaan"),
+                        "rapport_pdf");
     a.ExportTussenRes = Maak(e, "actExportTussenRes", QStringLiteral("Exporteer tussenresultaten"),
                              QKeySequence(Qt::CTRL | Qt::Key_T), {}, "exporteren");
     a.FileExit =
@@ -128,7 +133,7 @@ void BouwMenus(QMenuBar* balk, const TActies& a, QMenu* recenteBestanden) {
     QMenu* bestand = balk->addMenu(QStringLiteral("&Bestand"));
     bestand->addActions({a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs});
     bestand->addSeparator();
-    bestand->addActions({a.PrintDlg, a.FilePrintPreview});
+    bestand->addActions({a.PrintDlg, a.FilePrintPreview, a.RapportPdf});
     bestand->addSeparator();
     bestand->addAction(a.ExportTussenRes);
     bestand->addSeparator();

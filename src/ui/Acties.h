@@ -18,6 +18,7 @@ struct TActies {
     QAction* FileSaveAs = nullptr;
     QAction* PrintDlg = nullptr;
     QAction* FilePrintPreview = nullptr;
+    QAction* RapportPdf = nullptr;
     QAction* ExportTussenRes = nullptr;
     QAction* FileExit = nullptr;
     QAction* OngedaanMaken = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/Opdrachtregel.h"
 #include "ui/ProjectDocument.h"
 #include "ui/ProjectgegevensPagina.h"
+#include "ui/RapportCommandos.h"
 #include "ui/Versie.h"
 
 #include <QAbstractItemView>
@@ -114,6 +115,7 @@ TfrmMain::TfrmMain(QStringList argumenten, QWidget* parent)
     setFont(lettertype);
 
     m_acties = MaakActies(this);
+    m_rapport = std::make_unique<TRapportCommandos>(*this);
     BouwVenster();
     VerbindActies();
 
@@ -235,14 +237,10 @@ void TfrmMain::VerbindActies() {
     connect(a.FileOpen, &QAction::triggered, this, &TfrmMain::Openen);
     connect(a.FileSave, &QAction::triggered, this, [this] { Opslaan(); });
     connect(a.FileSaveAs, &QAction::triggered, this, [this] { OpslaanAls(); });
-    connect(a.PrintDlg, &QAction::triggered, this, [this] {
-        if (m_afdrukken)
-            m_afdrukken();
-    });
-    connect(a.FilePrintPreview, &QAction::triggered, this, [this] {
-        if (m_afdrukvoorbeeld)
-            m_afdrukvoorbeeld();
-    });
+    connect(a.PrintDlg, &QAction::triggered, this, [this] { m_rapport->Afdrukken(); });
+    connect(a.FilePrintPreview, &QAction::triggered, this,
+            [this] { m_rapport->Afdrukvoorbeeld(); });
+    connect(a.RapportPdf, &QAction::triggered, this, [this] { m_rapport->OpslaanAlsPdf(); });
     connect(a.ExportTussenRes, &QAction::triggered, this, &TfrmMain::ExporteerTussenresultaten);
     connect(a.FileExit, &QAction::triggered, this, &QWidget::close);
     connect(a.Knippen, &QAction::triggered, this, &TfrmMain::Knippen);
@@ -468,11 +466,9 @@ void TfrmMain::UpdateActions() {
     const TActies& a = m_acties;
     for (QAction* actie :
          {a.ProjectgegevensOpenen, a.GebouwdefOpenen, a.ScenariosOpenen, a.ResultatenOpenen,
-          a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs, a.Help})
+          a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs, a.PrintDlg, a.FilePrintPreview,
+          a.RapportPdf, a.Help})
         actie->setEnabled(true);
-    // Printing waits for the report; without it the two actions would do nothing.
-    a.PrintDlg->setEnabled(static_cast<bool>(m_afdrukken));
-    a.FilePrintPreview->setEnabled(static_cast<bool>(m_afdrukvoorbeeld));
     for (QAction* actie :
          {a.TrappenhuisToevoegen, a.TrappenhuisVerwijderen, a.ScenarioToevoegen, a.ScenarioDupliceren,
           a.ScenarioVerwijderen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging})
@@ -712,13 +708,6 @@ void TfrmMain::ToonHelp() {
 void TfrmMain::ToonInfo() {
     if (m_toonInfo)
         m_toonInfo(this);
-}
-
-void TfrmMain::SetRapportCommandos(std::function<void()> afdrukken,
-                                   std::function<void()> voorbeeld) {
-    m_afdrukken = std::move(afdrukken);
-    m_afdrukvoorbeeld = std::move(voorbeeld);
-    UpdateActions();
 }
 
 // ---- Clipboard ----

@@ -21,6 +21,7 @@ class QVBoxLayout;
 class TProject;
 class TProjectDocument;
 class TProjectgegevensPagina;
+class TRapportCommandos;
 
 // The status bar's word after an export: "3 bestanden geschreven in /map".
 QString ExportMelding(int aantal, const QString& map);
@@ -126,8 +127,8 @@ public:
     void SetOpslaanBestandKeuze(TBestandKeuze keuze) { m_kiesOpslaanBestand = std::move(keuze); }
     void SetFoutMelding(TFoutMelding melding) { m_toonFout = std::move(melding); }
     void SetInfoVenster(std::function<void(QWidget*)> toon) { m_toonInfo = std::move(toon); }
-    // Printing and its preview, once the report exists; until then both stay disabled.
-    void SetRapportCommandos(std::function<void()> afdrukken, std::function<void()> voorbeeld);
+    // Afdrukken, Afdrukvoorbeeld and Rapport opslaan als PDF, with their dialogs.
+    TRapportCommandos& RapportCommandos() { return *m_rapport; }
     // Called once on the first activation to close the splash window.
     void SetSplashSluiten(std::function<void()> sluiten) { m_sluitSplash = std::move(sluiten); }
 
@@ -194,7 +195,6 @@ private:
     TBestandKeuze m_kiesOpslaanBestand;
     TFoutMelding m_toonFout;
     std::function<void(QWidget*)> m_toonInfo;
-    std::function<void()> m_afdrukken;
-    std::function<void()> m_afdrukvoorbeeld;
+    std::unique_ptr<TRapportCommandos> m_rapport;
     std::function<void()> m_sluitSplash;
 };

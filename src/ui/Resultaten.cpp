@@ -4,16 +4,9 @@
 #include "model/Gebouw.h"
 #include "model/Scenario.h"
 
-#include <QEventLoop>
-#include <QProgressDialog>
-#include <QTimer>
+#include "ui/Voortgang.h"
 
-#include <atomic>
-#include <memory>
 #include <new>
-#include <thread>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -52,40 +45,10 @@ std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, Q
     if (!venster || Rekenomvang(scenario) < RekenomvangMetVoortgang) {
         fout = Reken(gebouw, scenario);
     } else {
-        // The window keeps painting while the largest buildings are simulated; the
-        // progress window is modal, so nothing can change the model meanwhile, and the
-        // window's own views, which read the results, do not repaint until it is done.
-        const bool bijwerken = venster->updatesEnabled();
-        venster->setUpdatesEnabled(false);
-        QProgressDialog voortgang(QStringLiteral("Het scenario \"%1\" wordt doorgerekend...")
-                                      .arg(QString::fromStdString(scenario.Naam())),
-                                  QString(), 0, 0, venster->window());
-        voortgang.setWindowTitle(QStringLiteral("Zelk"));
-        voortgang.setWindowModality(Qt::WindowModal);
-        voortgang.setMinimumDuration(300);
-        voortgang.setCancelButton(nullptr);
-        voortgang.setValue(0);
-
-        std::atomic<bool> klaar{false};
-        QEventLoop lus;
-        std::thread rekenaar([&] {
-            fout = Reken(gebouw, scenario);
-            klaar = true;
-            QMetaObject::invokeMethod(&lus, "quit", Qt::QueuedConnection);
-        });
-        QTimer controle;
-        QObject::connect(&controle, &QTimer::timeout, &lus, [&] {
-            if (klaar)
-                lus.quit();
-            else
-                voortgang.setValue(0);
-        });
-        controle.start(100);
-        if (!klaar)
-            lus.exec(QEventLoop::ExcludeUserInputEvents);
-        rekenaar.join();
-        voortgang.reset();
-        venster->setUpdatesEnabled(bijwerken);
+        VoerUitMetVoortgang(venster,
+                            QStringLiteral("Het scenario \"%1\" wordt doorgerekend...")
+                                .arg(QString::fromStdString(scenario.Naam())),
+                            [&] { fout = Reken(gebouw, scenario); });
     }
     if (fout)
         WisResultaten(scenario);

@@ -145,6 +145,8 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionShortcutAndHint) {
         {"PrintDlg1", "Afdrukken...", "Ctrl+P", "Afdrukken", "Het project afdrukken"},
         {"FilePrintPreview", "Afdrukvoorbeeld", "", "Afdrukvoorbeeld",
          "Het afdrukvoorbeeld bekijken"},
+        {"actRapportPdf", "Rapport opslaan als PDF...", "Ctrl+R", "Rapport opslaan als PDF",
+         "Het rapport als PDF-bestand opslaan"},
         {"actExportTussenRes", "Exporteer tussenresultaten", "Ctrl+T", "", ""},
         {"FileExit1", "Afsluiten", "", "Project sluiten", "Het huidige project afsluiten"},
         {"actKnippen", "Knippen", "Ctrl+X", "Knippen",
@@ -199,7 +201,8 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
     EXPECT_EQ(
         Opschriften(menus[0]->menu()->actions()),
         (QStringList{"Nieuw", "&Open...", "Opslaan", "Opslaan Als...", "-", "Afdrukken...",
-                     "Afdrukvoorbeeld", "-", "Exporteer tussenresultaten", "-",
+                     "Afdrukvoorbeeld", "Rapport opslaan als PDF...", "-",
+                     "Exporteer tussenresultaten", "-",
                      "&Recente bestanden", "-", "Afsluiten"}));
     EXPECT_EQ(
         Opschriften(menus[1]->menu()->actions()),
@@ -363,8 +366,9 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
         EXPECT_EQ(a.ExportTussenRes->isEnabled(), geval.bevestigd);
         EXPECT_EQ(a.ExportTussenRes->isVisible(), geval.bevestigd);
         for (QAction* actie :
-             {a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs, a.Help, a.ProjectgegevensOpenen,
-              a.GebouwdefOpenen, a.ScenariosOpenen, a.ResultatenOpenen})
+             {a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs, a.PrintDlg, a.FilePrintPreview,
+              a.RapportPdf, a.Help, a.ProjectgegevensOpenen, a.GebouwdefOpenen,
+              a.ScenariosOpenen, a.ResultatenOpenen})
             EXPECT_TRUE(actie->isEnabled()) << actie->objectName().toStdString();
         m_venster->SelectieSoort() = {};
     }
@@ -388,18 +392,6 @@ TEST_F(MainWindowTest, GridActionsStayDisabledUntilAGridIsPluggedIn) {
     a.TrapVerdGeenDreiging->trigger();
     EXPECT_EQ(grid.statussen, (std::vector<std::uint8_t>{1, 2, 0}));
     m_venster->SetGridCommandos(nullptr);
-}
-
-TEST_F(MainWindowTest, PrintingIsDisabledUntilTheReportIsPluggedIn) {
-    const TActies& a = m_venster->Acties();
-    EXPECT_FALSE(a.PrintDlg->isEnabled());
-    EXPECT_FALSE(a.FilePrintPreview->isEnabled());
-    int afgedrukt = 0;
-    m_venster->SetRapportCommandos([&] { ++afgedrukt; }, [&] { afgedrukt += 10; });
-    EXPECT_TRUE(a.PrintDlg->isEnabled());
-    a.PrintDlg->trigger();
-    a.FilePrintPreview->trigger();
-    EXPECT_EQ(afgedrukt, 11);
 }
 
 TEST_F(MainWindowTest, ANewProjectShowsTheSecondMethodAndEmptyTexts) {

@@ -1,0 +1,60 @@
+#include "ui/Voortgang.h"
+
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <exception>
+#include <thread>
+
+void VoerUitMetVoortgang(QWidget* venster, const QString& tekst, const std::function<void()>& werk,
+                         const std::function<QString()>& stand) {
+    if (!venster) {
+        werk();
+        return;
+    }
+    const bool bijwerken = venster->updatesEnabled();
+    venster->setUpdatesEnabled(false);
+    QProgressDialog voortgang(tekst, QString(), 0, 0, venster->window());
+    voortgang.setWindowTitle(QStringLiteral("Zelk"));
+    voortgang.setWindowModality(Qt::WindowModal);
+    voortgang.setMinimumDuration(300);
+    voortgang.setCancelButton(nullptr);
+    voortgang.setValue(0);
+
+    std::atomic<bool> klaar{false};
+    std::exception_ptr fout;
+    QEventLoop lus;
+    std::thread werker([&] {
+        try {
+            werk();
+        } catch (...) {
+            fout = std::current_exception();
+        }
+        klaar = true;
+        QMetaObject::invokeMethod(&lus, "quit", Qt::QueuedConnection);
+    });
+    QTimer controle;
+    QObject::connect(&controle, &QTimer::timeout, &lus, [&] {
+        if (klaar) {
+            lus.quit();
+            return;
+        }
+        if (stand) {
+            const QString nu = stand();
+            if (!nu.isEmpty() && nu != voortgang.labelText())
+                voortgang.setLabelText(nu);
+        }
+        voortgang.setValue(0);
+    });
+    controle.start(100);
+    if (!klaar)
+        lus.exec(QEventLoop::ExcludeUserInputEvents);
+    werker.join();
+    voortgang.reset();
+    venster->setUpdatesEnabled(bijwerken);
+    if (fout)
+        std::rethrow_exception(fout);
+}

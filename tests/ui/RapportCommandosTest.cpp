@@ -1,0 +1,385 @@
+// Afdrukken, Afdrukvoorbeeld and Rapport opslaan als PDF in the main window: the printer
+// check and its warnings, recalculation before the report, and pages that are zelk-cli's.
+// The dialogs are stubbed; printing goes to Qt's PDF output and is read back with poppler.
+#include "TrapVerdGridVenster.h"
+
+#include "calc/AlleScenarios.h"
+#include "cli/CliUitvoering.h"
+#include "printing/PrintJob.h"
+#include "report/Rapport.h"
+#include "ui/ProjectDocument.h"
+#include "ui/RapportCommandos.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageRanges>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString GeenPrintersAfdrukken =
+    QStringLiteral("Er zijn geen printers geïnstalleerd. Afdrukken is niet mogelijk.");
+const QString GeenPrintersVoorbeeld = QStringLiteral(
+    "Er zijn geen printers geïnstalleerd. Een afdrukvoorbeeld maken is niet mogelijk.");
+
+// Texts of each page, in order of drawing.
+std::vector<QStringList> Teksten(const std::vector<std::unique_ptr<TPagina>>& paginas) {
+    std::vector<QStringList> teksten;
+    for (const auto& pagina : paginas) {
+        QStringList regels;
+        for (const TPagina::TItem& item : pagina->Items())
+            if (item.soort == TPagina::TSoort::Tekst)
+                regels << pagina->Teksten()[item.index];
+        teksten.push_back(regels);
+    }
+    return teksten;
+}
+
+// The report of a project as it stands, recorded for a device.
+std::vector<QStringList> Rapport(TProject& project, const QString& bestand,
+                                 const TApparaat& apparaat) {
+    TOpnameUitvoer opname(apparaat);
+    TPrintJob job(opname);
+    TNPRPrint::PrepareJob(job);
+    TNPRPrint rapport(QFile::encodeName(bestand).toStdString(), &project, QLocale::system());
+    rapport.BuildReport(job);
+    job.Finish();
+    return Teksten(opname.Paginas());
+}
+
+std::string Uitvoer(const std::string& opdracht) {
+    std::string tekst;
+    if (FILE* pijp = popen(opdracht.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pijp)) > 0)
+            tekst.append(buffer, n);
+        pclose(pijp);
+    }
+    return tekst;
+}
+
+// The text of each page of a PDF as poppler reads it.
+std::vector<std::string> PdfPaginas(const QString& pdf) {
+    const std::string tekst =
+        Uitvoer("pdftotext -layout '" + QFile::encodeName(pdf).toStdString() + "' -");
+    std::vector<std::string> paginas;
+    size_t begin = 0;
+    for (size_t ff; (ff = tekst.find('\f', begin)) != std::string::npos; begin = ff + 1)
+        paginas.push_back(tekst.substr(begin, ff - begin));
+    return paginas;
+}
+
+std::unique_ptr<QPrinter> PdfPrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    return printer;
+}
+
+class RapportCommandosTest : public TrapVerdGridVenster {
+protected:
+    void SetUp() override {
+        TrapVerdGridVenster::SetUp();
+        ASSERT_TRUE(m_map.isValid());
+        m_venster->SetBerichtFunctie([this](QWidget*, const TBericht& bericht) {
+            m_berichten.push_back(bericht);
+            m_gebeurd << QStringLiteral("bericht");
+            return 0;
+        });
+        m_venster->SetOpslaanBestandKeuze(
+            [this](QWidget*, const QString&) { return m_projectPad; });
+        TRapportCommandos& r = m_venster->RapportCommandos();
+        r.SetPrinterLijst([this] { return m_printers; });
+        r.SetNieuwePrinter(&PdfPrinter);
+        r.SetPrintDialoog([this](QWidget*, QPrinter& printer) {
+            m_gebeurd << QStringLiteral("printdialoog");
+            m_printVoorstel = printer.outputFileName();
+            if (m_printNaar.isEmpty())
+                return false;
+            printer.setOutputFileName(m_printNaar);
+            if (!m_bereik.isEmpty()) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setPageRanges(m_bereik);
+            }
+            return true;
+        });
+        r.SetToonVoorbeeld([this](QWidget*, const TVoorbeeldPaginas& v) {
+            m_gebeurd << QStringLiteral("voorbeeld");
+            m_voorbeeld = Teksten(v.paginas);
+            m_box = v.box;
+            return m_afdrukkenUitVoorbeeld;
+        });
+        r.SetPdfKeuze([this](QWidget*, const QString& voorstel) {
+            m_gebeurd << QStringLiteral("pdfkeuze");
+            m_voorstel = voorstel;
+            return m_pdfPad;
+        });
+    }
+
+    QString Pad(const QString& naam) const { return m_map.filePath(naam); }
+
+    // Two stairwells of four layers, persons on the upper floors of the first one and its
+    // top floor threatened; saved, and never calculated.
+    void MaakProject() {
+        Bevestig(2, 4);
+        for (int v = 1; v < 4; ++v)
+            Vloer(0, v).SetAantPers(60);
+        Vloer(0, 3).SetStatus(status::Bedreigd);
+        m_projectPad = Pad(QStringLiteral("kantoor.zlk"));
+        ASSERT_TRUE(m_venster->OpslaanAls());
+        ASSERT_EQ(m_venster->CurrentFileName(), m_projectPad);
+    }
+
+    // The device the stubbed printer lays out for.
+    static TApparaat Apparaat() {
+        const auto printer = PdfPrinter();
+        TRapportCommandos::RichtPrinterIn(*printer);
+        return TApparaat::Van(*printer);
+    }
+
+    // zelk-cli's PDF of the saved project, page by page.
+    std::vector<std::string> CliPaginas() {
+        const QString pdf = Pad(QStringLiteral("cli.pdf"));
+        const Uitvoering u = VoerCliUit({"report", QFile::encodeName(m_projectPad).toStdString(),
+                                         "-o", QFile::encodeName(pdf).toStdString()},
+                                        QFile::encodeName(m_map.path()).toStdString());
+        EXPECT_EQ(u.code, 0) << u.fout;
+        return PdfPaginas(pdf);
+    }
+
+    QTemporaryDir m_map;
+    QStringList m_printers{QStringLiteral("Kantoorprinter")};
+    QStringList m_gebeurd;
+    QString m_projectPad;
+    QString m_printNaar;
+    QString m_printVoorstel;
+    QPageRanges m_bereik;
+    bool m_afdrukkenUitVoorbeeld = false;
+    std::vector<QStringList> m_voorbeeld;
+    QSize m_box;
+    QString m_pdfPad;
+    QString m_voorstel;
+};
+
+TEST_F(RapportCommandosTest, WithoutPrintersThePreviewWarnsAndDoesNothingElse) {
+    MaakProject();
+    m_printers.clear();
+    m_venster->Acties().FilePrintPreview->trigger();
+    EXPECT_EQ(m_gebeurd, QStringList{QStringLiteral("bericht")});
+    ASSERT_EQ(m_berichten.size(), 1u);
+    EXPECT_EQ(m_berichten[0].IcoonType, berichticoon::Waarschuwing);
+    EXPECT_EQ(m_berichten[0].Tekst, GeenPrintersVoorbeeld);
+    EXPECT_EQ(m_berichten[0].Knoppen, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(Vloer(0, 3).ResWachttijd(), 0) << "nothing was calculated either";
+}
+
+TEST_F(RapportCommandosTest, WithoutPrintersPrintingWarnsAndStillShowsTheDialog) {
+    MaakProject();
+    m_printers.clear();
+    m_venster->Acties().PrintDlg->trigger();
+    EXPECT_EQ(m_gebeurd, (QStringList{QStringLiteral("bericht"), QStringLiteral("printdialoog")}));
+    ASSERT_EQ(m_berichten.size(), 1u);
+    EXPECT_EQ(m_berichten[0].IcoonType, berichticoon::Waarschuwing);
+    EXPECT_EQ(m_berichten[0].Tekst, GeenPrintersAfdrukken);
+
+    // Accepting it prints all the same (here to a file).
+    m_gebeurd.clear();
+    m_berichten.clear();
+    m_printNaar = Pad(QStringLiteral("afdruk.pdf"));
+    m_venster->Acties().PrintDlg->trigger();
+    EXPECT_EQ(m_gebeurd, (QStringList{QStringLiteral("bericht"), QStringLiteral("printdialoog")}));
+    EXPECT_EQ(PdfPaginas(m_printNaar), CliPaginas());
+}
+
+TEST_F(RapportCommandosTest, ThePreviewShowsFreshResultsAlthoughTheResultsViewNeverOpened) {
+    MaakProject();
+    // The report as the model stands now, results never calculated, differs from the fresh
+    // one: the preview must calculate first.
+    TProject kopie;
+    kopie.LoadFromFile(QFile::encodeName(m_projectPad).toStdString());
+    const std::vector<QStringList> oud = Rapport(kopie, m_projectPad, Apparaat());
+    BerekenAlleScenarios(kopie, TTijdstapDetail::AlleenAantal);
+    const std::vector<QStringList> vers = Rapport(kopie, m_projectPad, Apparaat());
+    ASSERT_NE(oud, vers);
+
+    m_venster->Acties().FilePrintPreview->trigger();
+    EXPECT_EQ(m_gebeurd, QStringList{QStringLiteral("voorbeeld")});
+    EXPECT_TRUE(m_berichten.empty());
+    EXPECT_EQ(m_voorbeeld, vers);
+    EXPECT_GT(Vloer(0, 3).ResWachttijd(), 0);
+    EXPECT_EQ(m_venster->OpenGroep(), TGroep::Gebouwdefinitie);
+    // The box of a portrait A4 page: the width less the right margin, the height less the
+    // bottom margin and the footer reserve.
+    const TApparaat a = Apparaat();
+    EXPECT_EQ(m_box.width(), a.breedte - a.MmNaarX(5));
+    EXPECT_LT(m_box.height(), a.hoogte - a.MmNaarY(20));
+    EXPECT_GT(m_box.height(), a.hoogte - a.MmNaarY(40));
+
+    // Another edit; the next preview follows it.
+    Vloer(0, 2).SetAantPers(300);
+    m_venster->Acties().FilePrintPreview->trigger();
+    EXPECT_NE(m_voorbeeld, vers);
+}
+
+TEST_F(RapportCommandosTest, PrintFromThePreviewPrintsThePagesOfTheCli) {
+    MaakProject();
+    m_afdrukkenUitVoorbeeld = true;
+    // Qt's PDF output has no file yet, so the print dialog asks for one; cancelling it
+    // prints nothing.
+    m_venster->Acties().FilePrintPreview->trigger();
+    EXPECT_EQ(m_gebeurd,
+              (QStringList{QStringLiteral("voorbeeld"), QStringLiteral("printdialoog")}));
+    EXPECT_EQ(m_printVoorstel, Pad(QStringLiteral("kantoor.pdf")))
+        << "the dialog proposes the PDF beside the project";
+
+    m_gebeurd.clear();
+    m_printNaar = Pad(QStringLiteral("uit-voorbeeld.pdf"));
+    m_venster->Acties().FilePrintPreview->trigger();
+    EXPECT_TRUE(m_berichten.empty());
+    const std::vector<std::string> cli = CliPaginas();
+    ASSERT_EQ(cli.size(), m_voorbeeld.size());
+    EXPECT_EQ(PdfPaginas(m_printNaar), cli);
+}
+
+TEST_F(RapportCommandosTest, PrintingKeepsToThePagesChosenInTheDialog) {
+    MaakProject();
+    const std::vector<std::string> cli = CliPaginas();
+    ASSERT_GE(cli.size(), 3u);
+    m_printNaar = Pad(QStringLiteral("bladzijden.pdf"));
+    m_bereik.addRange(2, 3);
+    m_venster->Acties().PrintDlg->trigger();
+    EXPECT_TRUE(m_berichten.empty());
+    EXPECT_EQ(PdfPaginas(m_printNaar), (std::vector<std::string>{cli[1], cli[2]}));
+}
+
+TEST_F(RapportCommandosTest, SavingAsPdfWritesTheCliPdfOfTheFreshResults) {
+    MaakProject();
+    EXPECT_TRUE(m_venster->Acties().RapportPdf->isEnabled());
+    m_pdfPad = Pad(QStringLiteral("rapport.pdf"));
+    m_venster->Acties().RapportPdf->trigger();
+    EXPECT_EQ(m_voorstel, Pad(QStringLiteral("kantoor.pdf")));
+    EXPECT_TRUE(m_berichten.empty());
+    const std::vector<std::string> cli = CliPaginas();
+    ASSERT_FALSE(cli.empty());
+    EXPECT_EQ(PdfPaginas(m_pdfPad), cli);
+    EXPECT_TRUE(
+        Uitvoer("pdfinfo '" + QFile::encodeName(m_pdfPad).toStdString() + "'").find("(A4)") !=
+        std::string::npos);
+    EXPECT_EQ(m_venster->statusBar()->currentMessage(),
+              QStringLiteral("Rapport geschreven: %1 (%2 pagina's)")
+                  .arg(QDir::toNativeSeparators(m_pdfPad))
+                  .arg(cli.size()));
+    EXPECT_EQ(QDir(m_map.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("cli.pdf"), QStringLiteral("kantoor.zlk"),
+                           QStringLiteral("rapport.pdf")}))
+        << "no temporary file is left";
+
+    // A cancelled choice writes nothing; an unsaved project proposes "Naamloos.pdf".
+    m_pdfPad.clear();
+    m_venster->Nieuw();
+    m_berichten.clear();
+    m_venster->Acties().RapportPdf->trigger();
+    EXPECT_EQ(m_voorstel, QStringLiteral("Naamloos.pdf"));
+    EXPECT_TRUE(m_berichten.empty());
+}
+
+TEST_F(RapportCommandosTest, AFailedPdfIsReportedAndLosesNothing) {
+    MaakProject();
+    const QString oud = Pad(QStringLiteral("oud.pdf"));
+    {
+        QFile bestand(oud);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write("oude inhoud");
+    }
+    ASSERT_TRUE(QDir(m_map.path()).mkdir(QStringLiteral("map.pdf")));
+    const QByteArray projectInhoud = [&] {
+        QFile f(m_projectPad);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    struct Geval {
+        const char* wat;
+        QString pad;
+        QString melding;
+    };
+    const Geval gevallen[] = {
+        {"a folder", Pad(QStringLiteral("map.pdf")), QStringLiteral("dat is een map")},
+        {"a missing folder", Pad(QStringLiteral("weg/rapport.pdf")),
+         QStringLiteral("niet schrijven")},
+        {"the project file", m_projectPad, QStringLiteral("zou het projectbestand overschrijven")},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        m_berichten.clear();
+        m_pdfPad = g.pad;
+        m_venster->Acties().RapportPdf->trigger();
+        ASSERT_EQ(m_berichten.size(), 1u);
+        EXPECT_EQ(m_berichten[0].IcoonType, berichticoon::Fout);
+        EXPECT_TRUE(m_berichten[0].Tekst.contains(g.melding)) << m_berichten[0].Tekst.toStdString();
+    }
+    QFile project(m_projectPad);
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    EXPECT_EQ(project.readAll(), projectInhoud);
+    EXPECT_EQ(QDir(m_map.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("kantoor.zlk"), QStringLiteral("oud.pdf")}));
+    EXPECT_FALSE(m_venster->Document().IsGewijzigd());
+}
+
+TEST_F(RapportCommandosTest, AScenarioThatCannotBeCalculatedGivesNoReport) {
+    MaakProject();
+    // No middle landing and one tread: the flight holds nobody, so nobody can leave.
+    Definitie(0, 1).SetOppMiddenBordes(0);
+    Definitie(0, 1).SetAantalTreden(1);
+    m_pdfPad = Pad(QStringLiteral("rapport.pdf"));
+    for (QAction* actie : {m_venster->Acties().FilePrintPreview, m_venster->Acties().RapportPdf}) {
+        SCOPED_TRACE(actie->objectName().toStdString());
+        m_berichten.clear();
+        m_gebeurd.clear();
+        actie->trigger();
+        ASSERT_EQ(m_berichten.size(), 1u);
+        EXPECT_EQ(m_berichten[0].IcoonType, berichticoon::Waarschuwing);
+        EXPECT_TRUE(
+            m_berichten[0].Tekst.startsWith(QStringLiteral("Het rapport kan niet worden gemaakt")));
+        EXPECT_TRUE(m_berichten[0].Tekst.contains(QStringLiteral("niet mogelijk")));
+        EXPECT_FALSE(m_gebeurd.contains(QStringLiteral("voorbeeld")));
+    }
+    EXPECT_FALSE(QFile::exists(m_pdfPad));
+}
+
+TEST_F(RapportCommandosTest, AnOutOfRangeInputStopsEveryReportCommandSilently) {
+    MaakProject();
+    m_venster->OpenGroep(TGroep::Gebouwdefinitie);
+    Klik(1, 1);
+    Typ(Panel().Deurbreedte(), QStringLiteral("0,05"));
+    ASSERT_FALSE(m_venster->ValidateInputs());
+    m_printNaar = Pad(QStringLiteral("afdruk.pdf"));
+    m_pdfPad = Pad(QStringLiteral("rapport.pdf"));
+    m_venster->Acties().FilePrintPreview->trigger();
+    m_venster->Acties().RapportPdf->trigger();
+    m_venster->Acties().PrintDlg->trigger();
+    // Only the print dialog shows, before the inputs are checked.
+    EXPECT_EQ(m_gebeurd, QStringList{QStringLiteral("printdialoog")});
+    EXPECT_TRUE(m_berichten.empty());
+    EXPECT_FALSE(QFile::exists(m_printNaar));
+    EXPECT_FALSE(QFile::exists(m_pdfPad));
+}
+
+TEST_F(RapportCommandosTest, AnUnconfirmedProjectExportsNothingButHasAReport) {
+    m_projectPad = Pad(QStringLiteral("leeg.zlk"));
+    ASSERT_TRUE(m_venster->OpslaanAls());
+    EXPECT_FALSE(m_venster->Acties().ExportTussenRes->isEnabled());
+    m_venster->ExporteerTussenresultaten();
+    EXPECT_EQ(QDir(m_map.path()).entryList(QDir::Files), QStringList{QStringLiteral("leeg.zlk")});
+    // The report of the project data alone.
+    m_venster->Acties().FilePrintPreview->trigger();
+    EXPECT_EQ(m_gebeurd, QStringList{QStringLiteral("voorbeeld")});
+    ASSERT_FALSE(m_voorbeeld.empty());
+    EXPECT_TRUE(m_voorbeeld[0].contains(QStringLiteral("PROJECTGEGEVENS")));
+    EXPECT_TRUE(m_berichten.empty());
+}
+
+} // namespace
