@@ -208,7 +208,8 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk
         throw ERekenFout("Berekening van " + d.Naam() +
                          " niet mogelijk: het totaal aantal personen is te groot.");
     ControleerCapaciteiten(index, werk.stap);
-    doel.Begin(werk.stap, fase, m_detail == TTijdstapDetail::Volledig);
+    doel.Begin(werk.stap, fase, m_detail == TTijdstapDetail::Volledig,
+               m_detail == TTijdstapDetail::Verloop);
     if (totaal == 0)
         return;
 

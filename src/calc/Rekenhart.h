@@ -31,6 +31,7 @@ long long Rekenomvang(const TScenario& scenario);
 enum class TTijdstapDetail {
     Volledig,      // keep the amounts of every step (results view of one scenario, export, tests)
     AlleenAantal,  // keep only the number of steps (batch runs of the largest buildings)
+    Verloop,       // the number of steps and the few series a course graph shows (TVerloop)
 };
 
 class TRekenhart {

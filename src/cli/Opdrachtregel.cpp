@@ -58,11 +58,14 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
         opdracht.soort = TOpdrachtSoort::Exporteer;
     else if (eerste == "report")
         opdracht.soort = TOpdrachtSoort::Rapport;
+    else if (eerste == "grafiek")
+        opdracht.soort = TOpdrachtSoort::Grafiek;
     else
         throw EGebruiksfout("Onbekende opdracht: " + eerste);
     const bool bereken = opdracht.soort == TOpdrachtSoort::Bereken;
     const bool exporteer = opdracht.soort == TOpdrachtSoort::Exporteer;
     const bool rapport = opdracht.soort == TOpdrachtSoort::Rapport;
+    const bool grafiek = opdracht.soort == TOpdrachtSoort::Grafiek;
 
     bool alleenBestanden = false;
     std::vector<std::string> bestanden;
@@ -93,6 +96,27 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
             if (waarde.empty())
                 throw EGebruiksfout("Optie --out-dir verwacht een map.");
             opdracht.uitvoermap = waarde;
+        } else if (rapport && arg == "--grafieken") {
+            opdracht.grafieken = true;
+        } else if (grafiek && (LeesWaarde(argumenten, i, "-o", waarde) ||
+                               LeesWaarde(argumenten, i, "--output", waarde))) {
+            if (waarde.empty())
+                throw EGebruiksfout("Optie -o verwacht een map.");
+            opdracht.uitvoermap = waarde;
+        } else if (grafiek && LeesWaarde(argumenten, i, "--scenario", waarde)) {
+            if (waarde.empty())
+                throw EGebruiksfout("Optie --scenario verwacht een nummer of naam.");
+            opdracht.scenario = waarde;
+        } else if (grafiek && LeesWaarde(argumenten, i, "--trappenhuis", waarde)) {
+            if (waarde.empty())
+                throw EGebruiksfout("Optie --trappenhuis verwacht een nummer of naam.");
+            opdracht.trappenhuis = waarde;
+        } else if (grafiek && LeesWaarde(argumenten, i, "--formaat", waarde)) {
+            if (waarde != "png" && waarde != "svg")
+                throw EGebruiksfout("Ongeldig formaat '" + waarde + "': kies png of svg.");
+            opdracht.svg = waarde == "svg";
+        } else if (grafiek && arg == "--verdiepingen") {
+            opdracht.verdiepingen = true;
         } else {
             throw EGebruiksfout("Onbekende optie voor " + eerste + ": " + arg);
         }
@@ -113,17 +137,42 @@ bool RapportBeschikbaar() {
 #endif
 }
 
+bool GrafiekenBeschikbaar() {
+#ifdef ZELK_MET_GRAFIEKEN
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::string Gebruikstekst() {
-    const std::string rapport =
+    std::string rapport =
         RapportBeschikbaar()
             ? "  report   Berekent alle scenario's en schrijft het berekeningsrapport als PDF (A4),\n"
               "           standaard naast het projectbestand met de extensie .pdf.\n"
               "             -o UIT.pdf      schrijft het rapport naar UIT.pdf\n"
             : "";
+    if (GrafiekenBeschikbaar())
+        rapport += "             --grafieken     met de bijlage \"Verloop per trappenhuis\": per scenario\n"
+                   "                             de doorsnede en het verloop van elk trappenhuis\n"
+                   "  grafiek  Berekent alle scenario's en schrijft per scenario de doorsnede van het\n"
+                   "           gebouw en per trappenhuis de grafiek van het verloop, naast het\n"
+                   "           projectbestand: \"<project> <scenario> doorsnede.png\" en\n"
+                   "           \"<project> <scenario> verloop <trappenhuis>.png\".\n"
+                   "             --scenario N    alleen scenario N (nummer vanaf 1, of de naam)\n"
+                   "             --trappenhuis M alleen het verloop van trappenhuis M (nummer of naam)\n"
+                   "             -o MAP          schrijft in MAP in plaats van naast het projectbestand\n"
+                   "             --formaat F     png (standaard) of svg\n"
+                   "             --verdiepingen  ook de wachtenden per bedreigde of beïnvloede verdieping\n";
     return std::string("Gebruik:\n"
            "  zelk-cli calc BESTAND.zlk [--json] [--save UIT.zlk]\n"
            "  zelk-cli export BESTAND.zlk [--sep C] [--out-dir MAP]\n") +
-           (RapportBeschikbaar() ? "  zelk-cli report BESTAND.zlk [-o UIT.pdf]\n" : "") +
+           (RapportBeschikbaar() ? std::string("  zelk-cli report BESTAND.zlk [-o UIT.pdf]") +
+                                       (GrafiekenBeschikbaar() ? " [--grafieken]\n" : "\n")
+                                 : std::string()) +
+           (GrafiekenBeschikbaar() ? "  zelk-cli grafiek BESTAND.zlk [--scenario N] [--trappenhuis M] [-o MAP]\n"
+                                     "                   [--formaat png|svg] [--verdiepingen]\n"
+                                   : "") +
            "  zelk-cli --help | --version\n"
            "\n"
            "Opdrachten:\n"

@@ -13,7 +13,7 @@ public:
     using EZelkFout::EZelkFout;
 };
 
-enum class TOpdrachtSoort { Hulp, Versie, Bereken, Exporteer, Rapport };
+enum class TOpdrachtSoort { Hulp, Versie, Bereken, Exporteer, Rapport, Grafiek };
 
 struct TOpdracht {
     TOpdrachtSoort soort = TOpdrachtSoort::Hulp;
@@ -26,10 +26,18 @@ struct TOpdracht {
     std::optional<std::string> uitvoermap;
     // report
     std::optional<std::string> pdfBestand;
+    bool grafieken = false; // the appendix with the graphs
+    // grafiek (uitvoermap above is its -o); scenario and stairwell by number (from 1) or name
+    std::optional<std::string> scenario;
+    std::optional<std::string> trappenhuis;
+    bool svg = false;
+    bool verdiepingen = false;
 };
 
 // Whether this build can write the report (it needs Qt; a core-only build cannot).
 bool RapportBeschikbaar();
+// Whether this build can draw the graphs (they need Qt Widgets and Qt Charts).
+bool GrafiekenBeschikbaar();
 
 // Reads the arguments after the program name. Throws EGebruiksfout.
 TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten);

@@ -10,6 +10,10 @@
 #ifdef ZELK_MET_RAPPORT
 #include "cli/RapportOpdracht.h"
 #endif
+#ifdef ZELK_MET_GRAFIEKEN
+#include "graphs/GrafiekBestanden.h"
+#include "model/Scenario.h"
+#endif
 
 #include <filesystem>
 #include <ostream>
@@ -97,6 +101,8 @@ int Exporteer(const TOpdracht& opdracht, std::ostream& uit, std::ostream& fout) 
 int MaakRapport(const TOpdracht& opdracht, std::ostream& uit) {
     if (!RapportBeschikbaar())
         throw EOpdrachtFout("Deze zelk-cli is gebouwd zonder Qt en kan geen rapport maken.");
+    if (opdracht.grafieken && !GrafiekenBeschikbaar())
+        throw EOpdrachtFout("Deze zelk-cli is gebouwd zonder Qt Charts en kan geen grafieken maken.");
     // Default: the project file with the extension .pdf, beside it.
     const std::string pdf =
         opdracht.pdfBestand.value_or(fs::path(opdracht.projectBestand).replace_extension(".pdf").string());
@@ -104,15 +110,78 @@ int MaakRapport(const TOpdracht& opdracht, std::ostream& uit) {
         throw EOpdrachtFout("Het rapport zou het projectbestand overschrijven: " + pdf);
     TProject project;
     OpenProject(project, opdracht.projectBestand);
-    // Every scenario is recalculated first, as the window does before printing.
-    BerekenAlleScenarios(project, TTijdstapDetail::AlleenAantal);
+    // Every scenario is recalculated first, as the window does before printing; the graphs
+    // need the course of every stairwell, which is a few series per stairwell.
+    BerekenAlleScenarios(project,
+                         opdracht.grafieken ? TTijdstapDetail::Verloop : TTijdstapDetail::AlleenAantal);
 #ifdef ZELK_MET_RAPPORT
-    const int paginas = SchrijfRapport(project, opdracht.projectBestand, pdf);
+    const int paginas = SchrijfRapport(project, opdracht.projectBestand, pdf, opdracht.grafieken);
     uit << "Rapport geschreven: " << pdf << " (" << paginas << (paginas == 1 ? " pagina" : " pagina's") << ")\n";
 #else
     (void)uit;
 #endif
     return afsluitcode::Gelukt;
+}
+
+#ifdef ZELK_MET_GRAFIEKEN
+// A number from 1 or, failing that, a name; -1 when the option was not given.
+template <class Naam>
+int KiesIndex(const std::optional<std::string>& keuze, int aantal, const Naam& naam, const std::string& wat) {
+    if (!keuze)
+        return -1;
+    const std::string& tekst = *keuze;
+    if (!tekst.empty() && tekst.find_first_not_of("0123456789") == std::string::npos && tekst.size() <= 9) {
+        const int nummer = std::stoi(tekst);
+        if (nummer >= 1 && nummer <= aantal)
+            return nummer - 1;
+    }
+    for (int i = 0; i < aantal; ++i)
+        if (naam(i) == tekst)
+            return i;
+    throw EOpdrachtFout("Geen " + wat + " " + tekst + " in het project (1 tot en met " + std::to_string(aantal) +
+                        ", of de naam).");
+}
+#endif
+
+int MaakGrafieken(const TOpdracht& opdracht, std::ostream& uit, std::ostream& fout) {
+#ifdef ZELK_MET_GRAFIEKEN
+    if (opdracht.uitvoermap) {
+        std::error_code code;
+        if (!fs::is_directory(*opdracht.uitvoermap, code))
+            throw EOpdrachtFout("Uitvoermap bestaat niet: " + *opdracht.uitvoermap);
+    }
+    TProject project;
+    OpenProject(project, opdracht.projectBestand);
+    if (!project.Bevestigd()) {
+        fout << "zelk-cli: het gebouw is nog niet bevestigd: er zijn geen grafieken.\n";
+        return afsluitcode::Gelukt;
+    }
+    const TGebouw& gebouw = project.Gebouw();
+    TGrafiekKeuze keuze;
+    keuze.scenario = KiesIndex(
+        opdracht.scenario, gebouw.AantalScenarios(), [&](int i) { return gebouw.Scenario(i).Naam(); }, "scenario");
+    keuze.trappenhuis = KiesIndex(
+        opdracht.trappenhuis, gebouw.AantalTrappenhuizen(),
+        [&](int i) { return gebouw.TrappenhuisDefinitie(i).Naam(); }, "trappenhuis");
+    keuze.formaat = opdracht.svg ? TGrafiekFormaat::Svg : TGrafiekFormaat::Png;
+    keuze.verdiepingen = opdracht.verdiepingen;
+    // The course of every stairwell, a few series each; the full steps are not needed.
+    BerekenAlleScenarios(project, TTijdstapDetail::Verloop);
+    std::vector<std::string> geschreven;
+    const int mislukt = SchrijfGrafiekbestanden(
+        project, opdracht.projectBestand, opdracht.uitvoermap.value_or(std::string()), keuze,
+        [&fout](const std::string& titel, const std::string& tekst) {
+            fout << "zelk-cli: " << titel << ": " << tekst << '\n';
+        },
+        &geschreven);
+    for (const std::string& bestand : geschreven)
+        uit << "Geschreven: " << bestand << '\n';
+    uit.flush();
+    return mislukt == 0 ? afsluitcode::Gelukt : afsluitcode::Fout;
+#else
+    (void)opdracht, (void)uit, (void)fout;
+    throw EOpdrachtFout("Deze zelk-cli is gebouwd zonder Qt Charts en kan geen grafieken maken.");
+#endif
 }
 
 } // namespace
@@ -139,6 +208,8 @@ int VoerZelkCliUit(const std::vector<std::string>& argumenten, std::ostream& uit
             return Exporteer(opdracht, uit, fout);
         case TOpdrachtSoort::Rapport:
             return MaakRapport(opdracht, uit);
+        case TOpdrachtSoort::Grafiek:
+            return MaakGrafieken(opdracht, uit, fout);
         }
     } catch (const std::bad_alloc&) {
         fout << "zelk-cli: onvoldoende geheugen.\n";

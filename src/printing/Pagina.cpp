@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <mutex>
 
@@ -70,6 +71,11 @@ void TPagina::Lijn(int x1, int y1, int x2, int y2, int penbreedte, Qt::PenStyle 
     m_items.push_back({TSoort::Lijn, PenIndex({penbreedte, stijl}), x1, y1, x2, y2});
 }
 
+void TPagina::Figuur(int x, int y, int breedte, int hoogte, const QByteArray& svg) {
+    m_figuren.push_back(svg);
+    m_items.push_back({TSoort::Figuur, static_cast<std::int32_t>(m_figuren.size() - 1), x, y, breedte, hoogte});
+}
+
 void TPagina::Voeg(const TPagina& andere) {
     m_items.reserve(m_items.size() + andere.m_items.size());
     for (TItem item : andere.m_items) {
@@ -79,6 +85,9 @@ void TPagina::Voeg(const TPagina& andere) {
             item.x2 = LetterIndex(andere.m_letters[item.x2]);
         } else if (item.soort == TSoort::Lijn) {
             item.index = PenIndex(andere.m_pennen[item.index]);
+        } else if (item.soort == TSoort::Figuur) {
+            m_figuren.push_back(andere.m_figuren[item.index]);
+            item.index = static_cast<std::int32_t>(m_figuren.size() - 1);
         }
         m_items.push_back(item);
     }
@@ -127,6 +136,17 @@ void TPagina::Speel(QPainter& painter) const {
         case TSoort::Knip:
             painter.setClipRect(QRect(item.x1, item.y1, item.x2, item.y2), Qt::IntersectClip);
             break;
+        case TSoort::Figuur: {
+            m_tekenaars.resize(m_figuren.size());
+            std::shared_ptr<QSvgRenderer>& tekenaar = m_tekenaars[static_cast<size_t>(item.index)];
+            if (!tekenaar)
+                tekenaar = std::make_shared<QSvgRenderer>(m_figuren[static_cast<size_t>(item.index)]);
+            painter.save();
+            tekenaar->render(&painter, QRectF(item.x1, item.y1, item.x2, item.y2));
+            painter.restore();
+            huidigeFont = -1;
+            break;
+        }
         }
     }
     painter.restore();

@@ -1,18 +1,21 @@
 // One printed page as a compact display list in the device units of the printer it was laid
-// out for: texts with their font and baseline, lines with their pen, and the saving,
+// out for: texts with their font and baseline, lines with their pen, pictures, and the saving,
 // clipping and moving of the origin that table regions need. One replay function draws a
 // page onto any QPainter (printer, PDF, preview), so layout happens once and only once.
 #pragma once
 
+#include <QByteArray>
 #include <QPen>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QFont;
 class QPainter;
 class QPaintDevice;
+class QSvgRenderer;
 
 // A font as the report asks for it: the Windows face name, the size in points and bold.
 struct TLetter {
@@ -39,12 +42,13 @@ void ZorgVoorLettertypen();
 
 class TPagina {
 public:
-    enum class TSoort : std::uint8_t { Tekst, Lijn, Bewaar, Herstel, Verschuif, Knip };
+    enum class TSoort : std::uint8_t { Tekst, Lijn, Bewaar, Herstel, Verschuif, Knip, Figuur };
 
     // Positions are device units relative to the current origin. For a text, (x1, y1) is the
     // start of its baseline, `index` its text in Teksten() and x2 its font in Lettertypen();
     // for a line, (x1, y1)-(x2, y2) with pen `index`; Verschuif moves the origin by
-    // (x1, y1); Knip intersects the clip with the rectangle x1, y1, x2 wide, y2 high.
+    // (x1, y1); Knip intersects the clip with the rectangle x1, y1, x2 wide, y2 high; a
+    // picture fills the rectangle x1, y1, x2 wide, y2 high with Figuren()[index].
     struct TItem {
         TSoort soort;
         std::int32_t index = 0;
@@ -67,6 +71,8 @@ public:
     void Knip(int x, int y, int breedte, int hoogte) {
         m_items.push_back({TSoort::Knip, 0, x, y, breedte, hoogte});
     }
+    // A picture as SVG, scaled into the rectangle: vectors on every device.
+    void Figuur(int x, int y, int breedte, int hoogte, const QByteArray& svg);
     // Appends another page's items at the current origin (a table chunk into its region).
     void Voeg(const TPagina& andere);
 
@@ -78,6 +84,7 @@ public:
     const std::vector<TLetter>& Lettertypen() const { return m_letters; }
     const std::vector<QString>& Teksten() const { return m_teksten; }
     const std::vector<TPen>& Pennen() const { return m_pennen; }
+    const std::vector<QByteArray>& Figuren() const { return m_figuren; }
     double DpiY() const { return m_dpiY; }
 
 private:
@@ -89,4 +96,7 @@ private:
     std::vector<TLetter> m_letters;
     std::vector<QString> m_teksten;
     std::vector<TPen> m_pennen;
+    std::vector<QByteArray> m_figuren;
+    // A preview replays its pages at every paint; each picture is parsed only once.
+    mutable std::vector<std::shared_ptr<QSvgRenderer>> m_tekenaars;
 };

@@ -4,6 +4,7 @@
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "printing/PrintJob.h"
+#include "report/RapportBijlage.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -76,6 +77,8 @@ void TNPRPrint::BuildReport(TPrintJob& job) {
     PrintProjectData();
     PrintBuildingDefinition();
     PrintScenariosAndResults();
+    if (m_bijlage)
+        PrintAppendix();
     m_job = nullptr;
 }
 
@@ -380,6 +383,36 @@ void TNPRPrint::PrintScenariosAndResults() {
         if (i > 0)
             m_job->NewPage();
         PrintScenario(i);
+    }
+}
+
+void TNPRPrint::PrintAppendix() {
+    m_job->NewPage();
+    PrintSectionTitle(QString::fromUtf8(BijlageTitel));
+    const TApparaat& apparaat = m_job->Apparaat();
+    TGebouw& gebouw = m_project->Gebouw();
+    for (int i = 0; i < gebouw.AantalScenarios(); ++i) {
+        if (i > 0)
+            m_job->NewPage();
+        m_font.grootte = 9.0;
+        PrintCaption(QStringLiteral("Scenario: ") + Q(gebouw.Scenario(i).Naam()));
+        m_font.grootte = 7.0;
+        // A picture fits below a caption on the room left now: on the first page of the
+        // scenario, the least there is.
+        const int bijschrift = 4 * m_job->LineHeight();
+        const double hoogteCm = apparaat.YNaarCm(std::max(m_job->SpaceLeft().second - bijschrift, 1));
+        m_bijlage->Figuren(i, 18.0, hoogteCm, [this, &apparaat, bijschrift](const TRapportFiguur& figuur) {
+            const int hoogte = apparaat.CmNaarY(figuur.hoogteCm);
+            if (m_job->SpaceLeft().second < hoogte + bijschrift)
+                m_job->NewPage();
+            if (figuur.bijschrift.isEmpty())
+                m_job->WriteLn();
+            else
+                PrintCaption(figuur.bijschrift);
+            TPrintJob::TRegion regio = m_job->ReserveRegion(2, figuur.hoogteCm, figuur.breedteCm);
+            regio.canvas.Figuur(0, 0, regio.width, regio.height, figuur.svg);
+            m_job->EndRegion();
+        });
     }
 }
 

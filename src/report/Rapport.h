@@ -1,7 +1,8 @@
 // The calculation report a consultant hands in with a permit application: running header
 // and footer, then "PROJECTGEGEVENS", "GEBOUWDEFINITIE" with every computed capacity, and
-// "SCENARIOS EN RESULTATEN" with the distribution of persons and the verdicts. The report
-// only reads the model: the caller recalculates every scenario first.
+// "SCENARIOS EN RESULTATEN" with the distribution of persons and the verdicts; on request an
+// appendix of pictures per scenario (the graphs) follows. The report only reads the model:
+// the caller recalculates every scenario first.
 #pragma once
 
 #include "printing/Pagina.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class IRapportBijlage;
 class TPrintJob;
 class TProject;
 
@@ -30,6 +32,9 @@ public:
     void BuildReport(TPrintJob& job);
     // Sets the job font the report is laid out in.
     static void PrepareJob(TPrintJob& job);
+    // The appendix after the last section; without one (the default) the report ends with
+    // "SCENARIOS EN RESULTATEN". Not owned.
+    void SetAppendix(IRapportBijlage* bijlage) { m_bijlage = bijlage; }
 
     int StairwellGroupCount() const { return m_groupCount; }
 
@@ -42,6 +47,7 @@ private:
     void PrintBuildingDefinition();
     void PrintScenariosAndResults();
     void PrintScenario(int index);
+    void PrintAppendix();
 
     void NewTable(bool bold);
     void FlushTable();
@@ -66,4 +72,5 @@ private:
     TProject* m_project;
     int m_groupCount = 0;
     QLocale m_locale;
+    IRapportBijlage* m_bijlage = nullptr;
 };

@@ -30,7 +30,8 @@ private:
 } // namespace
 
 int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, const QString& pdfpad,
-                      const QLocale& locale, const std::function<void(int)>& paginaKlaar) {
+                      const QLocale& locale, const std::function<void(int)>& paginaKlaar,
+                      IRapportBijlage* bijlage) {
     ZorgVoorLettertypen();
     // The print document is titled with the application's title, as on a printer.
     TPdfBestand pdf(pdfpad, QStringLiteral("Zelk"));
@@ -39,6 +40,7 @@ int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, cons
         TPrintJob job(teller);
         TNPRPrint::PrepareJob(job);
         TNPRPrint rapport(projectbestand, &project, locale);
+        rapport.SetAppendix(bijlage);
         rapport.BuildReport(job);
         job.Finish();
     }

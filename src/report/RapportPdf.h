@@ -8,12 +8,15 @@
 #include <functional>
 #include <string>
 
+class IRapportBijlage;
 class TProject;
 
 // Writes the report of a project whose scenarios the caller has recalculated. projectbestand
 // gives the footer its date. Needs a QGuiApplication. Returns the number of pages; throws
 // std::runtime_error with a Dutch message when the file cannot be written (the target then
-// stays as it was). `paginaKlaar`, when given, hears the number of each page written.
+// stays as it was). `paginaKlaar`, when given, hears the number of each page written;
+// `bijlage`, when given, adds its appendix after the last section.
 int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, const QString& pdfpad,
                       const QLocale& locale = QLocale(),
-                      const std::function<void(int pagina)>& paginaKlaar = {});
+                      const std::function<void(int pagina)>& paginaKlaar = {},
+                      IRapportBijlage* bijlage = nullptr);

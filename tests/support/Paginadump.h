@@ -23,9 +23,16 @@ struct TGeplaatsteLijn {
     int x1, y1, x2, y2, breedte;
 };
 
-// Texts and lines of a page in page coordinates (origin moves applied, clipping ignored).
+struct TGeplaatsteFiguur {
+    int x, y, breedte, hoogte;
+    QByteArray svg;
+};
+
+// Texts, lines and pictures of a page in page coordinates (origin moves applied, clipping
+// ignored).
 inline void LeesPagina(const TPagina& pagina, std::vector<TGeplaatsteTekst>* teksten,
-                       std::vector<TGeplaatsteLijn>* lijnen = nullptr) {
+                       std::vector<TGeplaatsteLijn>* lijnen = nullptr,
+                       std::vector<TGeplaatsteFiguur>* figuren = nullptr) {
     std::vector<std::pair<int, int>> stapel;
     int ox = 0, oy = 0;
     for (const TPagina::TItem& item : pagina.Items()) {
@@ -55,6 +62,11 @@ inline void LeesPagina(const TPagina& pagina, std::vector<TGeplaatsteTekst>* tek
             oy += item.y1;
             break;
         case TPagina::TSoort::Knip:
+            break;
+        case TPagina::TSoort::Figuur:
+            if (figuren)
+                figuren->push_back({ox + item.x1, oy + item.y1, item.x2, item.y2,
+                                    pagina.Figuren()[item.index]});
             break;
         }
     }

@@ -1,0 +1,163 @@
+#include "graphs/GrafiekBestanden.h"
+
+#include "graphs/Doorsnede.h"
+#include "graphs/Verloopgegevens.h"
+#include "graphs/Verloopgrafiek.h"
+#include "model/Project.h"
+#include "model/Scenario.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A PNG wider or higher than this is split: 100 stairwells by 100 layers would otherwise be
+// a single image of a quarter gigabyte in memory.
+constexpr int MaxPngZijde = 4096;
+constexpr int DoorsnedeLetter = 13;
+const QSize GrafiekGrootte(1200, 675);
+constexpr int GrafiekLetter = 15;
+
+QString Pad(const std::string& pad) {
+    return QFile::decodeName(QByteArray::fromStdString(pad));
+}
+
+// Draws into a file that replaces the target only when complete.
+bool SchrijfBestand(const std::string& pad, TGrafiekFormaat formaat, QSize grootte, double schaal,
+                    const std::function<void(QPainter&)>& teken) {
+    QSaveFile bestand(Pad(pad));
+    if (!bestand.open(QIODevice::WriteOnly))
+        return false;
+    if (formaat == TGrafiekFormaat::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&bestand);
+        svg.setSize(grootte);
+        svg.setViewBox(QRect(QPoint(0, 0), grootte));
+        // A picture pixel is a CSS pixel, so that other readers show it at the size it was drawn.
+        svg.setResolution(96);
+        svg.setDescription(QStringLiteral("Zelk"));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        teken(painter);
+        painter.end();
+    } else {
+        QImage afbeelding(QSize(qRound(grootte.width() * schaal), qRound(grootte.height() * schaal)),
+                          QImage::Format_RGB32);
+        if (afbeelding.isNull())
+            return false;
+        afbeelding.fill(Qt::white);
+        {
+            QPainter painter(&afbeelding);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(schaal, schaal);
+            teken(painter);
+        }
+        QImageWriter schrijver(&bestand, "png");
+        if (!schrijver.write(afbeelding))
+            return false;
+    }
+    return bestand.commit();
+}
+
+} // namespace
+
+std::string GrafiekBestandsnaam(const std::string& stam, const std::string& scenario, const std::string& wat,
+                                TGrafiekFormaat formaat) {
+    return stam + " " + scenario + " " + wat + (formaat == TGrafiekFormaat::Svg ? ".svg" : ".png");
+}
+
+int SchrijfGrafieken(const TProject& project, const std::string& projectBestand, const std::string& map,
+                     const TGrafiekKeuze& keuze, const TExportMelding& meld, std::vector<std::string>* geschreven) {
+    const TGebouw& gebouw = project.Gebouw();
+    fs::path stamPad = fs::path(projectBestand).replace_extension();
+    if (!map.empty())
+        stamPad = fs::path(map) / stamPad.filename();
+    const std::string stam = stamPad.string();
+    int mislukt = 0;
+    std::set<std::string> gebruikt;
+    auto meldFout = [&](const std::string& tekst) {
+        ++mislukt;
+        if (meld)
+            meld(TitelGrafiekMislukt, tekst);
+    };
+    // Two stairwells (or scenarios) of the same name get a file each.
+    auto uniek = [&](std::string naam) {
+        const std::string basis = naam;
+        const size_t punt = basis.find_last_of('.');
+        for (int n = 2; gebruikt.count(naam); ++n)
+            naam = basis.substr(0, punt) + " (" + std::to_string(n) + ")" + basis.substr(punt);
+        gebruikt.insert(naam);
+        return naam;
+    };
+    auto schrijf = [&](const std::string& pad, QSize grootte, double schaal,
+                       const std::function<void(QPainter&)>& teken) {
+        const std::string doel = uniek(pad);
+        if (SchrijfBestand(doel, keuze.formaat, grootte, schaal, teken)) {
+            if (geschreven)
+                geschreven->push_back(doel);
+        } else {
+            meldFout("Kan de grafiek niet wegschrijven naar " + doel + ".");
+        }
+    };
+
+    for (int s = 0; s < gebouw.AantalScenarios(); ++s) {
+        if (keuze.scenario >= 0 && keuze.scenario != s)
+            continue;
+        const TScenario& scenario = gebouw.Scenario(s);
+        if (!IsVeiligeScenarioNaam(scenario.Naam())) {
+            meldFout("Kan de grafieken van scenario \"" + scenario.Naam() +
+                     "\" niet wegschrijven: de naam wordt deel van de bestandsnaam en mag geen / of \\ "
+                     "bevatten en niet . of .. zijn.");
+            continue;
+        }
+        if (keuze.trappenhuis < 0) {
+            const TDoorsnede doorsnede(DoorsnedeVan(gebouw, scenario), DoorsnedeLetter);
+            std::vector<TDoorsnede::TDeel> delen{doorsnede.Geheel()};
+            if (keuze.formaat == TGrafiekFormaat::Png)
+                delen = doorsnede.Delen(QSize(MaxPngZijde, MaxPngZijde));
+            for (size_t d = 0; d < delen.size(); ++d) {
+                const std::string wat = delen.size() == 1 ? std::string("doorsnede")
+                                                          : "doorsnede deel " + std::to_string(d + 1) +
+                                                                " van " + std::to_string(delen.size());
+                schrijf(GrafiekBestandsnaam(stam, scenario.Naam(), wat, keuze.formaat),
+                        doorsnede.Grootte(delen[d]), 1.0,
+                        [&](QPainter& painter) { doorsnede.Teken(painter, delen[d]); });
+            }
+        }
+        const int aantal = std::min(gebouw.AantalTrappenhuizen(), scenario.AantalTrappenhuizen());
+        for (int t = 0; t < aantal; ++t) {
+            if (keuze.trappenhuis >= 0 && keuze.trappenhuis != t)
+                continue;
+            const std::string& naam = gebouw.TrappenhuisDefinitie(t).Naam();
+            if (!IsVeiligeScenarioNaam(naam)) {
+                meldFout("Kan de grafiek van trappenhuis \"" + naam +
+                         "\" niet wegschrijven: de naam wordt deel van de bestandsnaam en mag geen / of \\ "
+                         "bevatten en niet . of .. zijn.");
+                continue;
+            }
+            const TVerloopGegevens gegevens = VerloopGegevensVan(gebouw, scenario, t);
+            TGrafiekOpties opties;
+            opties.verdiepingen = keuze.verdiepingen;
+            opties.letter = GrafiekLetter;
+            opties.kolommen = GrafiekGrootte.width();
+            schrijf(GrafiekBestandsnaam(stam, scenario.Naam(), "verloop " + naam, keuze.formaat), GrafiekGrootte,
+                    1.0, [&](QPainter& painter) {
+                        TekenVerloopgrafiek(painter, QRectF(QPointF(0, 0), QSizeF(GrafiekGrootte)), gegevens,
+                                            GrafiekGrootte, opties);
+                    });
+        }
+    }
+    return mislukt;
+}

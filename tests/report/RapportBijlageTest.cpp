@@ -1,0 +1,126 @@
+// The report's appendix seam: whatever draws the pictures, the report places them after its
+// last section, scenario by scenario, each below its caption and within the page, and the
+// pages before the appendix stay exactly as without it.
+#include "report/Rapport.h"
+#include "report/RapportBijlage.h"
+#include "calc/AlleScenarios.h"
+#include "model/Project.h"
+#include "model/Scenario.h"
+#include "printing/PrintJob.h"
+#include "support/Paginadump.h"
+#include "support/TestPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two pictures per scenario: a tall one with a caption and one that carries its own title.
+class TProefBijlage : public IRapportBijlage {
+public:
+    void Figuren(int scenario, double breedteCm, double hoogteCm,
+                 const std::function<void(const TRapportFiguur&)>& figuur) override {
+        gevraagd.push_back({scenario, breedteCm, hoogteCm});
+        figuur({QStringLiteral("Doorsnede %1").arg(scenario), Svg(scenario, 'a'), 18.0, hoogteCm});
+        figuur({QString(), Svg(scenario, 'b'), 18.0, 9.0});
+    }
+    static QByteArray Svg(int scenario, char wat) {
+        return QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect width=\"10\" "
+                                 "height=\"10\"/></svg><!--") +
+               QByteArray::number(scenario) + wat + "-->";
+    }
+    struct TVraag {
+        int scenario;
+        double breedteCm, hoogteCm;
+    };
+    std::vector<TVraag> gevraagd;
+};
+
+struct TOpgemaakt {
+    TOpnameUitvoer uitvoer{TApparaat::A4(300)};
+    int onderrand = 0;
+};
+
+void Maak(TProject& project, IRapportBijlage* bijlage, TOpgemaakt& uit) {
+    TPrintJob job(uit.uitvoer);
+    TNPRPrint::PrepareJob(job);
+    TNPRPrint rapport(std::string(), &project, QLocale(QLocale::Dutch, QLocale::Netherlands));
+    rapport.SetAppendix(bijlage);
+    rapport.BuildReport(job);
+    uit.onderrand = job.BottomLimit();
+    job.Finish();
+}
+
+} // namespace
+
+TEST(RapportBijlage, AfterTheLastSectionScenarioByScenarioWithinThePage) {
+    MetTestPlatform platform;
+    TProject project;
+    project.Bevestig(rekenmethode::Bbl, 2, 4);
+    TGebouw& gebouw = project.Gebouw();
+    gebouw.DupliceerScenario(0).SetNaam("Tweede");
+    gebouw.Scenario(0).Trappenhuis(0).Verdieping(2).SetAantPers(80);
+    BerekenAlleScenarios(project, TTijdstapDetail::AlleenAantal);
+
+    TOpgemaakt zonder, met;
+    Maak(project, nullptr, zonder);
+    TProefBijlage bijlage;
+    Maak(project, &bijlage, met);
+
+    const auto& voor = zonder.uitvoer.Paginas();
+    const auto& na = met.uitvoer.Paginas();
+    ASSERT_GT(na.size(), voor.size());
+    // Byte for byte the same display lists up to the appendix.
+    std::vector<std::unique_ptr<TPagina>> begin;
+    for (size_t p = 0; p < voor.size(); ++p) {
+        begin.push_back(std::make_unique<TPagina>(na[p]->DpiY()));
+        begin.back()->Voeg(*na[p]);
+    }
+    EXPECT_EQ(DumpPaginas(begin), DumpPaginas(voor));
+    for (size_t p = 0; p < voor.size(); ++p)
+        EXPECT_TRUE(na[p]->Figuren().empty());
+
+    ASSERT_EQ(bijlage.gevraagd.size(), 2u);
+    EXPECT_EQ(bijlage.gevraagd[0].scenario, 0);
+    EXPECT_EQ(bijlage.gevraagd[1].scenario, 1);
+    EXPECT_DOUBLE_EQ(bijlage.gevraagd[0].breedteCm, 18.0);
+
+    // The appendix: its title first, each scenario from a new page, every picture under its
+    // caption (or a blank line) and inside the printable area, in the order handed over.
+    const TApparaat a4 = TApparaat::A4(300);
+    std::vector<std::string> volgorde;
+    int paginaScenario1 = -1, paginaScenario2 = -1;
+    for (size_t p = voor.size(); p < na.size(); ++p) {
+        std::vector<TGeplaatsteTekst> teksten;
+        std::vector<TGeplaatsteFiguur> figuren;
+        LeesPagina(*na[p], &teksten, nullptr, &figuren);
+        for (const TGeplaatsteTekst& t : teksten) {
+            if (t.tekst == QLatin1String("BIJLAGE: VERLOOP PER TRAPPENHUIS")) {
+                EXPECT_EQ(p, voor.size());
+                EXPECT_TRUE(t.letter.vet);
+                EXPECT_EQ(t.letter.grootte, 11.0);
+            }
+            if (t.tekst == QLatin1String("Scenario: Scenario 1"))
+                paginaScenario1 = static_cast<int>(p);
+            if (t.tekst == QLatin1String("Scenario: Tweede"))
+                paginaScenario2 = static_cast<int>(p);
+        }
+        for (const TGeplaatsteFiguur& f : figuren) {
+            volgorde.push_back(f.svg.right(5).toStdString());
+            EXPECT_GE(f.x, 0);
+            EXPECT_LE(f.x + f.breedte, a4.breedte);
+            EXPECT_LE(f.y + f.hoogte, met.onderrand) << "page " << p + 1;
+            EXPECT_EQ(f.breedte, a4.CmNaarX(18.0));
+            // The caption of the first picture sits above it.
+            if (f.svg.contains("a-->")) {
+                const auto bijschrift = std::find_if(teksten.begin(), teksten.end(), [](const TGeplaatsteTekst& t) {
+                    return t.tekst.startsWith(QLatin1String("Doorsnede "));
+                });
+                ASSERT_NE(bijschrift, teksten.end());
+                EXPECT_LT(bijschrift->y, f.y);
+            }
+        }
+    }
+    EXPECT_EQ(volgorde, (std::vector<std::string>{"0a-->", "0b-->", "1a-->", "1b-->"}));
+    EXPECT_EQ(paginaScenario1, static_cast<int>(voor.size()));
+    EXPECT_GT(paginaScenario2, paginaScenario1);
+}
