@@ -122,6 +122,12 @@ TActies MaakActies(QObject* e) {
     a.ResultatenOpenen =
         Maak(e, "actResultatenOpenen", QStringLiteral("Resultaten"), QKeySequence(Qt::Key_F8),
              QStringLiteral("Resultaten | Naar de resultaten gaan"), "resultaten");
+    a.GrafiekenInRapport =
+        Maak(e, "actGrafiekenInRapport", QStringLiteral("&Grafieken in rapport"), {},
+             QStringLiteral("Grafieken in rapport | Het rapport krijgt een bijlage met per scenario de "
+                            "doorsnede en het verloop per trappenhuis"),
+             nullptr);
+    a.GrafiekenInRapport->setCheckable(true);
     a.Help = Maak(e, "actHelp", QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
                   QStringLiteral("Help | De help weergeven"), "help");
     a.Info = Maak(e, "actInfo", QStringLiteral("Info ..."), {},
@@ -155,6 +161,8 @@ void BouwMenus(QMenuBar* balk, const TActies& a, QMenu* recenteBestanden) {
     QMenu* beeld = balk->addMenu(QStringLiteral("Bee&ld"));
     beeld->addActions(
         {a.ProjectgegevensOpenen, a.GebouwdefOpenen, a.ScenariosOpenen, a.ResultatenOpenen});
+    beeld->addSeparator();
+    beeld->addAction(a.GrafiekenInRapport);
 
     QMenu* help = balk->addMenu(QStringLiteral("&Help"));
     help->addAction(a.Help);

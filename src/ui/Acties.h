@@ -38,6 +38,7 @@ struct TActies {
     QAction* GebouwdefOpenen = nullptr;
     QAction* ScenariosOpenen = nullptr;
     QAction* ResultatenOpenen = nullptr;
+    QAction* GrafiekenInRapport = nullptr; // checked: the report gets the graphs appendix
     QAction* Help = nullptr;
     QAction* Info = nullptr;
 };

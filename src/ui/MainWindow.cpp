@@ -9,6 +9,7 @@
 #include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
+#include "settings/GrafiekenInRapport.h"
 #include "settings/RecenteBestanden.h"
 #include "ui/About.h"
 #include "ui/Iconen.h"
@@ -206,7 +207,19 @@ void TfrmMain::BouwVenster() {
     m_gridPlaats->setObjectName(QStringLiteral("GridPlaats"));
     auto* gridIndeling = new QVBoxLayout(m_gridPlaats);
     gridIndeling->setContentsMargins(0, 0, 0, 0);
-    tabIndeling->addWidget(m_gridPlaats, 1);
+    m_resultatenPlaats = new QWidget;
+    m_resultatenPlaats->setObjectName(QStringLiteral("ResultatenPlaats"));
+    (new QVBoxLayout(m_resultatenPlaats))->setContentsMargins(0, 0, 0, 0);
+    m_resultatenPlaats->hide();
+    auto* gridSplitter = new QSplitter(Qt::Vertical);
+    gridSplitter->setObjectName(QStringLiteral("GridSplitter"));
+    gridSplitter->setHandleWidth(5);
+    gridSplitter->addWidget(m_gridPlaats);
+    gridSplitter->addWidget(m_resultatenPlaats);
+    gridSplitter->setCollapsible(0, false);
+    gridSplitter->setStretchFactor(0, 1);
+    gridSplitter->setSizes({480, 360});
+    tabIndeling->addWidget(gridSplitter, 1);
     rechtsIndeling->addWidget(m_tabControl);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
@@ -276,6 +289,8 @@ void TfrmMain::VerbindActies() {
     connect(a.ScenariosOpenen, &QAction::triggered, this, [this] { OpenGroep(TGroep::Scenarios); });
     connect(a.ResultatenOpenen, &QAction::triggered, this,
             [this] { OpenGroep(TGroep::Resultaten); });
+    a.GrafiekenInRapport->setChecked(::GrafiekenInRapport());
+    connect(a.GrafiekenInRapport, &QAction::toggled, this, [](bool aan) { SetGrafiekenInRapport(aan); });
     connect(a.Help, &QAction::triggered, this, &TfrmMain::ToonHelp);
     connect(a.Info, &QAction::triggered, this, &TfrmMain::ToonInfo);
 
@@ -413,6 +428,18 @@ void TfrmMain::UpdateViewForGroup() {
     m_tabsBijwerken = false;
     // The grid has nothing to show beside the project data; their long texts get the room.
     m_rechts->setVisible(groep != TGroep::Projectgegevens);
+    const bool resultaten = groep == TGroep::Resultaten && bevestigd;
+    if (resultaten && m_resultatenPlaats->isHidden()) {
+        m_resultatenPlaats->show();
+        // A splitter gives a child that was hidden when it was laid out no room at all.
+        auto* splitter = qobject_cast<QSplitter*>(m_resultatenPlaats->parentWidget());
+        if (splitter && splitter->sizes().value(1) < m_resultatenPlaats->minimumSizeHint().height()) {
+            const int hoogte = std::max(splitter->height(), 2);
+            splitter->setSizes({hoogte * 3 / 5, hoogte - hoogte * 3 / 5});
+        }
+    } else if (!resultaten) {
+        m_resultatenPlaats->hide();
+    }
     if (m_grid)
         m_grid->UpdateViewForGroup(groep);
     if (bevestigd)
@@ -534,10 +561,11 @@ void TfrmMain::ShowProject(bool metIndeling) {
 }
 
 QStringList TfrmMain::BerekenAlleScenarios() {
-    // Only the number of steps is kept: the export regenerates each stairwell's course while
-    // writing, and keeping every step of the largest buildings would take gigabytes.
+    // Every step of the largest buildings would take gigabytes: the export regenerates each
+    // stairwell's course while writing. What the graphs show (the report's appendix, the
+    // results view's pane afterwards) is a few series per stairwell and is kept.
     QStringList fouten;
-    ::BerekenAlleScenarios(Project(), TTijdstapDetail::AlleenAantal,
+    ::BerekenAlleScenarios(Project(), TTijdstapDetail::Verloop,
                            [&fouten](TScenario& scenario, const ERekenFout& fout) {
                                fouten << QStringLiteral("%1: %2").arg(
                                    QString::fromStdString(scenario.Naam()),

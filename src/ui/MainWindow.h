@@ -63,6 +63,8 @@ public:
     QWidget* ScenarioPagina() const { return m_scenarioPagina; }
     // The area below the tab bar in which the stair-floor grid is placed (a QVBoxLayout).
     QWidget* GridPlaats() const { return m_gridPlaats; }
+    // Below the grid, resizable, shown in the results view only (a QVBoxLayout).
+    QWidget* ResultatenPlaats() const { return m_resultatenPlaats; }
     QTabBar* Tabs() const { return m_tabs; }
     // Tab 0 is "Gebouwdefinitie"; tab t (t >= 1) shows scenario t-1.
     int GeselecteerdeTab() const;
@@ -187,6 +189,7 @@ private:
     QWidget* m_rechts = nullptr;
     QTabBar* m_tabs = nullptr;
     QWidget* m_gridPlaats = nullptr;
+    QWidget* m_resultatenPlaats = nullptr;
     QMenu* m_contextMenu = nullptr;
     QMenu* m_recenteBestanden = nullptr;
 

@@ -1,5 +1,6 @@
 #include "ui/RapportCommandos.h"
 
+#include "graphs/GrafiekBijlage.h"
 #include "model/Project.h"
 #include "printing/PdfUitvoer.h"
 #include "printing/PrintJob.h"
@@ -55,10 +56,11 @@ private:
 
 // The calculation report onto an output, as zelk-cli lays it out.
 void BouwRapport(TProject& project, const std::string& bestand, IPaginaUitvoer& uitvoer,
-                 QSize* box) {
+                 QSize* box, IRapportBijlage* bijlage) {
     TPrintJob job(uitvoer);
     TNPRPrint::PrepareJob(job);
     TNPRPrint rapport(bestand, &project, QLocale::system());
+    rapport.SetAppendix(bijlage);
     rapport.BuildReport(job);
     job.Finish();
     if (box) {
@@ -182,9 +184,16 @@ bool TRapportCommandos::MeldGeweigerd(const QStringList& geweigerd) {
     return true;
 }
 
+std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage() const {
+    if (!m_venster.Acties().GrafiekenInRapport->isChecked())
+        return nullptr;
+    return std::make_unique<TGrafiekBijlage>(m_venster.Project());
+}
+
 bool TRapportCommandos::MaakRapport(IPaginaUitvoer& uitvoer, QSize* box) {
     ZorgVoorLettertypen();
     TProject& project = m_venster.Project();
+    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage();
     const std::string bestand = Bestandsnaam(m_venster.CurrentFileName());
     std::atomic<int> paginas{0};
     QStringList geweigerd;
@@ -196,7 +205,7 @@ bool TRapportCommandos::MaakRapport(IPaginaUitvoer& uitvoer, QSize* box) {
                 if (!geweigerd.isEmpty())
                     return;
                 TDoorgifte doorgifte(uitvoer, paginas);
-                BouwRapport(project, bestand, doorgifte, box);
+                BouwRapport(project, bestand, doorgifte, box, bijlage.get());
             },
             [&] { return Stand(paginas); });
     } catch (const std::exception& fout) {
@@ -216,6 +225,7 @@ void TRapportCommandos::DrukAf(QPrinter& printer, bool berekenen) {
         printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
     TProject& project = m_venster.Project();
     const std::string bestand = Bestandsnaam(m_venster.CurrentFileName());
+    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage();
     std::atomic<int> paginas{0};
     QStringList geweigerd;
     try {
@@ -229,7 +239,7 @@ void TRapportCommandos::DrukAf(QPrinter& printer, bool berekenen) {
                 }
                 TPainterUitvoer uitvoer(printer);
                 TDoorgifte doorgifte(uitvoer, paginas, bereik);
-                BouwRapport(project, bestand, doorgifte, nullptr);
+                BouwRapport(project, bestand, doorgifte, nullptr, bijlage.get());
                 if (printer.printerState() == QPrinter::Error)
                     throw std::runtime_error("de printer meldt een fout");
             },
@@ -303,6 +313,7 @@ void TRapportCommandos::OpslaanAlsPdf() {
     }
     ZorgVoorLettertypen();
     TProject& project = m_venster.Project();
+    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage();
     std::atomic<int> paginas{0};
     int geschreven = 0;
     QStringList geweigerd;
@@ -315,7 +326,7 @@ void TRapportCommandos::OpslaanAlsPdf() {
                     return;
                 geschreven =
                     SchrijfRapportPdf(project, Bestandsnaam(projectbestand), pad, QLocale::system(),
-                                      [&](int pagina) { paginas = pagina; });
+                                      [&](int pagina) { paginas = pagina; }, bijlage.get());
             },
             [&] { return Stand(paginas); });
     } catch (const std::exception& fout) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class IPaginaUitvoer;
+class IRapportBijlage;
 class QPrinter;
 class QWidget;
 class TfrmMain;
@@ -66,6 +67,8 @@ public:
     static QString PdfVoorstel(const QString& projectbestand);
 
 private:
+    // The graphs appendix when "Grafieken in rapport" is checked, otherwise none.
+    std::unique_ptr<IRapportBijlage> Bijlage() const;
     // CalculateAllScenarios, then the report onto `uitvoer`, behind the progress window. False
     // after telling the user why there is no report. `box` receives the preview box.
     bool MaakRapport(IPaginaUitvoer& uitvoer, QSize* box = nullptr);

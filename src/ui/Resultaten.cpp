@@ -29,7 +29,7 @@ void WisResultaten(TScenario& scenario) {
 // The calculation itself; the message of a refusal or of a failure to get memory.
 std::optional<QString> Reken(TGebouw& gebouw, TScenario& scenario) {
     try {
-        TRekenhart(gebouw, scenario, TTijdstapDetail::AlleenAantal).Bereken();
+        TRekenhart(gebouw, scenario, TTijdstapDetail::Verloop).Bereken();
     } catch (const ERekenFout& fout) {
         return QString::fromStdString(fout.what());
     } catch (const std::bad_alloc&) {

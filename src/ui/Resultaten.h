@@ -1,5 +1,6 @@
 // The calculation behind the results view: the scenario of the selected tab is simulated
-// and assessed, keeping only the number of steps. A refused calculation leaves the scenario
+// and assessed, keeping the number of steps and the few series per stairwell that its course
+// graph shows (TVerloop), never every step. A refused calculation leaves the scenario
 // without results; a long one runs while a progress window shows.
 #pragma once
 

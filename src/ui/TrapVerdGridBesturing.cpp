@@ -1,6 +1,7 @@
 #include "ui/TrapVerdGridBesturing.h"
 
 #include "controls/VexaGrid.h"
+#include "graphs/VerloopPaneel.h"
 #include "model/Gebouw.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -19,6 +20,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBox>
@@ -102,6 +105,21 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
             pagina->layout()->addWidget(m_samenvatting);
         }
     }
+    // Below the grid: the section and the course graph of the stairwell of the current column
+    // (the model's columns are the stairwells; the captions are the header).
+    m_verloop = new TVerloopPaneel;
+    m_venster.ResultatenPlaats()->layout()->addWidget(m_verloop);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& huidig) {
+                if (m_venster.OpenGroep() == TGroep::Resultaten && huidig.isValid())
+                    m_verloop->KiesTrappenhuis(huidig.column());
+            });
+    if (auto* splitter = qobject_cast<QSplitter*>(m_venster.ResultatenPlaats()->parentWidget()))
+        connect(splitter, &QSplitter::splitterMoved, this, [this] { m_resultatenVerdeeld = true; });
+    connect(m_verloop, &TVerloopPaneel::TrappenhuisGekozen, this, [this](int trappenhuis) {
+        const QModelIndex huidig = m_grid->currentIndex();
+        m_grid->setCurrentIndex(m_grid->model()->index(huidig.isValid() ? huidig.row() : 0, trappenhuis));
+    });
 
     m_grid->SetMagKlikken([this] {
         m_gebouwPanel->VerlaatInvoer();
@@ -408,6 +426,7 @@ void TTrapVerdGridBesturing::Wijzig() {
 void TTrapVerdGridBesturing::OpProjectVervangen() {
     // The summary read the project that went; it explains nothing until a calculation.
     m_samenvatting->ToonNietBerekend();
+    m_verloop->ToonNietBerekend();
     m_grid->ClearGridSelection();
     m_grid->SetProject(&m_venster.Project());
     const TGebouw& gebouw = m_venster.Project().Gebouw();
@@ -446,6 +465,18 @@ void TTrapVerdGridBesturing::OpInhoudGewijzigd() {
         m_scenarioPanel->SelectieAfhandelen();
 }
 
+void TTrapVerdGridBesturing::VerdeelResultatenRuimte() {
+    auto* splitter = qobject_cast<QSplitter*>(m_venster.ResultatenPlaats()->parentWidget());
+    if (!splitter || m_resultatenVerdeeld || !splitter->isVisible())
+        return;
+    int nodig = 2 * m_grid->frameWidth() + m_grid->horizontalScrollBar()->sizeHint().height();
+    for (int r = 0; r < m_grid->RowCount(); ++r)
+        nodig += m_grid->RowHeight(r);
+    const int totaal = splitter->height() - splitter->handleWidth();
+    const int boven = std::min(nodig, totaal * 3 / 5);
+    splitter->setSizes({boven, totaal - boven});
+}
+
 void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
     TProject& project = m_venster.Project();
     const int scenario = m_venster.GeselecteerdeTab() - 1;
@@ -453,6 +484,7 @@ void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
         return;
     if (!project.Bevestigd() || scenario < 0 || scenario >= project.Gebouw().AantalScenarios()) {
         m_samenvatting->ToonNietBerekend();
+        m_verloop->ToonNietBerekend();
         return;
     }
     m_bezigMetRekenen = true;
@@ -461,10 +493,15 @@ void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
     m_bezigMetRekenen = false;
     m_grid->Model().SetBerekeningGeweigerd(fout.has_value());
     ToonRekenfout(fout.value_or(QString()));
-    if (fout)
+    if (fout) {
         m_samenvatting->ToonGeweigerd(*fout);
-    else
+        m_verloop->ToonNietBerekend(*fout);
+    } else {
         m_samenvatting->Toon(project.Gebouw(), berekend);
+        const QModelIndex huidig = m_grid->currentIndex();
+        m_verloop->Toon(project, scenario, huidig.isValid() ? huidig.column() : -1);
+        VerdeelResultatenRuimte();
+    }
     m_grid->RefreshGrid();
     if (fout)
         m_venster.ToonBericht(

@@ -14,6 +14,7 @@ class TGebouwdefinitiePanel;
 class TResultatenSamenvatting;
 class TScenarioPanel;
 class TTrapVerdGrid;
+class TVerloopPaneel;
 
 class TTrapVerdGridBesturing : public QObject, public IGridCommandos {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     TGebouwdefinitiePanel& GebouwdefinitiePanel() const { return *m_gebouwPanel; }
     TScenarioPanel& ScenarioPanel() const { return *m_scenarioPanel; }
     TResultatenSamenvatting& ResultatenSamenvatting() const { return *m_samenvatting; }
+    TVerloopPaneel& VerloopPaneel() const { return *m_verloop; }
 
     bool GridHeeftFocus() const override;
     void KopieerSelectie() override;
@@ -60,6 +62,9 @@ private:
     void OpSelectieGeclassificeerd();
     void OpInhoudGewijzigd();
     void ToonRekenfout(const QString& reden);
+    // The grid keeps the height its rows need, up to three fifths; the section and the graph
+    // below get the rest, until the user moves the divider.
+    void VerdeelResultatenRuimte();
     void ToonContextMenu(QWidget* bron, const QPoint& positie);
 
     TfrmMain& m_venster;
@@ -67,7 +72,9 @@ private:
     TGebouwdefinitiePanel* m_gebouwPanel = nullptr;
     TScenarioPanel* m_scenarioPanel = nullptr;
     TResultatenSamenvatting* m_samenvatting = nullptr;
+    TVerloopPaneel* m_verloop = nullptr;
     bool m_bezigMetRekenen = false;
+    bool m_resultatenVerdeeld = false;
     // Why the scenario in the results view has no results, in the status bar while shown.
     QLabel* m_rekenfout = nullptr;
 };

@@ -212,7 +212,8 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
                      "Scenario verwijderen",
                      "Bedreigd", "Beïnvloed", "Geen dreiging of invloed"}));
     EXPECT_EQ(Opschriften(menus[2]->menu()->actions()),
-              (QStringList{"Projectgegevens", "Gebouwdefinitie", "Scenario's", "Resultaten"}));
+              (QStringList{"Projectgegevens", "Gebouwdefinitie", "Scenario's", "Resultaten", "-",
+                           "&Grafieken in rapport"}));
     EXPECT_EQ(Opschriften(menus[3]->menu()->actions()), (QStringList{"Help", "-", "Info ..."}));
     auto* werkbalk = m_venster->findChild<QToolBar*>(QStringLiteral("Werkbalk"));
     ASSERT_NE(werkbalk, nullptr);

@@ -1,0 +1,7 @@
+// Whether the report carries the appendix with the graphs ("Grafieken in rapport" in the Beeld
+// menu): remembered per user in the settings store, off until the user chooses it, so that
+// the report stays as it always was.
+#pragma once
+
+bool GrafiekenInRapport();
+void SetGrafiekenInRapport(bool aan);

@@ -1,0 +1,186 @@
+// The section and course graph below the results grid: they show the scenario of the selected
+// tab and the stairwell of the current column, follow a click in the grid or in the section,
+// and only read what the results view calculated. "Grafieken in rapport" in the Beeld menu.
+#include "TrapVerdGridVenster.h"
+
+#include "graphs/DoorsnedeWeergave.h"
+#include "graphs/Verloopgrafiek.h"
+#include "graphs/VerloopPaneel.h"
+#include "printing/PrintJob.h"
+#include "ui/RapportCommandos.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QSettings>
+#include <QScrollBar>
+#include <QSplitter>
+
+namespace {
+
+class VerloopPaneelTest : public TrapVerdGridVenster {
+protected:
+    TVerloopPaneel& Paneel() { return m_besturing->VerloopPaneel(); }
+    QString Titel() {
+        QChart* grafiek = Paneel().Grafiek()->chart();
+        return grafiek ? grafiek->title() : QString();
+    }
+    // The last value of a series of the chart shown.
+    double Laatste(const char* naam) {
+        for (QAbstractSeries* s : Paneel().Grafiek()->chart()->series())
+            if (s->name() == QString::fromUtf8(naam))
+                return static_cast<QLineSeries*>(s)->points().constLast().y();
+        ADD_FAILURE() << "no series " << naam;
+        return -1;
+    }
+    // Two stairwells of three layers; scenario 1 has 30 and 50 persons on floor 2 of the two
+    // stairwells, scenario 2 holds 70 on floor 1 of the second.
+    void MaakProject() {
+        Bevestig(2, 3);
+        m_venster->OpenGroep(TGroep::Scenarios);
+        m_venster->Acties().ScenarioToevoegen->trigger();
+        Gebouw().TrappenhuisDefinitie(0).SetNaam("West");
+        Gebouw().TrappenhuisDefinitie(1).SetNaam("Oost");
+        Gebouw().Scenario(0).SetNaam("Een");
+        Gebouw().Scenario(1).SetNaam("Twee");
+        Vloer(0, 2, 0).SetAantPers(30);
+        Vloer(1, 2, 0).SetAantPers(50);
+        Vloer(1, 1, 1).SetAantPers(70);
+    }
+};
+
+TEST_F(VerloopPaneelTest, FollowsTabAndColumnWithoutCalculating) {
+    MaakProject();
+    QWidget* plaats = m_venster->ResultatenPlaats();
+    EXPECT_FALSE(plaats->isVisible()) << "only in the results view";
+    m_venster->Tabs()->setCurrentIndex(1);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    ASSERT_TRUE(plaats->isVisible());
+    EXPECT_TRUE(Paneel().isVisible());
+    // Below the grid, in a splitter the user can drag.
+    EXPECT_NE(qobject_cast<QSplitter*>(plaats->parentWidget()), nullptr);
+
+    ASSERT_TRUE(Paneel().Doorsnede()->Doorsnede().has_value());
+    EXPECT_EQ(Paneel().Doorsnede()->Doorsnede()->Gegevens().scenario, QStringLiteral("Een"));
+    EXPECT_TRUE(Titel().startsWith(QStringLiteral("West – Een"))) << Titel().toStdString();
+    EXPECT_EQ(Laatste(grafiektekst::Buiten), 30.0);
+
+    // From here on nothing may calculate: a change to the persons that a calculation would
+    // pick up stays invisible while only the column changes.
+    Vloer(1, 2, 0).SetAantPers(999);
+    Klik(2, 1);
+    EXPECT_EQ(Paneel().GekozenTrappenhuis(), 1);
+    EXPECT_EQ(Paneel().Doorsnede()->GekozenTrappenhuis(), 1);
+    EXPECT_TRUE(Titel().startsWith(QStringLiteral("Oost – Een"))) << Titel().toStdString();
+    EXPECT_EQ(Laatste(grafiektekst::Buiten), 50.0);
+    Vloer(1, 2, 0).SetAantPers(50);
+
+    // Another tab: the results view calculates that scenario, the pane shows it and keeps
+    // the stairwell.
+    m_venster->Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(Paneel().Doorsnede()->Doorsnede()->Gegevens().scenario, QStringLiteral("Twee"));
+    EXPECT_TRUE(Titel().startsWith(QStringLiteral("Oost – Twee"))) << Titel().toStdString();
+    EXPECT_EQ(Laatste(grafiektekst::Buiten), 70.0);
+
+    // A click in the section chooses the stairwell there, and the grid's current column with it.
+    TDoorsnedeWeergave* doorsnede = Paneel().Doorsnede();
+    const TDoorsnede& d = *doorsnede->Doorsnede();
+    // The chosen column was scrolled into view; the first is scrolled back as a user would.
+    EXPECT_EQ(doorsnede->TrappenhuisOp(QPoint(d.KopBreedte() + 2, d.KopHoogte() + 2)),
+              doorsnede->horizontalScrollBar()->value() / d.CelBreedte());
+    doorsnede->horizontalScrollBar()->setValue(0);
+    QTest::mouseClick(doorsnede->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(d.KopBreedte() + d.CelBreedte() / 2, d.KopHoogte() + d.CelHoogte() / 2));
+    EXPECT_EQ(Paneel().GekozenTrappenhuis(), 0);
+    EXPECT_TRUE(Titel().startsWith(QStringLiteral("West – Twee"))) << Titel().toStdString();
+    EXPECT_EQ(Grid().currentIndex().column(), 0);
+
+    // Out of the results view the pane goes.
+    m_venster->OpenGroep(TGroep::Scenarios);
+    EXPECT_FALSE(plaats->isVisible());
+}
+
+TEST_F(VerloopPaneelTest, FloorCurvesOnRequestRemembered) {
+    Bevestig(1, 3);
+    Vloer(0, 2).SetAantPers(40);
+    Vloer(0, 2).SetStatus(status::Bedreigd);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    QCheckBox* verdiepingen = Paneel().Verdiepingen();
+    EXPECT_FALSE(verdiepingen->isChecked());
+    auto reeksen = [this] { return Paneel().Grafiek()->chart()->series().size(); };
+    const auto zonder = reeksen();
+    verdiepingen->click();
+    EXPECT_EQ(reeksen(), zonder + 1) << "the threatened floor's waiting curve";
+    EXPECT_TRUE(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vexa"))
+                    .value(QStringLiteral("Resultaten/WachtendenPerVerdieping"))
+                    .toBool());
+    verdiepingen->click();
+    EXPECT_EQ(reeksen(), zonder);
+}
+
+// Off by default, so the report stays as it was; checked, the report gets the appendix; the
+// choice is remembered for the next window.
+TEST_F(VerloopPaneelTest, GrafiekenInRapportInTheBeeldMenu) {
+    QAction* actie = m_venster->Acties().GrafiekenInRapport;
+    ASSERT_NE(actie, nullptr);
+    EXPECT_TRUE(actie->isCheckable());
+    EXPECT_FALSE(actie->isChecked());
+    QMenu* beeld = nullptr;
+    for (QAction* menu : m_venster->menuBar()->actions())
+        if (menu->text() == QStringLiteral("Bee&ld"))
+            beeld = menu->menu();
+    ASSERT_NE(beeld, nullptr);
+    EXPECT_TRUE(beeld->actions().contains(actie));
+
+    Bevestig(2, 3);
+    Vloer(0, 2).SetAantPers(30);
+    std::vector<QStringList> paginas;
+    TRapportCommandos& r = m_venster->RapportCommandos();
+    r.SetPrinterLijst([] { return QStringList{QStringLiteral("PDF")}; });
+    r.SetNieuwePrinter([] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        return printer;
+    });
+    r.SetToonVoorbeeld([&](QWidget*, const TVoorbeeldPaginas& v) {
+        paginas.clear();
+        for (const auto& pagina : v.paginas) {
+            QStringList teksten;
+            for (const TPagina::TItem& item : pagina->Items())
+                if (item.soort == TPagina::TSoort::Tekst)
+                    teksten << pagina->Teksten()[item.index];
+            if (!pagina->Figuren().empty())
+                teksten << QStringLiteral("[figuur]");
+            paginas.push_back(teksten);
+        }
+        return false;
+    });
+    auto heeftBijlage = [&] {
+        return std::any_of(paginas.begin(), paginas.end(), [](const QStringList& p) {
+            return p.contains(QStringLiteral("BIJLAGE: VERLOOP PER TRAPPENHUIS"));
+        });
+    };
+    m_venster->Acties().FilePrintPreview->trigger();
+    ASSERT_FALSE(paginas.empty());
+    const size_t gewoon = paginas.size();
+    EXPECT_FALSE(heeftBijlage());
+
+    actie->trigger();
+    m_venster->Acties().FilePrintPreview->trigger();
+    EXPECT_TRUE(heeftBijlage());
+    EXPECT_GT(paginas.size(), gewoon);
+    EXPECT_TRUE(paginas.back().contains(QStringLiteral("[figuur]")));
+
+    // The next window starts with the choice made here.
+    TfrmMain volgende;
+    EXPECT_TRUE(volgende.Acties().GrafiekenInRapport->isChecked());
+    actie->trigger();
+    EXPECT_FALSE(TfrmMain().Acties().GrafiekenInRapport->isChecked());
+}
+
+} // namespace
