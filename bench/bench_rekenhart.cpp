@@ -39,5 +39,10 @@ BENCHMARK_CAPTURE(Bereken, toren_alleen_aantal, Toren, TTijdstapDetail::AlleenAa
 BENCHMARK_CAPTURE(Bereken, maximaal_alleen_aantal, Maximaal, TTijdstapDetail::AlleenAantal)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+// What the results view keeps: the number of steps and the course graph's series.
+BENCHMARK_CAPTURE(Bereken, typisch_verloop, Typisch, TTijdstapDetail::Verloop)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Bereken, maximaal_verloop, Maximaal, TTijdstapDetail::Verloop)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 BENCHMARK_MAIN();

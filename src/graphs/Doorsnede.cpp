@@ -113,7 +113,7 @@ TDoorsnede::TDoorsnede(TDoorsnedeGegevens gegevens, int letter)
     m_regelhoogte = std::max(maat.lineSpacing(), vetMaat.lineSpacing());
     m_marge = std::max(3, letter / 3);
     // Names wider than this are cut with an ellipsis; 100 columns must stay usable.
-    const int maxNaam = 14 * letter;
+    const int maxNaam = 18 * letter;
     int kop = std::max(vetMaat.horizontalAdvance(QStringLiteral("Ontruimingstijd")),
                        vetMaat.horizontalAdvance(QStringLiteral("Voldoet?")));
     for (const QString& naam : m_gegevens.verdiepingen)

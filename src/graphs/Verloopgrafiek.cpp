@@ -103,7 +103,8 @@ void Render(QPainter& painter, const QRectF& doel, const TVerloopGegevens& gegev
 template <class F>
 int Plaats(const std::vector<TLegendaRegel>& regels, int breedte, int letter, F&& plaats) {
     const QFontMetrics maat(Letter(letter));
-    const int staal = 2 * letter + 4;
+    // Long enough to show two periods of the longest dash pattern.
+    const int staal = 3 * letter + 6;
     const int regelhoogte = maat.height() + 2;
     int x = 0, y = 0;
     for (const TLegendaRegel& r : regels) {
