@@ -118,13 +118,14 @@ TDoorsnede::TDoorsnede(TDoorsnedeGegevens gegevens, int letter)
                        vetMaat.horizontalAdvance(QStringLiteral("Voldoet?")));
     for (const QString& naam : m_gegevens.verdiepingen)
         kop = std::max(kop, std::min(maxNaam, vetMaat.horizontalAdvance(naam)));
-    m_kopBreedte = kop + 2 * m_marge;
+    // Two pixels more than measured: whole-pixel advances add up below the text's true width.
+    m_kopBreedte = kop + 2 * m_marge + 2;
     int cel = std::max({maat.horizontalAdvance(QStringLiteral("Beïnvloed: Nee")),
                         maat.horizontalAdvance(QStringLiteral("n.v.t. (max. 30:00)")),
                         maat.horizontalAdvance(QStringLiteral("9999 pers."))});
     for (const TDoorsnedeKolom& kolom : m_gegevens.trappenhuizen)
         cel = std::max(cel, std::min(maxNaam, vetMaat.horizontalAdvance(kolom.naam)));
-    m_celBreedte = cel + 2 * m_marge + Bandbreedte + 2;
+    m_celBreedte = cel + 2 * m_marge + Bandbreedte + 4;
     m_kopHoogte = m_regelhoogte + 2 * m_marge;
     m_celHoogte = Regels(m_gegevens) * m_regelhoogte + 2 * m_marge;
     m_voetHoogte = 2 * m_regelhoogte + 2 * m_marge;

@@ -3,10 +3,12 @@
 #include "graphs/Doorsnede.h"
 #include "graphs/Verloopgegevens.h"
 #include "graphs/Verloopgrafiek.h"
+#include "graphs/Weergave.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -22,12 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A PNG wider or higher than this is split: 100 stairwells by 100 layers would otherwise be
-// a single image of a quarter gigabyte in memory.
-constexpr int MaxPngZijde = 4096;
+// A PNG wider or higher than about this is split: 100 stairwells by 100 layers would otherwise
+// be a single image of a quarter gigabyte in memory.
+constexpr int MaxPngZijde = 4000;
 constexpr int DoorsnedeLetter = 13;
 const QSize GrafiekGrootte(1200, 675);
-constexpr int GrafiekLetter = 15;
+constexpr int VerloopLetter = 15;
 
 QString Pad(const std::string& pad) {
     return QFile::decodeName(QByteArray::fromStdString(pad));
@@ -50,6 +52,7 @@ bool SchrijfBestand(const std::string& pad, TGrafiekFormaat formaat, QSize groot
         QPainter painter;
         if (!painter.begin(&svg))
             return false;
+        painter.fillRect(QRect(QPoint(0, 0), grootte), Qt::white);
         teken(painter);
         painter.end();
     } else {
@@ -127,13 +130,32 @@ int SchrijfGrafieken(const TProject& project, const std::string& projectBestand,
             std::vector<TDoorsnede::TDeel> delen{doorsnede.Geheel()};
             if (keuze.formaat == TGrafiekFormaat::Png)
                 delen = doorsnede.Delen(QSize(MaxPngZijde, MaxPngZijde));
+            // A picture that stands alone says what it shows.
+            const QFont titelLetter = [] {
+                QFont letter = GrafiekLetter(DoorsnedeLetter + 2);
+                letter.setBold(true);
+                return letter;
+            }();
+            const int titelHoogte = 2 * QFontMetrics(titelLetter).height();
             for (size_t d = 0; d < delen.size(); ++d) {
                 const std::string wat = delen.size() == 1 ? std::string("doorsnede")
                                                           : "doorsnede deel " + std::to_string(d + 1) +
                                                                 " van " + std::to_string(delen.size());
-                schrijf(GrafiekBestandsnaam(stam, scenario.Naam(), wat, keuze.formaat),
-                        doorsnede.Grootte(delen[d]), 1.0,
-                        [&](QPainter& painter) { doorsnede.Teken(painter, delen[d]); });
+                QString titel = QStringLiteral("Doorsnede – %1").arg(QString::fromStdString(scenario.Naam()));
+                if (delen.size() > 1)
+                    titel += QStringLiteral(" (deel %1 van %2)").arg(d + 1).arg(delen.size());
+                const QSize deel = doorsnede.Grootte(delen[d]);
+                const QSize grootte(std::max(deel.width(), QFontMetrics(titelLetter).horizontalAdvance(titel) + 8),
+                                    deel.height() + titelHoogte);
+                schrijf(GrafiekBestandsnaam(stam, scenario.Naam(), wat, keuze.formaat), grootte, 1.0,
+                        [&](QPainter& painter) {
+                            painter.setFont(titelLetter);
+                            painter.setPen(QColor(0x20, 0x20, 0x20));
+                            painter.drawText(QRect(4, 0, grootte.width() - 4, titelHoogte),
+                                             Qt::AlignLeft | Qt::AlignVCenter, titel);
+                            painter.translate(0, titelHoogte);
+                            doorsnede.Teken(painter, delen[d]);
+                        });
             }
         }
         const int aantal = std::min(gebouw.AantalTrappenhuizen(), scenario.AantalTrappenhuizen());
@@ -150,7 +172,7 @@ int SchrijfGrafieken(const TProject& project, const std::string& projectBestand,
             const TVerloopGegevens gegevens = VerloopGegevensVan(gebouw, scenario, t);
             TGrafiekOpties opties;
             opties.verdiepingen = keuze.verdiepingen;
-            opties.letter = GrafiekLetter;
+            opties.letter = VerloopLetter;
             opties.kolommen = GrafiekGrootte.width();
             schrijf(GrafiekBestandsnaam(stam, scenario.Naam(), "verloop " + naam, keuze.formaat), GrafiekGrootte,
                     1.0, [&](QPainter& painter) {

@@ -182,9 +182,12 @@ void TVerloopPaneel::VerdeelRuimte() {
     if (m_verdelingGekozen || !d)
         return;
     const int totaal = m_splitser->width() - m_splitser->handleWidth();
-    const int nodig = d->KopBreedte() + d->Gegevens().AantalTrappenhuizen() * d->CelBreedte() + 2 +
-                      2 * m_doorsnede->frameWidth() + m_doorsnede->verticalScrollBar()->sizeHint().width();
-    const int links = std::clamp(nodig, m_doorsnede->minimumWidth(), std::max(totaal / 2, m_doorsnede->minimumWidth()));
+    // Room for a vertical scroll bar only when the rows will need one.
+    const int hoog = d->KopHoogte() + d->Gegevens().AantalVerdiepingen() * d->CelHoogte() + d->VoetHoogte() + 1;
+    const int balk = hoog > m_doorsnede->viewport()->height() ? m_doorsnede->verticalScrollBar()->sizeHint().width() : 0;
+    const int nodig = d->KopBreedte() + d->Gegevens().AantalTrappenhuizen() * d->CelBreedte() + 1 +
+                      2 * m_doorsnede->frameWidth() + balk;
+    const int links = std::clamp(nodig, m_doorsnede->minimumWidth(), std::max(totaal * 11 / 20, m_doorsnede->minimumWidth()));
     m_splitser->setSizes({links, std::max(totaal - links, 1)});
 }
 

@@ -44,7 +44,7 @@ protected:
 
 private:
     void WerkGrafiekBij();
-    // Until the user moves the divider, the section gets the width it needs, up to half.
+    // Until the user moves the divider, the section gets the width it needs, up to about half.
     void VerdeelRuimte();
 
     const TProject* m_project = nullptr;
