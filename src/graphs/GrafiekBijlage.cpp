@@ -6,10 +6,8 @@
 #include "model/Project.h"
 #include "model/Scenario.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <QThread>
 
 #include <algorithm>
@@ -46,21 +44,22 @@ constexpr int Letter = 11;
 // The course graphs print 18 by 9 cm: two to a page.
 const QSize GrafiekGrootte(800, 400);
 
-QByteArray DoorsnedeSvg(const TDoorsnede& doorsnede, const TDoorsnede::TDeel& deel) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    const QSize grootte = doorsnede.Grootte(deel);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(grootte);
-    svg.setViewBox(QRect(QPoint(0, 0), grootte));
-    // A picture pixel is a CSS pixel, so that other readers show it at the size it was drawn.
-    svg.setResolution(96);
+std::shared_ptr<const TVectorbeeld> DoorsnedeBeeld(const TDoorsnede& doorsnede, const TDoorsnede::TDeel& deel) {
+    auto beeld = std::make_shared<TVectorbeeld>(doorsnede.Grootte(deel));
     {
-        QPainter painter(&svg);
+        QPainter painter(beeld.get());
         doorsnede.Teken(painter, deel);
     }
-    return buffer.data();
+    return beeld;
+}
+
+std::shared_ptr<const TVectorbeeld> GrafiekBeeld(const TVerloopGegevens& gegevens, const TGrafiekOpties& opties) {
+    auto beeld = std::make_shared<TVectorbeeld>(GrafiekGrootte);
+    {
+        QPainter painter(beeld.get());
+        TekenVerloopgrafiek(painter, QRectF(QPointF(0, 0), QSizeF(GrafiekGrootte)), gegevens, GrafiekGrootte, opties);
+    }
+    return beeld;
 }
 
 } // namespace
@@ -85,7 +84,7 @@ void TGrafiekBijlage::Figuren(int scenario, double breedteCm, double hoogteCm,
                            ? QStringLiteral("Doorsnede van het gebouw")
                            : QStringLiteral("Doorsnede van het gebouw, deel %1 van %2").arg(d + 1).arg(delen.size());
         OpHoofddraad([&] {
-            f.svg = DoorsnedeSvg(*doorsnede, delen[d]);
+            f.beeld = DoorsnedeBeeld(*doorsnede, delen[d]);
             const QSize grootte = doorsnede->Grootte(delen[d]);
             f.breedteCm = std::min(breedteCm, grootte.width() / PixelsPerCm);
             f.hoogteCm = std::min(hoogteCm, grootte.height() / PixelsPerCm);
@@ -107,7 +106,7 @@ void TGrafiekBijlage::Figuren(int scenario, double breedteCm, double hoogteCm,
             opties.letter = Letter;
             // A column is a forty-fifth of a centimetre on paper: finer than the line itself.
             opties.kolommen = GrafiekGrootte.width();
-            f.svg = VerloopgrafiekSvg(gegevens, GrafiekGrootte, opties);
+            f.beeld = GrafiekBeeld(gegevens, opties);
         });
         figuur(f);
     }

@@ -1,5 +1,6 @@
 // The graphs appendix of the report: per scenario the building section, split over pages as
-// needed, and the course graph of every stairwell, drawn as SVG for the report's pages. The
+// needed, and the course graph of every stairwell, recorded as vector pictures for the
+// report's pages. The
 // report may be built on a worker thread; the charts are drawn on the GUI thread, which the
 // window keeps serving events meanwhile.
 #pragma once

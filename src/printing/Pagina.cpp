@@ -1,10 +1,11 @@
 #include "printing/Pagina.h"
 
+#include "printing/Vectorbeeld.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <mutex>
 
@@ -71,8 +72,8 @@ void TPagina::Lijn(int x1, int y1, int x2, int y2, int penbreedte, Qt::PenStyle 
     m_items.push_back({TSoort::Lijn, PenIndex({penbreedte, stijl}), x1, y1, x2, y2});
 }
 
-void TPagina::Figuur(int x, int y, int breedte, int hoogte, const QByteArray& svg) {
-    m_figuren.push_back(svg);
+void TPagina::Figuur(int x, int y, int breedte, int hoogte, std::shared_ptr<const TVectorbeeld> beeld) {
+    m_figuren.push_back(std::move(beeld));
     m_items.push_back({TSoort::Figuur, static_cast<std::int32_t>(m_figuren.size() - 1), x, y, breedte, hoogte});
 }
 
@@ -136,17 +137,11 @@ void TPagina::Speel(QPainter& painter) const {
         case TSoort::Knip:
             painter.setClipRect(QRect(item.x1, item.y1, item.x2, item.y2), Qt::IntersectClip);
             break;
-        case TSoort::Figuur: {
-            m_tekenaars.resize(m_figuren.size());
-            std::shared_ptr<QSvgRenderer>& tekenaar = m_tekenaars[static_cast<size_t>(item.index)];
-            if (!tekenaar)
-                tekenaar = std::make_shared<QSvgRenderer>(m_figuren[static_cast<size_t>(item.index)]);
-            painter.save();
-            tekenaar->render(&painter, QRectF(item.x1, item.y1, item.x2, item.y2));
-            painter.restore();
+        case TSoort::Figuur:
+            if (const auto& beeld = m_figuren[static_cast<size_t>(item.index)])
+                beeld->Speel(painter, QRectF(item.x1, item.y1, item.x2, item.y2));
             huidigeFont = -1;
             break;
-        }
         }
     }
     painter.restore();

@@ -4,7 +4,6 @@
 // page onto any QPainter (printer, PDF, preview), so layout happens once and only once.
 #pragma once
 
-#include <QByteArray>
 #include <QPen>
 #include <QString>
 
@@ -15,7 +14,7 @@
 class QFont;
 class QPainter;
 class QPaintDevice;
-class QSvgRenderer;
+class TVectorbeeld;
 
 // A font as the report asks for it: the Windows face name, the size in points and bold.
 struct TLetter {
@@ -71,8 +70,8 @@ public:
     void Knip(int x, int y, int breedte, int hoogte) {
         m_items.push_back({TSoort::Knip, 0, x, y, breedte, hoogte});
     }
-    // A picture as SVG, scaled into the rectangle: vectors on every device.
-    void Figuur(int x, int y, int breedte, int hoogte, const QByteArray& svg);
+    // A recorded picture, scaled into the rectangle: vectors on every device.
+    void Figuur(int x, int y, int breedte, int hoogte, std::shared_ptr<const TVectorbeeld> beeld);
     // Appends another page's items at the current origin (a table chunk into its region).
     void Voeg(const TPagina& andere);
 
@@ -84,7 +83,7 @@ public:
     const std::vector<TLetter>& Lettertypen() const { return m_letters; }
     const std::vector<QString>& Teksten() const { return m_teksten; }
     const std::vector<TPen>& Pennen() const { return m_pennen; }
-    const std::vector<QByteArray>& Figuren() const { return m_figuren; }
+    const std::vector<std::shared_ptr<const TVectorbeeld>>& Figuren() const { return m_figuren; }
     double DpiY() const { return m_dpiY; }
 
 private:
@@ -96,7 +95,5 @@ private:
     std::vector<TLetter> m_letters;
     std::vector<QString> m_teksten;
     std::vector<TPen> m_pennen;
-    std::vector<QByteArray> m_figuren;
-    // A preview replays its pages at every paint; each picture is parsed only once.
-    mutable std::vector<std::shared_ptr<QSvgRenderer>> m_tekenaars;
+    std::vector<std::shared_ptr<const TVectorbeeld>> m_figuren;
 };

@@ -410,7 +410,7 @@ void TNPRPrint::PrintAppendix() {
             else
                 PrintCaption(figuur.bijschrift);
             TPrintJob::TRegion regio = m_job->ReserveRegion(2, figuur.hoogteCm, figuur.breedteCm);
-            regio.canvas.Figuur(0, 0, regio.width, regio.height, figuur.svg);
+            regio.canvas.Figuur(0, 0, regio.width, regio.height, figuur.beeld);
             m_job->EndRegion();
         });
     }

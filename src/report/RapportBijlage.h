@@ -1,18 +1,21 @@
 // The seam through which the report takes an appendix of pictures that it does not draw
 // itself: the graphs need widgets (Qt Charts), which the report and its page engine must not
-// link. Pictures come as SVG, so they stay vectors on paper, in the PDF and in the preview.
+// link. Pictures come recorded (TVectorbeeld), so they stay vectors on paper, in the PDF and
+// in the preview.
 #pragma once
 
-#include <QByteArray>
+#include "printing/Vectorbeeld.h"
+
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // One picture of the appendix with its size on paper.
 struct TRapportFiguur {
     // Printed above the picture; empty for a picture that carries its own title.
     QString bijschrift;
-    QByteArray svg;
+    std::shared_ptr<const TVectorbeeld> beeld;
     double breedteCm = 0.0;
     double hoogteCm = 0.0;
 };

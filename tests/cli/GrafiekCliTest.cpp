@@ -201,8 +201,11 @@ TEST_F(GrafiekCli, ReportWithGraphsHasTheAppendixAndWithoutItIsUnchanged) {
 
     const std::string bijlage = PdfTekst(met, n + 1, m);
     EXPECT_NE(bijlage.find("BIJLAGE: VERLOOP PER TRAPPENHUIS"), std::string::npos);
-    for (const char* tekst : {"Scenario: Brand grote zaal", "Scenario: Brand foyer", "Doorsnede van het gebouw"})
+    // The section's texts are texts in the PDF, not outlines: findable, and a few bytes each.
+    for (const char* tekst : {"Scenario: Brand grote zaal", "Scenario: Brand foyer", "Doorsnede van het gebouw",
+                              "Trappenhuis Midden", "260 pers.", "wacht 7:30", "Bedreigd: Nee", "Pas op!"})
         EXPECT_NE(bijlage.find(tekst), std::string::npos) << tekst;
+    EXPECT_LT(fs::file_size(met), 4 * fs::file_size(gewoon) + 200'000);
     EXPECT_LT(bijlage.find("Scenario: Brand grote zaal"), bijlage.find("Scenario: Brand foyer"));
 }
 

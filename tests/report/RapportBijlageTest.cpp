@@ -10,6 +10,8 @@
 #include "support/Paginadump.h"
 #include "support/TestPlatform.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,13 +22,16 @@ public:
     void Figuren(int scenario, double breedteCm, double hoogteCm,
                  const std::function<void(const TRapportFiguur&)>& figuur) override {
         gevraagd.push_back({scenario, breedteCm, hoogteCm});
-        figuur({QStringLiteral("Doorsnede %1").arg(scenario), Svg(scenario, 'a'), 18.0, hoogteCm});
-        figuur({QString(), Svg(scenario, 'b'), 18.0, 9.0});
+        figuur({QStringLiteral("Doorsnede %1").arg(scenario), Beeld(scenario, 'a'), 18.0, hoogteCm});
+        figuur({QString(), Beeld(scenario, 'b'), 18.0, 9.0});
     }
-    static QByteArray Svg(int scenario, char wat) {
-        return QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect width=\"10\" "
-                                 "height=\"10\"/></svg><!--") +
-               QByteArray::number(scenario) + wat + "-->";
+    // A picture that says which it is.
+    static std::shared_ptr<const TVectorbeeld> Beeld(int scenario, char wat) {
+        auto beeld = std::make_shared<TVectorbeeld>(QSize(100, 50));
+        QPainter painter(beeld.get());
+        painter.drawRect(0, 0, 99, 49);
+        painter.drawText(QPointF(10, 30), QString::number(scenario) + QLatin1Char(wat));
+        return beeld;
     }
     struct TVraag {
         int scenario;
@@ -105,13 +110,14 @@ TEST(RapportBijlage, AfterTheLastSectionScenarioByScenarioWithinThePage) {
                 paginaScenario2 = static_cast<int>(p);
         }
         for (const TGeplaatsteFiguur& f : figuren) {
-            volgorde.push_back(f.svg.right(5).toStdString());
+            ASSERT_NE(f.beeld, nullptr);
+            volgorde.push_back(f.beeld->Teksten().join(QString()).toStdString());
             EXPECT_GE(f.x, 0);
             EXPECT_LE(f.x + f.breedte, a4.breedte);
             EXPECT_LE(f.y + f.hoogte, met.onderrand) << "page " << p + 1;
             EXPECT_EQ(f.breedte, a4.CmNaarX(18.0));
             // The caption of the first picture sits above it.
-            if (f.svg.contains("a-->")) {
+            if (f.beeld->Teksten().join(QString()).endsWith(QLatin1Char('a'))) {
                 const auto bijschrift = std::find_if(teksten.begin(), teksten.end(), [](const TGeplaatsteTekst& t) {
                     return t.tekst.startsWith(QLatin1String("Doorsnede "));
                 });
@@ -120,7 +126,7 @@ TEST(RapportBijlage, AfterTheLastSectionScenarioByScenarioWithinThePage) {
             }
         }
     }
-    EXPECT_EQ(volgorde, (std::vector<std::string>{"0a-->", "0b-->", "1a-->", "1b-->"}));
+    EXPECT_EQ(volgorde, (std::vector<std::string>{"0a", "0b", "1a", "1b"}));
     EXPECT_EQ(paginaScenario1, static_cast<int>(voor.size()));
     EXPECT_GT(paginaScenario2, paginaScenario1);
 }

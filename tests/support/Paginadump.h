@@ -4,6 +4,7 @@
 
 #include "printing/Pagina.h"
 #include "printing/PrintJob.h"
+#include "printing/Vectorbeeld.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ struct TGeplaatsteLijn {
 
 struct TGeplaatsteFiguur {
     int x, y, breedte, hoogte;
-    QByteArray svg;
+    const TVectorbeeld* beeld;
 };
 
 // Texts, lines and pictures of a page in page coordinates (origin moves applied, clipping
@@ -66,7 +67,7 @@ inline void LeesPagina(const TPagina& pagina, std::vector<TGeplaatsteTekst>* tek
         case TPagina::TSoort::Figuur:
             if (figuren)
                 figuren->push_back({ox + item.x1, oy + item.y1, item.x2, item.y2,
-                                    pagina.Figuren()[item.index]});
+                                    pagina.Figuren()[item.index].get()});
             break;
         }
     }
