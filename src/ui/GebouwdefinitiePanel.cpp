@@ -778,12 +778,24 @@ std::pair<QString, int> TGebouwdefinitiePanel::Stap(const QWidget* invoer) const
 }
 
 void TGebouwdefinitiePanel::NaSchrijven(const QWidget* invoer) {
-    m_grid.RefreshGrid();
-    emit ModelGewijzigd();
     // Typing into one field is one step; a choice is a step of its own.
     const auto [naam, nummer] = Stap(invoer);
     const bool getypt = qobject_cast<const TValidateEdit*>(invoer) != nullptr;
-    emit Bewerkt(naam, getypt ? 100 + nummer : -1);
+    emit Bewerkt(naam, TWijziging::Definities, getypt ? 100 + nummer : -1);
+}
+
+void TGebouwdefinitiePanel::Volg(TProjectDocument& document) {
+    connect(&document, &TProjectDocument::Gewijzigd, this,
+            [this](TWijzigingen soort, const QObject* bron) {
+                constexpr TWijzigingen Getoond = TWijziging::Projectgegevens |
+                                                 TWijziging::Definities | TWijziging::Indeling;
+                if (bron == this || !(soort & Getoond))
+                    return;
+                if (m_grid.Weergave() == TGridWeergave::Gebouwdefinitie)
+                    SelectieAfhandelen();
+                else
+                    UpdateBuildingPanel();
+            });
 }
 
 void TGebouwdefinitiePanel::SchrijfVerdiepingGetal(TValidateEdit* veld) {

@@ -5,6 +5,8 @@
 // where the selected cells differ.
 #pragma once
 
+#include "ui/ProjectDocument.h"
+
 #include "ui/SelectieSoort.h"
 
 #include <QWidget>
@@ -79,6 +81,9 @@ public:
     TVexaRadioGroup* OpeningshoekUitgang() const { return m_rdgrpOpeningshoekUitgangBG; }
     TVexaRadioGroup* ScheidingsTypeBG() const { return m_rdgrpScheidingstypeBG; }
 
+    // Shows what others change (the grid, undo, redo); the panel's own typing stays as typed.
+    void Volg(TProjectDocument& document);
+
     // The signal colours of the inputs.
     static QColor Aqua();
     static QColor MeerdereCellenTekst();
@@ -87,10 +92,8 @@ signals:
     // "Bevestigen" with both counts in range.
     void BevestigenGekozen(int trappenhuizen, int bouwlagen);
     void WijzigenGekozen();
-    // Values were written into the model (the grid has been repainted).
-    void ModelGewijzigd();
     // The panel changed the project: one undo step; the same key in a row is one step.
-    void Bewerkt(const QString& naam, int samenvoegen);
+    void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -78,11 +78,12 @@ public:
             return;
         if (kolom == 1) {
             scenario->SetNaam(tekst.toStdString());
-            emit m_panel.NaamGewijzigd(rij, tekst);
-            emit m_panel.Bewerkt(QStringLiteral("Naam scenario wijzigen"), 21);
+            emit m_panel.Bewerkt(QStringLiteral("Naam scenario wijzigen"), TWijziging::Scenarios,
+                                 21);
         } else {
             scenario->SetBrandlocatie(tekst.toStdString());
-            emit m_panel.Bewerkt(QStringLiteral("Brandlocatie wijzigen"), 22);
+            emit m_panel.Bewerkt(QStringLiteral("Brandlocatie wijzigen"), TWijziging::Scenarios,
+                                 22);
         }
         AllesGewijzigd();
     }
@@ -193,6 +194,24 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
 
 TScenarioPanel::~TScenarioPanel() = default;
 
+void TScenarioPanel::Volg(TProjectDocument& document) {
+    connect(&document, &TProjectDocument::Gewijzigd, this,
+            [this](TWijzigingen soort, const QObject* bron) {
+                constexpr TWijzigingen Getoond =
+                    TWijziging::Indeling | TWijziging::Scenarios | TWijziging::Personen;
+                if (bron == this || !(soort & Getoond))
+                    return;
+                if (soort & (TWijziging::Indeling | TWijziging::Scenarios))
+                    ToonScenarios();
+                if (m_grid.Weergave() == TGridWeergave::Scenarios)
+                    TabGewijzigd(m_grid.Scenario() + 1);
+            });
+    connect(&document, &TProjectDocument::Vervangen, this, [this] {
+        WisScenarioSelectie();
+        ToonScenarios();
+    });
+}
+
 void TScenarioPanel::SetGeopend(bool geopend) {
     m_model->SetGeopend(geopend);
 }
@@ -208,7 +227,6 @@ void TScenarioPanel::ToonScenarios() {
                                                           QItemSelectionModel::ClearAndSelect);
         m_vullen = false;
     }
-    m_grdScenarios->RefreshGrid();
 }
 
 void TScenarioPanel::WisScenarioSelectie() {
@@ -290,9 +308,7 @@ void TScenarioPanel::SchrijfPersonen() {
     if (!gewijzigd)
         return;
     m_personenVerschillen = false;
-    m_grid.RefreshGrid();
-    emit ModelGewijzigd();
-    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), 23);
+    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), TWijziging::Personen, 23);
 }
 
 void TScenarioPanel::KiesFasering(int index) {
@@ -306,9 +322,7 @@ void TScenarioPanel::KiesFasering(int index) {
             trappenhuis->Faseringstijd() != code)
             trappenhuis->SetFaseringstijd(code);
     }
-    m_grid.RefreshGrid();
-    emit ModelGewijzigd();
-    emit Bewerkt(QStringLiteral("Faseringstijd wijzigen"), -1);
+    emit Bewerkt(QStringLiteral("Faseringstijd wijzigen"), TWijziging::Personen, -1);
 }
 
 void TScenarioPanel::SchrijfBeschrijving() {
@@ -320,7 +334,7 @@ void TScenarioPanel::SchrijfBeschrijving() {
     project->Gebouw()
         .Scenario(m_grid.Scenario())
         .SetBeschrScenario(m_mmScenarioBeschrijving->toPlainText().toStdString());
-    emit Bewerkt(QStringLiteral("Beschrijving scenario wijzigen"), 24);
+    emit Bewerkt(QStringLiteral("Beschrijving scenario wijzigen"), TWijziging::Scenarios, 24);
 }
 
 void TScenarioPanel::TabGewijzigd(int tab) {
@@ -346,7 +360,6 @@ void TScenarioPanel::TabGewijzigd(int tab) {
     m_vullen = false;
     // The persons input shows the selected cells of the scenario now shown.
     SelectieAfhandelen();
-    m_grid.RefreshGrid();
 }
 
 void TScenarioPanel::UpdateScenarioPanel() {

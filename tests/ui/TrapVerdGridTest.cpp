@@ -730,7 +730,7 @@ TEST_F(TrapVerdGridTest, TrappenhuisToevoegenEnVerwijderen) {
     Maak(3, 2);
     Gebouw().VoegScenarioToe();
     Vloer(2, 1, 1).SetAantPers(9);
-    QSignalSpy gewijzigd(m_grid.get(), &TTrapVerdGrid::TrappenhuizenGewijzigd);
+    QSignalSpy gewijzigd(m_grid.get(), &TTrapVerdGrid::Bewerkt);
 
     // Remove "Trappenhuis 2", then add one at the end: it is named 3 again.
     m_grid->SelectRange({2, 1}, {2, 2});
