@@ -333,7 +333,11 @@ void TTrapVerdGrid::PlakTekst(const QString& tekst) {
     if (doelen.empty())
         return;
     bool gewijzigd = false;
-    if (blok.size() == 1 && blok[0].size() == 1 && doelen.size() > 1) {
+    if (Weergave() == TGridWeergave::Gebouwdefinitie && !IsEigenBlok(blok)) {
+        // A spreadsheet's table: each cell spans the rows of the lines it shows.
+        const auto [links, boven, rechts, onder] = Omhullende(doelen);
+        gewijzigd = PlakRekenbladMaten(Teksten(), blok, doelen, links, boven);
+    } else if (blok.size() == 1 && blok[0].size() == 1 && doelen.size() > 1) {
         // One copied cell fills every selected cell.
         for (const TGridCel& cel : doelen)
             gewijzigd |= PlakInCel(Teksten(), Weergave(), cel.Kolom, cel.Rij, blok[0][0]);
