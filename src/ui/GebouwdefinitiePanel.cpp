@@ -63,14 +63,14 @@ std::uint8_t Byte(int index) {
     return static_cast<std::uint8_t>(index);
 }
 
-// Numbers count as equal when their texts with the input's decimals are equal.
-bool VerschiltGetoond(double a, double b, int decimalen) {
+// Reals count as equal when their texts with two decimals are equal.
+bool DiffersAtTwoDecimals(double a, double b) {
     if (a == b)
         return false;
     char tekstA[64];
     char tekstB[64];
-    std::snprintf(tekstA, sizeof tekstA, "%.*f", decimalen, a);
-    std::snprintf(tekstB, sizeof tekstB, "%.*f", decimalen, b);
+    std::snprintf(tekstA, sizeof tekstA, "%.2f", a);
+    std::snprintf(tekstB, sizeof tekstB, "%.2f", b);
     return std::strcmp(tekstA, tekstB) != 0;
 }
 
@@ -168,7 +168,7 @@ struct TGebouwdefinitiePanel::TVeldOpzet {
     const char* hint = nullptr;
     // Choices: the items, and the columns they take (0: one row).
     std::span<const char* const> items{};
-    // Written only where the value differs: the other cells stay as they were, unchanged.
+    // Written only where the value differs, so that the others are not marked as changed.
     bool alleenVerschil = false;
     int kolommen = 0;
     // Numbers: what may be typed and what a new floor holds, the decimals and the length.
@@ -506,7 +506,7 @@ void TGebouwdefinitiePanel::BouwFrames() {
             // The hint comes back when an error message has gone.
             veld->NeemNormaalUiterlijkOp();
         }
-        m_invoer[static_cast<size_t>(opzet.veld)] = invoer;
+        m_invoer[Index(opzet.veld)] = invoer;
         rij(Frame(opzet.niveau), QString::fromUtf8(opzet.label), invoer);
     }
 
@@ -710,8 +710,10 @@ void TGebouwdefinitiePanel::SelectieAfhandelen() {
 
 bool TGebouwdefinitiePanel::Verschilt(const TVeldOpzet& opzet, const TTrapVerdDefinitie& a,
                                       const TTrapVerdDefinitie& b) {
+    if (opzet.soort == TVeldOpzet::Reeel)
+        return DiffersAtTwoDecimals(opzet.getal(a), opzet.getal(b));
     if (opzet.getal)
-        return VerschiltGetoond(opzet.getal(a), opzet.getal(b), opzet.decimalen);
+        return opzet.getal(a) != opzet.getal(b);
     if (opzet.keuze)
         return opzet.keuze(a) != opzet.keuze(b);
     if (opzet.trappenhuisKeuze)
@@ -919,7 +921,7 @@ bool TGebouwdefinitiePanel::MagSchrijven() const {
 
 std::pair<QString, int> TGebouwdefinitiePanel::Stap(const QWidget* invoer) const {
     for (int nummer = 0; nummer < AantalVelden; ++nummer)
-        if (m_invoer[static_cast<size_t>(nummer)] == invoer)
+        if (m_invoer[static_cast<std::size_t>(nummer)] == invoer)
             return {QStringLiteral("%1 wijzigen").arg(QString::fromUtf8(Velden()[nummer].stap)),
                     nummer};
     return {QStringLiteral("Gebouwdefinitie wijzigen"), AantalVelden};
@@ -935,8 +937,8 @@ void TGebouwdefinitiePanel::NaSchrijven(const QWidget* invoer) {
 void TGebouwdefinitiePanel::Volg(TProjectDocument& document) {
     connect(&document, &TProjectDocument::Gewijzigd, this,
             [this](TWijzigingen soort, const QObject* bron) {
-                constexpr TWijzigingen Getoond = TWijziging::Projectgegevens |
-                                                 TWijziging::Definities | TWijziging::Indeling;
+                constexpr TWijzigingen Getoond =
+                    TWijziging::Projectgegevens | TWijziging::Definities | TWijziging::Indeling;
                 if (bron == this || !(soort & Getoond))
                     return;
                 if (m_grid.Weergave() == TGridWeergave::Gebouwdefinitie)

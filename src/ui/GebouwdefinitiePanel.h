@@ -14,6 +14,7 @@
 #include <utility>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 class QGroupBox;
@@ -132,7 +133,7 @@ private:
         Aantal
     };
     static constexpr int AantalVelden = static_cast<int>(TVeld::Aantal);
-    static constexpr size_t Index(TVeld veld) { return static_cast<size_t>(veld); }
+    static constexpr std::size_t Index(TVeld veld) { return static_cast<std::size_t>(veld); }
     // The frame an input is in, and the cells it edits: whole stairwell columns, the floors
     // above the ground floor, the ground floor.
     enum class TNiveau { Trappenhuis, Verdieping, BeganeGrond };
