@@ -530,6 +530,11 @@ void TGebouwdefinitiePanel::Verbind() {
         else
             connect(Getal(veld), &TValidateEdit::Wijziging, this,
                     [this, veld] { SchrijfGetal(veld); });
+        if (opzet.soort != TVeldOpzet::Keuze) {
+            auto* invoer = static_cast<TValidateEdit*>(Invoer(veld));
+            connect(invoer, &TValidateEdit::Teruggedraaid, this,
+                    [this, invoer] { emit Teruggedraaid(Samenvoegsleutel(invoer)); });
+        }
     }
 
     // The colouring rules of entering and leaving the counts and numeric inputs.
@@ -929,9 +934,12 @@ std::pair<QString, int> TGebouwdefinitiePanel::Stap(const QWidget* invoer) const
 
 void TGebouwdefinitiePanel::NaSchrijven(const QWidget* invoer) {
     // Typing into one field is one step; a choice is a step of its own.
-    const auto [naam, nummer] = Stap(invoer);
+    emit Bewerkt(Stap(invoer).first, TWijziging::Definities, Samenvoegsleutel(invoer));
+}
+
+int TGebouwdefinitiePanel::Samenvoegsleutel(const QWidget* invoer) const {
     const bool getypt = qobject_cast<const TValidateEdit*>(invoer) != nullptr;
-    emit Bewerkt(naam, TWijziging::Definities, getypt ? 100 + nummer : -1);
+    return getypt ? 100 + Stap(invoer).second : -1;
 }
 
 void TGebouwdefinitiePanel::Volg(TProjectDocument& document) {

@@ -96,6 +96,8 @@ signals:
     void WijzigenGekozen();
     // The panel changed the project: one undo step; the same key in a row is one step.
     void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
+    // A field's own Ctrl+Z took its typing back: the step of key `samenvoegen` follows.
+    void Teruggedraaid(int samenvoegen);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -166,6 +168,8 @@ private:
     void NaSchrijven(const QWidget* invoer);
     // The undo step's name for an input, and its number for joining typed steps.
     std::pair<QString, int> Stap(const QWidget* invoer) const;
+    // The key that makes typing into one field one step; -1 for a choice.
+    int Samenvoegsleutel(const QWidget* invoer) const;
 
     static bool Verschilt(const TVeldOpzet& opzet, const TTrapVerdDefinitie& a,
                           const TTrapVerdDefinitie& b);

@@ -56,6 +56,10 @@ public:
     void Meld(TWijzigingen soort) { emit Gewijzigd(soort, nullptr); }
     // The next step starts anew even with the same key (another selection, another field).
     void SluitSamenvoegen() { ++m_generatie; }
+    // A field's own Ctrl+Z took back (or, pressed again, put back) the typing recorded as the
+    // step with key `samenvoegen`: the project follows, exactly as it was before (or after)
+    // that step, the values of every cell the typing covered included.
+    void VolgVeldOngedaan(int samenvoegen);
 
     QUndoStack& Geschiedenis() { return m_geschiedenis; }
     // Unsaved changes: steps since the last save or open, or changes not (yet) recorded.

@@ -7,6 +7,7 @@
 #include "controls/VexaGridLettertype.h"
 #include "controls/VexaMemo.h"
 #include "model/Gebouw.h"
+#include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "ui/GebouwdefinitiePanel.h"
@@ -19,6 +20,11 @@
 #include <QVBoxLayout>
 
 #include <set>
+
+namespace {
+// Typing persons into the panel is one undo step.
+constexpr int PersonenSleutel = 23;
+} // namespace
 
 // The scenario list: row r shows scenario r-1; the name and fire location are edited in
 // place and every change is written at once.
@@ -136,7 +142,7 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
 
     m_edtintAantPers->setObjectName(QStringLiteral("edtintAantPers"));
     m_edtintAantPers->SetMinValue(0);
-    m_edtintAantPers->SetMaxValue(9999);
+    m_edtintAantPers->SetMaxValue(projectgrenzen::MaxPersonen);
     m_edtintAantPers->SetEmptyValue(0);
     m_edtintAantPers->setMaxLength(4);
     m_edtintAantPers->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -176,6 +182,8 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
                     emit ScenarioGekozen(huidig.row() + 1);
             });
     connect(m_edtintAantPers, &TValidateEdit::Wijziging, this, &TScenarioPanel::SchrijfPersonen);
+    connect(m_edtintAantPers, &TValidateEdit::Teruggedraaid, this,
+            [this] { emit Teruggedraaid(PersonenSleutel); });
     connect(m_edtintAantPers, &TValidateEdit::Binnengekomen, this, &TScenarioPanel::KleurPersonen);
     connect(m_edtintAantPers, &TValidateEdit::Verlaten, this, [this] {
         if (!m_edtintAantPers->IsGewijzigd() && m_personenVerschillen) {
@@ -308,7 +316,7 @@ void TScenarioPanel::SchrijfPersonen() {
     if (!gewijzigd)
         return;
     m_personenVerschillen = false;
-    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), TWijziging::Personen, 23);
+    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), TWijziging::Personen, PersonenSleutel);
 }
 
 void TScenarioPanel::KiesFasering(int index) {

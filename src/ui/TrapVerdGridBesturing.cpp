@@ -140,6 +140,10 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
     connect(m_gebouwPanel, &TGebouwdefinitiePanel::Bewerkt, document,
             &TProjectDocument::Vastleggen);
     connect(m_scenarioPanel, &TScenarioPanel::Bewerkt, document, &TProjectDocument::Vastleggen);
+    connect(m_gebouwPanel, &TGebouwdefinitiePanel::Teruggedraaid, document,
+            &TProjectDocument::VolgVeldOngedaan);
+    connect(m_scenarioPanel, &TScenarioPanel::Teruggedraaid, document,
+            &TProjectDocument::VolgVeldOngedaan);
     // Typing after another selection is another step, even in the same field.
     connect(m_grid, &TTrapVerdGrid::SelectieGewijzigd, document,
             &TProjectDocument::SluitSamenvoegen);

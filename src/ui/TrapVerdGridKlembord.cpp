@@ -15,9 +15,7 @@ const QString Crlf = QStringLiteral("\r\n");
 const QString DefinitieKop = QStringLiteral("Gebouwdefinitietekst");
 const QString ScenarioKop = QStringLiteral("Scenariotekst");
 
-// The ranges of the building and scenario panels: a pasted value outside them would give
-// the model a width or count the panels can never produce.
-constexpr double MaxMaat = 9999.0;
+namespace vw = verdiepingwaarden;
 
 QString RealTekst(double waarde, const QLocale& locale) {
     QLocale zonderGroepen = locale;
@@ -25,10 +23,13 @@ QString RealTekst(double waarde, const QLocale& locale) {
     return zonderGroepen.toString(waarde, 'g', 15);
 }
 
-std::optional<double> LeesMaat(const QString& tekst, double minimum, const QLocale& locale) {
+// The ranges of the building panel's inputs: a pasted value outside them would give the model
+// a width or count the panel can never produce.
+std::optional<double> LeesMaat(const QString& tekst, const TInvoerbereik<double>& bereik,
+                               const QLocale& locale) {
     const std::optional<double> waarde =
         LeesDecimaalGetal(tekst.trimmed(), locale.decimalPoint().at(0));
-    if (!waarde || !(*waarde >= minimum && *waarde <= MaxMaat))
+    if (!waarde || !(*waarde >= bereik.Minimum && *waarde <= bereik.Maximum))
         return std::nullopt;
     return waarde;
 }
@@ -51,13 +52,13 @@ QStringList Regels(const QString& tekst) {
 bool PlakDefinitie(TTrapVerdDefinitie& doel, const QStringList& regels, const QLocale& locale) {
     if (regels.size() < 8 || regels[0] != DefinitieKop)
         return false;
-    const std::optional<double> deurbreedte = LeesMaat(regels[1], 0.1, locale);
+    const std::optional<double> deurbreedte = LeesMaat(regels[1], vw::Deurbreedte, locale);
     const std::optional<std::int32_t> scheiding = LeesAantal(regels[6], 0, 2);
     const QString soort = regels[7].trimmed();
     if (!deurbreedte || !scheiding)
         return false;
-    const std::optional<double> oppBoven = LeesMaat(regels[2], 0.25, locale);
-    const std::optional<double> trapbreedte = LeesMaat(regels[4], 0.1, locale);
+    const std::optional<double> oppBoven = LeesMaat(regels[2], vw::OppBovenBordes, locale);
+    const std::optional<double> trapbreedte = LeesMaat(regels[4], vw::Trapbreedte, locale);
     if (doel.IsBeganeGrond()) {
         if (soort == u"0" && (!oppBoven || !trapbreedte))
             return false;
@@ -69,8 +70,8 @@ bool PlakDefinitie(TTrapVerdDefinitie& doel, const QStringList& regels, const QL
         }
         return true;
     }
-    const std::optional<double> oppMidden = LeesMaat(regels[3], 0.0, locale);
-    const std::optional<std::int32_t> treden = LeesAantal(regels[5], 1, 9999);
+    const std::optional<double> oppMidden = LeesMaat(regels[3], vw::OppMiddenBordes, locale);
+    const std::optional<std::int32_t> treden = LeesAantal(regels[5], vw::AantalTreden.Minimum, vw::AantalTreden.Maximum);
     if (soort == u"1" && (!oppBoven || !oppMidden || !trapbreedte || !treden))
         return false;
     doel.SetDeurbreedte(*deurbreedte);
@@ -98,7 +99,8 @@ struct TRekenbladWaarde {
 };
 
 // A field with two decimals: judged as the panel judges typing, on the value as shown.
-TRekenbladWaarde LeesRekenbladMaat(const QString& tekst, double minimum, const QLocale& locale) {
+TRekenbladWaarde LeesRekenbladMaat(const QString& tekst, const TInvoerbereik<double>& bereik,
+                                   const QLocale& locale) {
     const QString waarde = tekst.trimmed();
     if (waarde.isEmpty())
         return TRekenbladWaarde::Niets();
@@ -108,7 +110,7 @@ TRekenbladWaarde LeesRekenbladMaat(const QString& tekst, double minimum, const Q
         return TRekenbladWaarde::Geweigerd();
     const double getoond =
         LeesDecimaalGetal(VastekommaTekst(*getal, 2, teken), teken).value_or(*getal);
-    if (!(getoond >= minimum && getoond <= MaxMaat))
+    if (!(getoond >= bereik.Minimum && getoond <= bereik.Maximum))
         return TRekenbladWaarde::Geweigerd();
     return TRekenbladWaarde::Van(getoond);
 }
@@ -117,7 +119,7 @@ TRekenbladWaarde LeesRekenbladAantal(const QString& tekst) {
     const QString waarde = tekst.trimmed();
     if (waarde.isEmpty())
         return TRekenbladWaarde::Niets();
-    const std::optional<std::int32_t> aantal = LeesAantal(waarde, 1, 9999);
+    const std::optional<std::int32_t> aantal = LeesAantal(waarde, vw::AantalTreden.Minimum, vw::AantalTreden.Maximum);
     return aantal ? TRekenbladWaarde::Van(*aantal) : TRekenbladWaarde::Geweigerd();
 }
 
@@ -145,9 +147,9 @@ bool PlakRekenbladCel(TTrapVerdDefinitie& doel, const std::vector<QString>& waar
     if (static_cast<int>(waarden.size()) != RekenbladRegels(doel.IsBeganeGrond()))
         return false;
     if (doel.IsBeganeGrond()) {
-        const TRekenbladWaarde deur = LeesRekenbladMaat(waarden[0], 0.1, locale);
-        const TRekenbladWaarde vloer = LeesRekenbladMaat(waarden[1], 0.25, locale);
-        const TRekenbladWaarde uitgang = LeesRekenbladMaat(waarden[2], 0.1, locale);
+        const TRekenbladWaarde deur = LeesRekenbladMaat(waarden[0], vw::Deurbreedte, locale);
+        const TRekenbladWaarde vloer = LeesRekenbladMaat(waarden[1], vw::OppBovenBordes, locale);
+        const TRekenbladWaarde uitgang = LeesRekenbladMaat(waarden[2], vw::Trapbreedte, locale);
         const TRekenbladWaarde scheiding = LeesRekenbladScheiding(waarden[3]);
         if (!AlleGeldig({deur, vloer, uitgang, scheiding}))
             return false;
@@ -157,14 +159,14 @@ bool PlakRekenbladCel(TTrapVerdDefinitie& doel, const std::vector<QString>& waar
         doel.SetScheidingsType(static_cast<std::uint8_t>(scheiding.Of(doel.ScheidingsType())));
         return true;
     }
-    const TRekenbladWaarde deur = LeesRekenbladMaat(waarden[0], 0.1, locale);
-    const TRekenbladWaarde boven = LeesRekenbladMaat(waarden[1], 0.25, locale);
-    const TRekenbladWaarde midden = LeesRekenbladMaat(waarden[2], 0.0, locale);
-    const TRekenbladWaarde trap = LeesRekenbladMaat(waarden[3], 0.1, locale);
+    const TRekenbladWaarde deur = LeesRekenbladMaat(waarden[0], vw::Deurbreedte, locale);
+    const TRekenbladWaarde boven = LeesRekenbladMaat(waarden[1], vw::OppBovenBordes, locale);
+    const TRekenbladWaarde midden = LeesRekenbladMaat(waarden[2], vw::OppMiddenBordes, locale);
+    const TRekenbladWaarde trap = LeesRekenbladMaat(waarden[3], vw::Trapbreedte, locale);
     // Under NEN 6089 the cell shows "n.v.t." for the tread width: nothing to take over.
     const TRekenbladWaarde aantrede = waarden[4].trimmed() == QStringLiteral("n.v.t.")
                                           ? TRekenbladWaarde::Niets()
-                                          : LeesRekenbladMaat(waarden[4], 0.1, locale);
+                                          : LeesRekenbladMaat(waarden[4], vw::Aantrede, locale);
     const TRekenbladWaarde treden = LeesRekenbladAantal(waarden[5]);
     const TRekenbladWaarde scheiding = LeesRekenbladScheiding(waarden[6]);
     if (!AlleGeldig({deur, boven, midden, trap, aantrede, treden, scheiding}))

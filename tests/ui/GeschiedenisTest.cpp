@@ -265,4 +265,49 @@ TEST_F(GeschiedenisTest, CtrlZInEenVeldMaaktEerstHetTypenOngedaan) {
     EXPECT_EQ(veld->text(), QStringLiteral("Kantoor"));
 }
 
+// Ctrl+Z in a panel field takes its typing back out of the project too, every cell it covered
+// included (also cells that differed, which the field cannot show); Ctrl+Y puts it back.
+TEST_F(GeschiedenisTest, CtrlZInEenPaneelveldVolgtInHetProject) {
+    struct Geval {
+        const char* naam;
+        TGroep groep;
+        std::function<QLineEdit*()> veld;
+        QString getypt;
+    };
+    const Geval gevallen[] = {
+        {"Deurbreedte", TGroep::Gebouwdefinitie, [this] { return Panel().Deurbreedte(); },
+         QStringLiteral("1,75")},
+        {"Aantal personen", TGroep::Scenarios, [this] { return Scenarios().AantalPersonen(); },
+         QStringLiteral("120")},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        TearDown();
+        SetUp();
+        Bevestig(2, 3);
+        Definitie(1, 2).SetDeurbreedte(1.2);
+        Vloer(1, 2).SetAantPers(40);
+        m_venster->OpenGroep(geval.groep);
+        m_venster->Document().BeginGeschiedenis();
+        const std::string voor = Bytes();
+        Klik(1, 1);
+        Klik(2, 1, Qt::ControlModifier);
+        QLineEdit* veld = geval.veld();
+        ASSERT_TRUE(veld->text().isEmpty()) << "the two cells differ";
+        veld->setFocus();
+        QTest::keyClicks(veld, geval.getypt);
+        const std::string getypt = Bytes();
+        ASSERT_TRUE(getypt != voor);
+
+        QTest::keyClick(veld, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(Bytes() == voor) << "both cells have their own values back";
+        EXPECT_TRUE(veld->text().isEmpty());
+        EXPECT_FALSE(m_venster->Document().IsGewijzigd());
+        // The field shows the project again; Ctrl+Y redoes the typing as a document step.
+        QTest::keyClick(veld, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_TRUE(Bytes() == getypt);
+        EXPECT_EQ(veld->text(), geval.getypt);
+    }
+}
+
 } // namespace
