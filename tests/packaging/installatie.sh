@@ -117,13 +117,22 @@ TABEL
 grep -q '^Default application for .*: zelk.desktop$' "$werk/mime.txt" ||
     fout "zelk.desktop does not open .zlk files: $(cat "$werk/mime.txt")"
 
-# The manual pages render without a warning from man and groff.
+# The manual pages render without a warning from groff (a locale complaint of man is no fault
+# of the page).
 for pagina in zelk-cli zelk; do
     if ! MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$pagina.1.gz" >"$werk/man.txt" 2>"$werk/man.err" ||
-        [ -s "$werk/man.err" ]; then
+        grep -qi 'warning\|error' "$werk/man.err"; then
         fout "man $pagina: $(cat "$werk/man.err")"
     fi
     grep -q "^NAME" "$werk/man.txt" || fout "man $pagina has no NAME section"
+done
+
+# Every command and option of zelk-cli's usage is in its manual page, so the page cannot fall
+# behind the program unnoticed.
+LC_ALL=C MANWIDTH=200 man -l "$prefix/share/man/man1/zelk-cli.1.gz" >"$werk/man.txt" 2>/dev/null
+for woord in $("$prefix/bin/zelk-cli" --help | sed -n 's/^  zelk-cli //p' |
+                   grep -o '^[a-z]\+\|-[-a-z]\+' | sort -u); do
+    grep -qw -- "$woord" "$werk/man.txt" || fout "man zelk-cli does not describe $woord"
 done
 
 if [ $fouten -gt 0 ]; then
