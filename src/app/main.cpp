@@ -1,7 +1,11 @@
-// Entry of the desktop program: process-wide start-up, the splash window while the main
-// window is built, and the event loop until the main window has closed.
+// Entry of the desktop program: --help and --version without a window; otherwise process-wide
+// start-up, the splash window while the main window is built, and the event loop until the
+// main window has closed.
+#include "Bouwgegevens.h"
+#include "app/Startopties.h"
 #include "controls/Kleuren.h"
 #include "controls/ValidateEdit.h"
+#include "help/Help.h"
 #include "model/Platform.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatformFeiten.h"
@@ -10,7 +14,9 @@
 #include "ui/Versie.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -19,13 +25,42 @@
 #include <cstdio>
 #include <memory>
 
+namespace {
+
+// --help and --version need no display: only the program's own path, for the help file.
+int BeantwoordZonderVenster(TStartKeuze keuze, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QByteArray tekst;
+    if (keuze == TStartKeuze::Versie) {
+        tekst = ZELK_VERSIE_TEKST "\n";
+    } else {
+        const QString helpbestand = THelp::HelpBestand();
+        tekst = Hulptekst(QDir::toNativeSeparators(helpbestand), QFileInfo::exists(helpbestand))
+                    .toLocal8Bit();
+    }
+    // Output that could not be written (a full disk, a closed pipe) is a failure too.
+    if (std::fwrite(tekst.constData(), 1, tekst.size(), stdout) != size_t(tekst.size()) ||
+        std::fflush(stdout) != 0) {
+        std::fputs("zelk: kan de uitvoer niet schrijven.\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     QElapsedTimer startklok;
     startklok.start();
 
+    if (const TStartKeuze keuze = LeesStartKeuze(argc, argv); keuze != TStartKeuze::Venster)
+        return BeantwoordZonderVenster(keuze, argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(ProductNaam));
     QApplication::setOrganizationName(QStringLiteral("Vexa"));
+    // Lets a Wayland desktop tie the window to the menu entry zelk.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelk"));
 
     // Qt's own dialogs and standard buttons in the user's language, and in Dutch, the
     // language of the rest of the program, where Qt has no translation for it.

@@ -1,5 +1,6 @@
 #include "cli/ZelkCli.h"
 
+#include "Bouwgegevens.h"
 #include "calc/Tussenresultaten.h"
 #include "calc/AlleScenarios.h"
 #include "cli/JsonResultaten.h"

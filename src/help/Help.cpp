@@ -1,5 +1,6 @@
 #include "help/Help.h"
 
+#include "Bouwgegevens.h"
 #include "help/HelpVenster.h"
 
 #include <QApplication>
@@ -96,13 +97,22 @@ THelpVerzoek VertaalHelpOpdracht(int opdracht, int data) {
 QString THelp::HelpBestand() {
     if (!IngesteldBestand().isEmpty())
         return IngesteldBestand();
-    const QString map = QCoreApplication::applicationDirPath();
-    const QString zelk = QDir(map).filePath(QStringLiteral("Zelk.chm"));
-    if (QFileInfo::exists(zelk))
-        return zelk;
-    const QFileInfo programma(QCoreApplication::applicationFilePath());
-    const QString eigen = QDir(map).filePath(programma.completeBaseName() + QStringLiteral(".chm"));
-    return QFileInfo::exists(eigen) ? eigen : zelk;
+    return HelpBestandVoor(QCoreApplication::applicationFilePath());
+}
+
+QString THelp::HelpBestandVoor(const QString& programma) {
+    const QFileInfo info(programma);
+    const QDir map = info.absoluteDir();
+    const QString naast = map.filePath(QStringLiteral("Zelk.chm"));
+    const QString kandidaten[] = {
+        naast,
+        map.filePath(info.completeBaseName() + QStringLiteral(".chm")),
+        QDir::cleanPath(map.filePath(QStringLiteral(ZELK_GEDEELDE_MAP_RELATIEF "/Zelk.chm"))),
+    };
+    for (const QString& kandidaat : kandidaten)
+        if (QFileInfo::exists(kandidaat))
+            return kandidaat;
+    return naast;
 }
 
 void THelp::SetHelpBestand(const QString& pad) {

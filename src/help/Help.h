@@ -31,9 +31,14 @@ THelpVerzoek VertaalHelpOpdracht(int opdracht, int data);
 
 class THelp {
 public:
-    // Zelk.chm in the program's folder (or the program's own name with ".chm" when only
-    // that exists), unless another file was set.
+    // The help file of the running program (see HelpBestandVoor), unless another file was set.
     static QString HelpBestand();
+    // The help file of the program at `programma` (its full path): the first that exists of
+    // Zelk.chm beside it, the program's own name with ".chm" beside it, and Zelk.chm in the
+    // shared folder of an installed program (share/zelk beside bin/). A build tree keeps its
+    // own help file even where an installed Zelk exists; when none exists, a missing file is
+    // reported beside the program.
+    static QString HelpBestandVoor(const QString& programma);
     static void SetHelpBestand(const QString& pad);
 
     // Carries out a help command; every command counts as handled.

@@ -71,12 +71,12 @@ private:
     std::uint8_t RekenMethode() const;
 
     TTrappenhuisDefinitie* m_trappenhuis;
-    double m_deurbreedte = 0.9;
-    double m_trapbreedte = 1.1;
-    double m_aantrede = 1.1;
-    double m_oppBovenBordes = 3.0;
-    double m_oppMiddenBordes = 3.0;
-    std::int32_t m_aantalTreden = 18;
+    double m_deurbreedte = verdiepingwaarden::Deurbreedte.Standaard;
+    double m_trapbreedte = verdiepingwaarden::Trapbreedte.Standaard;
+    double m_aantrede = verdiepingwaarden::Aantrede.Standaard;
+    double m_oppBovenBordes = verdiepingwaarden::OppBovenBordes.Standaard;
+    double m_oppMiddenBordes = verdiepingwaarden::OppMiddenBordes.Standaard;
+    std::int32_t m_aantalTreden = verdiepingwaarden::AantalTreden.Standaard;
     std::uint8_t m_scheidingsType = 0;
     std::uint8_t m_enkeleDeur = 0;
     std::uint8_t m_openingshoek = 0;

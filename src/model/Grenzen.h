@@ -23,6 +23,28 @@ constexpr int MaxPersonen = 9999;
 constexpr double MaxReeel = 1e308;
 } // namespace projectgrenzen
 
+// What a user may type for a value of a floor definition, and what a new floor holds. These
+// ranges are the inputs' own: the model and the project file take any real up to MaxReeel,
+// so a file may hold a value outside them.
+template <typename T>
+struct TInvoerbereik {
+    T Minimum;
+    T Maximum;
+    T Standaard;
+};
+
+namespace verdiepingwaarden {
+constexpr double MaxMaat = 9999.0;
+constexpr TInvoerbereik<double> Deurbreedte{0.1, MaxMaat, 0.9};
+// On the ground floor: the width of the stairwell's exit door.
+constexpr TInvoerbereik<double> Trapbreedte{0.1, MaxMaat, 1.1};
+constexpr TInvoerbereik<double> Aantrede{0.1, MaxMaat, 1.1};
+// On the ground floor: the floor area of the stairwell.
+constexpr TInvoerbereik<double> OppBovenBordes{0.25, MaxMaat, 3.0};
+constexpr TInvoerbereik<double> OppMiddenBordes{0.0, MaxMaat, 3.0};
+constexpr TInvoerbereik<std::int32_t> AantalTreden{1, 9999, 18};
+} // namespace verdiepingwaarden
+
 // A value, count or position that the model cannot hold. The model is left as it was.
 class EBuitenBereik : public EZelkFout {
 public:

@@ -1,5 +1,6 @@
 #include "report/Rapport.h"
 
+#include "Bouwgegevens.h"
 #include "model/Platform.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -188,7 +189,7 @@ void TNPRPrint::SetupHeaderFooter() {
     const QString datum = DateText(m_fileName);
     hf.BlockFont(1) = TLetter{QStringLiteral("Arial"), 7.0, false};
     hf.SetRule(1, true);
-    hf.Lines(1) = QStringList{QStringLiteral("Zelk V2.10$$") + datum + QStringLiteral(" blz. ##")};
+    hf.Lines(1) = QStringList{QStringLiteral(ZELK_VERSIE_TEKST "$$") + datum + QStringLiteral(" blz. ##")};
 }
 
 // ---- PROJECTGEGEVENS

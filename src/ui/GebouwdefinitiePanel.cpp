@@ -8,6 +8,7 @@
 #include "controls/StringEdit.h"
 #include "controls/VexaGridLettertype.h"
 #include "model/Gebouw.h"
+#include "model/Grenzen.h"
 #include "model/Project.h"
 #include "ui/TrapVerdGrid.h"
 
@@ -21,7 +22,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -32,10 +35,32 @@ constexpr int HoogteGebouwdefOnbevestigd = 180;
 constexpr int HoogteGebouwdefBevestigd = 99;
 constexpr int Tussenruimte = 4;
 constexpr int Veldhoogte = 18;
-constexpr double MaxMaat = 9999.0;
 
-QString Graden(const char* tekst) {
-    return QString::fromUtf8(tekst);
+// The item texts of the radio groups. The item index is the model's value, which the model
+// checks against its own table of that enumeration.
+constexpr const char* KolomAB[] = {"A", "B"};
+static_assert(std::size(KolomAB) == BBKolomABTeksten.size());
+constexpr const char* Hoogteverschillen[] = {"=< 1", "> 1"};
+static_assert(std::size(Hoogteverschillen) == HoogteVerschilTrapTeksten.size());
+constexpr const char* Ontruimingstijden[] = {"15", "20", "30"};
+static_assert(std::size(Ontruimingstijden) == ToetsMaxOntrTijdTeksten.size());
+// "Ja" comes first, while the model's value of "Ja" is 1.
+constexpr const char* JaNee[] = {"Ja", "Nee"};
+static_assert(std::size(JaNee) == BijeenkomstFunctieTeksten.size());
+constexpr const char* DeurSoorten[] = {"Enkel", "Dubbel"};
+static_assert(std::size(DeurSoorten) == EnkeleDeurTeksten.size());
+constexpr const char* Hoeken[] = {"< 135°", ">= 135°"};
+static_assert(std::size(Hoeken) == OpeningshoekTeksten.size());
+constexpr const char* Scheidingen[] = {"Geen", "Ra", "R200 + B30"};
+static_assert(std::size(Scheidingen) == ScheidingsTypeTeksten.size());
+
+template <typename T> constexpr TInvoerbereik<double> AlsReeel(const TInvoerbereik<T>& bereik) {
+    return {static_cast<double>(bereik.Minimum), static_cast<double>(bereik.Maximum),
+            static_cast<double>(bereik.Standaard)};
+}
+
+std::uint8_t Byte(int index) {
+    return static_cast<std::uint8_t>(index);
 }
 
 // Reals count as equal when their texts with two decimals are equal.
@@ -69,16 +94,17 @@ QGroupBox* MaakFrame(const QString& titel, const char* naam) {
     return frame;
 }
 
-TVexaDoubleEdit* MaakReeel(double minimum, const char* naam) {
+TVexaDoubleEdit* MaakReeel(const TInvoerbereik<double>& bereik, int decimalen, int tekens,
+                           const char* naam) {
     auto* veld = new TVexaDoubleEdit;
     veld->setObjectName(QLatin1String(naam));
-    veld->SetNumberOfDecimals(2);
-    veld->SetMinValue(minimum);
-    veld->SetMaxValue(MaxMaat);
+    veld->SetNumberOfDecimals(decimalen);
+    veld->SetMinValue(bereik.Minimum);
+    veld->SetMaxValue(bereik.Maximum);
     // The empty value is never written (an empty input writes nothing); making it the minimum
     // keeps a typed value below the minimum from counting as "empty" and so as valid.
-    veld->SetEmptyValue(minimum);
-    veld->setMaxLength(7);
+    veld->SetEmptyValue(bereik.Minimum);
+    veld->setMaxLength(tekens);
     veld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     veld->setFixedSize(64, Veldhoogte);
     // No exponent notation in the panel's real inputs.
@@ -109,15 +135,226 @@ TVexaStringEdit* MaakTekst(const char* naam) {
     return veld;
 }
 
-TVexaRadioGroup* MaakKeuze(const QStringList& items, const char* naam) {
+TVexaRadioGroup* MaakKeuze(std::span<const char* const> teksten, int kolommen, const char* naam) {
+    QStringList items;
+    for (const char* tekst : teksten)
+        items << QString::fromUtf8(tekst);
     auto* groep = new TVexaRadioGroup(items, static_cast<int>(items.size()));
     groep->setObjectName(QLatin1String(naam));
     if (auto* indeling = qobject_cast<QGridLayout*>(groep->layout()))
         indeling->setHorizontalSpacing(6);
+    if (kolommen > 0)
+        groep->SetKolommen(kolommen);
     return groep;
 }
 
 } // namespace
+
+// One row of the table of inputs. A value of a floor definition is read and written on the
+// definition of each selected cell of the row's level; a value of a stairwell on the stairwell
+// of each such cell.
+struct TGebouwdefinitiePanel::TVeldOpzet {
+    enum TSoort { Naam, Keuze, Reeel, Geheel };
+
+    TVeld veld;
+    TNiveau niveau;
+    TSoort soort;
+    const char* label;
+    const char* objectNaam;
+    // The undo step is "<stap> wijzigen".
+    const char* stap;
+    // Enabled under this calculation method only; -1 under both.
+    int methode = -1;
+    const char* hint = nullptr;
+    // Choices: the items, and the columns they take (0: one row).
+    std::span<const char* const> items{};
+    // Written only where the value differs, so that the others are not marked as changed.
+    bool alleenVerschil = false;
+    int kolommen = 0;
+    // Numbers: what may be typed and what a new floor holds, the decimals and the length.
+    TInvoerbereik<double> bereik{};
+    int decimalen = 0;
+    int tekens = 0;
+
+    double (*getal)(const TTrapVerdDefinitie&) = nullptr;
+    void (*zetGetal)(TTrapVerdDefinitie&, double) = nullptr;
+    // Choices as the item index.
+    int (*keuze)(const TTrapVerdDefinitie&) = nullptr;
+    void (*kies)(TTrapVerdDefinitie&, int) = nullptr;
+    int (*trappenhuisKeuze)(const TTrappenhuisDefinitie&) = nullptr;
+    void (*trappenhuisKies)(TTrappenhuisDefinitie&, int) = nullptr;
+
+    constexpr bool IsGetal() const { return soort == Reeel || soort == Geheel; }
+};
+
+const std::array<TGebouwdefinitiePanel::TVeldOpzet, TGebouwdefinitiePanel::AantalVelden>&
+TGebouwdefinitiePanel::Velden() {
+    using V = TVeld;
+    using N = TNiveau;
+    using S = TVeldOpzet;
+    using D = TTrapVerdDefinitie;
+    using T = TTrappenhuisDefinitie;
+    namespace w = verdiepingwaarden;
+    constexpr int Bbl = rekenmethode::Bbl;
+
+    // clang-format off
+    static constexpr std::array<TVeldOpzet, AantalVelden> velden{{
+        // Frame "Invoerniveau trappenhuis".
+        {.veld = V::TrappenhuisNaam, .niveau = N::Trappenhuis, .soort = S::Naam,
+         .label = "Naam trappenhuis", .objectNaam = "edtstrTraphNaam",
+         .stap = "Naam trappenhuis"},
+        {.veld = V::BBKolomAB, .niveau = N::Trappenhuis, .soort = S::Keuze,
+         .label = "NEN 6089 bijlage E kolom", .objectNaam = "rdgrpBouwbKolomAB",
+         .stap = "NEN 6089 bijlage E kolom", .methode = rekenmethode::Nen6089,
+         .items = KolomAB, .alleenVerschil = true,
+         .trappenhuisKeuze = [](const T& t) -> int { return t.BBKolomAB(); },
+         .trappenhuisKies = [](T& t, int i) { t.SetBBKolomAB(Byte(i)); }},
+        {.veld = V::HoogteVerschilTrap, .niveau = N::Trappenhuis, .soort = S::Keuze,
+         .label = "Hoogteverschil trap [m]", .objectNaam = "rdgrpHoogteVerschilTrap",
+         .stap = "Hoogteverschil trap", .methode = Bbl,
+         .items = Hoogteverschillen, .alleenVerschil = true,
+         .trappenhuisKeuze = [](const T& t) -> int { return t.HoogteVerschilTrap(); },
+         .trappenhuisKies = [](T& t, int i) { t.SetHoogteVerschilTrap(Byte(i)); }},
+        {.veld = V::ToetsMaxOntrTijd, .niveau = N::Trappenhuis, .soort = S::Keuze,
+         .label = "Toets max. ontruimingstijd [min]", .objectNaam = "rdgrpToetsMaxOntTijd",
+         .stap = "Toets max. ontruimingstijd",
+         .items = Ontruimingstijden, .alleenVerschil = true,
+         .trappenhuisKeuze = [](const T& t) -> int { return t.ToetsMaxOntrTijd(); },
+         .trappenhuisKies = [](T& t, int i) { t.SetToetsMaxOntrTijd(Byte(i)); }},
+
+        // Frame "Invoerniveau verdiepingen".
+        {.veld = V::VerdiepingNaam, .niveau = N::Verdieping, .soort = S::Naam,
+         .label = "Naam verdieping", .objectNaam = "edtstrNaamVerd",
+         .stap = "Naam verdieping"},
+        {.veld = V::BijeenkomstFunctie, .niveau = N::Verdieping, .soort = S::Keuze,
+         .label = "Bevat het brandcompartiment\neen Bijeenkomstfunctie?",
+         .objectNaam = "rdgrpBijeenkomstFunctie",
+         .stap = "Bijeenkomstfunctie", .methode = Bbl,
+         .items = JaNee,
+         .keuze = [](const D& d) { return d.BijeenkomstFunctie() ? 0 : 1; },
+         .kies = [](D& d, int i) { d.SetBijeenkomstFunctie(i == 0 ? 1 : 0); }},
+        {.veld = V::Deurbreedte, .niveau = N::Verdieping, .soort = S::Reeel,
+         .label = "Deurbreedte [m]", .objectNaam = "edtdblDeurbr",
+         .stap = "Deurbreedte",
+         .hint = "Let op!\nHiermee wordt de breedte van de totale doorgang mee bedoeld.",
+         .bereik = w::Deurbreedte, .decimalen = 2, .tekens = 7,
+         .getal = [](const D& d) { return d.Deurbreedte(); },
+         .zetGetal = [](D& d, double x) { d.SetDeurbreedte(x); }},
+        {.veld = V::EnkeleDeur, .niveau = N::Verdieping, .soort = S::Keuze,
+         .label = "Enkele / dubbele deur", .objectNaam = "rdgrpEnkeleDubbeleDeurVerd",
+         .stap = "Enkele / dubbele deur", .methode = Bbl,
+         .items = DeurSoorten,
+         .keuze = [](const D& d) -> int { return d.EnkeleDeur(); },
+         .kies = [](D& d, int i) { d.SetEnkeleDeur(Byte(i)); }},
+        {.veld = V::Openingshoek, .niveau = N::Verdieping, .soort = S::Keuze,
+         .label = "Openingshoek", .objectNaam = "rdgrpOpeningshoekVerd",
+         .stap = "Openingshoek", .methode = Bbl,
+         .items = Hoeken,
+         .keuze = [](const D& d) -> int { return d.Openingshoek(); },
+         .kies = [](D& d, int i) { d.SetOpeningshoek(Byte(i)); }},
+        {.veld = V::OppBovenBordes, .niveau = N::Verdieping, .soort = S::Reeel,
+         .label = "Oppervlakte bovenbordes [m2]", .objectNaam = "edtdblOppBBordes",
+         .stap = "Oppervlakte bovenbordes",
+         .bereik = w::OppBovenBordes, .decimalen = 2, .tekens = 7,
+         .getal = [](const D& d) { return d.OppBovenBordes(); },
+         .zetGetal = [](D& d, double x) { d.SetOppBovenBordes(x); }},
+        {.veld = V::OppMiddenBordes, .niveau = N::Verdieping, .soort = S::Reeel,
+         .label = "Oppervlakte middenbordes [m2]", .objectNaam = "edtdblOppMBordes",
+         .stap = "Oppervlakte middenbordes",
+         .bereik = w::OppMiddenBordes, .decimalen = 2, .tekens = 7,
+         .getal = [](const D& d) { return d.OppMiddenBordes(); },
+         .zetGetal = [](D& d, double x) { d.SetOppMiddenBordes(x); }},
+        {.veld = V::Trapbreedte, .niveau = N::Verdieping, .soort = S::Reeel,
+         .label = "Trapbreedte [m]", .objectNaam = "edtdblTrapBr",
+         .stap = "Trapbreedte",
+         .bereik = w::Trapbreedte, .decimalen = 2, .tekens = 7,
+         .getal = [](const D& d) { return d.Trapbreedte(); },
+         .zetGetal = [](D& d, double x) { d.SetTrapbreedte(x); }},
+        {.veld = V::Aantrede, .niveau = N::Verdieping, .soort = S::Reeel,
+         .label = "Trapbreedte met aantrede\n>= 0,17m [m]", .objectNaam = "edtdblAantrede",
+         .stap = "Trapbreedte met aantrede", .methode = Bbl,
+         .bereik = w::Aantrede, .decimalen = 2, .tekens = 7,
+         .getal = [](const D& d) { return d.Aantrede(); },
+         .zetGetal = [](D& d, double x) { d.SetAantrede(x); }},
+        {.veld = V::AantalTreden, .niveau = N::Verdieping, .soort = S::Geheel,
+         .label = "Aantal traptreden [-]", .objectNaam = "edtintAantTraptreden",
+         .stap = "Aantal traptreden",
+         .bereik = AlsReeel(w::AantalTreden), .decimalen = 0, .tekens = 4,
+         .getal = [](const D& d) -> double { return d.AantalTreden(); },
+         .zetGetal = [](D& d, double x) { d.SetAantalTreden(static_cast<std::int32_t>(x)); }},
+        {.veld = V::ScheidingsType, .niveau = N::Verdieping, .soort = S::Keuze,
+         .label = "Scheidingstype", .objectNaam = "rdgrpScheidingsType",
+         .stap = "Scheidingstype",
+         .items = Scheidingen, .alleenVerschil = true, .kolommen = 2,
+         .keuze = [](const D& d) -> int { return d.ScheidingsType(); },
+         .kies = [](D& d, int i) { d.SetScheidingsType(Byte(i)); }},
+
+        // Frame "Invoerniveau begane grond". The ground floor keeps its stairwell's floor area
+        // in OppBovenBordes and the exit door width in Trapbreedte.
+        {.veld = V::BeganeGrondNaam, .niveau = N::BeganeGrond, .soort = S::Naam,
+         .label = "Naam begane grond", .objectNaam = "edtstrNaamBG",
+         .stap = "Naam begane grond"},
+        {.veld = V::DeurbreedteBG, .niveau = N::BeganeGrond, .soort = S::Reeel,
+         .label = "Deurbreedte [m]", .objectNaam = "edtdblDeurbreedteBG",
+         .stap = "Deurbreedte begane grond",
+         .bereik = w::Deurbreedte, .decimalen = 2, .tekens = 7,
+         .getal = [](const D& d) { return d.Deurbreedte(); },
+         .zetGetal = [](D& d, double x) { d.SetDeurbreedte(x); }},
+        {.veld = V::EnkeleDeurBG, .niveau = N::BeganeGrond, .soort = S::Keuze,
+         .label = "Enkele / dubbele deur", .objectNaam = "rdgrpEnkeleDubbeleDeurBG",
+         .stap = "Enkele / dubbele deur begane grond", .methode = Bbl,
+         .items = DeurSoorten,
+         .keuze = [](const D& d) -> int { return d.EnkeleDeur(); },
+         .kies = [](D& d, int i) { d.SetEnkeleDeur(Byte(i)); }},
+        {.veld = V::OpeningshoekBG, .niveau = N::BeganeGrond, .soort = S::Keuze,
+         .label = "Openingshoek", .objectNaam = "rdgrpOpeningshoekBG",
+         .stap = "Openingshoek begane grond", .methode = Bbl,
+         .items = Hoeken,
+         .keuze = [](const D& d) -> int { return d.Openingshoek(); },
+         .kies = [](D& d, int i) { d.SetOpeningshoek(Byte(i)); }},
+        {.veld = V::OppVloerTrappenhuis, .niveau = N::BeganeGrond, .soort = S::Reeel,
+         .label = "Opp. vloer trappenhuis [m2]", .objectNaam = "edtdblOppVloerTr",
+         .stap = "Oppervlakte vloer trappenhuis",
+         .bereik = w::OppBovenBordes, .decimalen = 2, .tekens = 7,
+         .getal = [](const D& d) { return d.OppBovenBordes(); },
+         .zetGetal = [](D& d, double x) { d.SetOppBovenBordes(x); }},
+        {.veld = V::DeurbreedteUitgang, .niveau = N::BeganeGrond, .soort = S::Reeel,
+         .label = "Deurbreedte uitgang [m]", .objectNaam = "edtdblDeurbrUitgangBG",
+         .stap = "Deurbreedte uitgang",
+         .bereik = w::Trapbreedte, .decimalen = 2, .tekens = 7,
+         .getal = [](const D& d) { return d.Trapbreedte(); },
+         .zetGetal = [](D& d, double x) { d.SetTrapbreedte(x); }},
+        {.veld = V::EnkeleDeurUitgang, .niveau = N::BeganeGrond, .soort = S::Keuze,
+         .label = "Enkele / dubbele deur uitgang", .objectNaam = "rdgrpEnkeleDubbeleDeurUitgangBG",
+         .stap = "Enkele / dubbele deur uitgang", .methode = Bbl,
+         .items = DeurSoorten,
+         .trappenhuisKeuze = [](const T& t) -> int { return t.EnkeleDeurUitgang(); },
+         .trappenhuisKies = [](T& t, int i) { t.SetEnkeleDeurUitgang(Byte(i)); }},
+        {.veld = V::OpeningshoekUitgang, .niveau = N::BeganeGrond, .soort = S::Keuze,
+         .label = "Openingshoek deur uitgang", .objectNaam = "rdgrpOpeningshoekUitgangBG",
+         .stap = "Openingshoek deur uitgang", .methode = Bbl,
+         .items = Hoeken,
+         .trappenhuisKeuze = [](const T& t) -> int { return t.OpeningshoekUitgang(); },
+         .trappenhuisKies = [](T& t, int i) { t.SetOpeningshoekUitgang(Byte(i)); }},
+        {.veld = V::ScheidingsTypeBG, .niveau = N::BeganeGrond, .soort = S::Keuze,
+         .label = "Scheidingstype", .objectNaam = "rdgrpScheidingstypeBG",
+         .stap = "Scheidingstype begane grond",
+         .items = Scheidingen, .alleenVerschil = true, .kolommen = 2,
+         .keuze = [](const D& d) -> int { return d.ScheidingsType(); },
+         .kies = [](D& d, int i) { d.SetScheidingsType(Byte(i)); }},
+    }};
+    // clang-format on
+    static_assert(
+        [] {
+            for (int i = 0; i < AantalVelden; ++i)
+                if (static_cast<int>(velden[i].veld) != i ||
+                    (velden[i].hint && !velden[i].IsGetal()))
+                    return false;
+            return true;
+        }(),
+        "the rows follow TVeld; only numeric inputs have a hint");
+    return velden;
+}
 
 QColor TGebouwdefinitiePanel::Aqua() {
     return QColor(0x00, 0xFF, 0xFF);
@@ -137,24 +374,81 @@ TGebouwdefinitiePanel::TGebouwdefinitiePanel(TTrapVerdGrid& grid, QWidget* ouder
     UpdateBuildingPanel();
 }
 
+// ---- The inputs ----
+
+TVexaDoubleEdit* TGebouwdefinitiePanel::Reeel(TVeld veld) const {
+    return static_cast<TVexaDoubleEdit*>(Invoer(veld));
+}
+
+TVexaIntegerEdit* TGebouwdefinitiePanel::Geheel(TVeld veld) const {
+    return static_cast<TVexaIntegerEdit*>(Invoer(veld));
+}
+
+TVexaStringEdit* TGebouwdefinitiePanel::Tekst(TVeld veld) const {
+    return static_cast<TVexaStringEdit*>(Invoer(veld));
+}
+
+TVexaRadioGroup* TGebouwdefinitiePanel::Keuze(TVeld veld) const {
+    return static_cast<TVexaRadioGroup*>(Invoer(veld));
+}
+
+TValidateEdit* TGebouwdefinitiePanel::Getal(TVeld veld) const {
+    return static_cast<TValidateEdit*>(Invoer(veld));
+}
+
+std::vector<TValidateEdit*> TGebouwdefinitiePanel::Getallen(TNiveau niveau) const {
+    std::vector<TValidateEdit*> velden;
+    for (const TVeldOpzet& opzet : Velden())
+        if (opzet.niveau == niveau && opzet.IsGetal())
+            velden.push_back(Getal(opzet.veld));
+    // The ground-floor inputs are checked from the bottom of their frame up: of several
+    // refused values, the exit door's takes the focus first.
+    if (niveau == TNiveau::BeganeGrond)
+        std::reverse(velden.begin(), velden.end());
+    return velden;
+}
+
+std::vector<TVexaRadioGroup*> TGebouwdefinitiePanel::Keuzes(TNiveau niveau) const {
+    std::vector<TVexaRadioGroup*> groepen;
+    for (const TVeldOpzet& opzet : Velden())
+        if (opzet.niveau == niveau && opzet.soort == TVeldOpzet::Keuze)
+            groepen.push_back(Keuze(opzet.veld));
+    return groepen;
+}
+
+QGroupBox* TGebouwdefinitiePanel::Frame(TNiveau niveau) const {
+    switch (niveau) {
+    case TNiveau::Trappenhuis:
+        return m_grpTrappenhuis;
+    case TNiveau::Verdieping:
+        return m_grpVerdieping;
+    case TNiveau::BeganeGrond:
+        break;
+    }
+    return m_grpBeganeGrond;
+}
+
+// ---- Building ----
+
 void TGebouwdefinitiePanel::BouwFrames() {
-    auto rij = [this](QGroupBox* frame, const QString& label, QWidget* invoer,
-                      Qt::Alignment uitlijning = {}) {
+    auto rij = [this](QGroupBox* frame, const QString& label, QWidget* invoer) {
         auto* indeling = static_cast<QGridLayout*>(frame->layout());
         const int r = indeling->rowCount();
         auto* lbl = new QLabel(label);
         lbl->setBuddy(invoer);
         lbl->setWordWrap(true);
         indeling->addWidget(lbl, r, 0);
-        indeling->addWidget(invoer, r, 1,
-                            uitlijning ? uitlijning : Qt::AlignLeft | Qt::AlignVCenter);
+        indeling->addWidget(invoer, r, 1, Qt::AlignLeft | Qt::AlignVCenter);
         m_labels.emplace_back(invoer, lbl);
     };
 
     // Frame "Gebouwdefinitie".
+    namespace g = projectgrenzen;
     m_grpGebouwdef = MaakFrame(QStringLiteral("Gebouwdefinitie"), "grpbxGebouwdef");
-    m_edtintAantTrappenhuizen = MaakGeheel(1, 100, 3, "edtintAantTrappenhuizen");
-    m_edtintAantBouwlagen = MaakGeheel(2, 100, 3, "edtintAantBouwlagen");
+    m_edtintAantTrappenhuizen =
+        MaakGeheel(g::MinTrappenhuizen, g::MaxTrappenhuizen, 3, "edtintAantTrappenhuizen");
+    m_edtintAantBouwlagen =
+        MaakGeheel(g::MinVerdiepingen, g::MaxVerdiepingen, 3, "edtintAantBouwlagen");
     rij(m_grpGebouwdef, QStringLiteral("Aantal &trappenhuizen"), m_edtintAantTrappenhuizen);
     rij(m_grpGebouwdef, QStringLiteral("Aantal b&ouwlagen"), m_edtintAantBouwlagen);
     m_btnBevestigen = new QPushButton(QStringLiteral("Bevestigen"));
@@ -181,83 +475,40 @@ void TGebouwdefinitiePanel::BouwFrames() {
     gebouwIndeling->addWidget(m_lblWaarschuwingWijzigen, gebouwIndeling->rowCount(), 0, 1, 2);
     gebouwIndeling->setRowStretch(gebouwIndeling->rowCount(), 1);
 
-    // Frame "Invoerniveau trappenhuis".
+    // The three level frames, one row per input of the table.
     m_grpTrappenhuis =
         MaakFrame(QStringLiteral("Invoerniveau trappenhuis"), "grpbxInvoerniveauTrappenhuis");
-    m_edtstrTraphNaam = MaakTekst("edtstrTraphNaam");
-    m_rdgrpBouwbKolomAB =
-        MaakKeuze({QStringLiteral("A"), QStringLiteral("B")}, "rdgrpBouwbKolomAB");
-    m_rdgrpHoogteVerschilTrap =
-        MaakKeuze({QStringLiteral("=< 1"), QStringLiteral("> 1")}, "rdgrpHoogteVerschilTrap");
-    m_rdgrpToetsMaxOntTijd = MaakKeuze(
-        {QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("30")}, "rdgrpToetsMaxOntTijd");
-    rij(m_grpTrappenhuis, QStringLiteral("Naam trappenhuis"), m_edtstrTraphNaam, Qt::Alignment());
-    rij(m_grpTrappenhuis, QStringLiteral("NEN 6089 bijlage E kolom"), m_rdgrpBouwbKolomAB);
-    rij(m_grpTrappenhuis, QStringLiteral("Hoogteverschil trap [m]"), m_rdgrpHoogteVerschilTrap);
-    rij(m_grpTrappenhuis, QStringLiteral("Toets max. ontruimingstijd [min]"),
-        m_rdgrpToetsMaxOntTijd);
-
-    // Frame "Invoerniveau verdiepingen".
-    const QStringList deurSoorten{QStringLiteral("Enkel"), QStringLiteral("Dubbel")};
-    const QStringList hoeken{Graden("< 135°"), Graden(">= 135°")};
-    const QStringList scheidingen{QStringLiteral("Geen"), QStringLiteral("Ra"),
-                                  QStringLiteral("R200 + B30")};
     m_grpVerdieping =
         MaakFrame(QStringLiteral("Invoerniveau verdiepingen"), "grpbxInvoerniveauVerdieping");
-    m_edtstrNaamVerd = MaakTekst("edtstrNaamVerd");
-    m_rdgrpBijeenkomstFunctie =
-        MaakKeuze({QStringLiteral("Ja"), QStringLiteral("Nee")}, "rdgrpBijeenkomstFunctie");
-    m_edtdblDeurbr = MaakReeel(0.1, "edtdblDeurbr");
-    m_edtdblDeurbr->setToolTip(
-        QStringLiteral("Let op!\nHiermee wordt de breedte van de totale doorgang mee bedoeld."));
-    m_edtdblDeurbr->NeemNormaalUiterlijkOp();
-    m_rdgrpEnkeleDubbeleDeurVerd = MaakKeuze(deurSoorten, "rdgrpEnkeleDubbeleDeurVerd");
-    m_rdgrpOpeningshoekVerd = MaakKeuze(hoeken, "rdgrpOpeningshoekVerd");
-    m_edtdblOppBBordes = MaakReeel(0.25, "edtdblOppBBordes");
-    m_edtdblOppMBordes = MaakReeel(0.0, "edtdblOppMBordes");
-    m_edtdblTrapBr = MaakReeel(0.1, "edtdblTrapBr");
-    m_edtdblAantrede = MaakReeel(0.1, "edtdblAantrede");
-    m_edtintAantTraptreden = MaakGeheel(1, 9999, 4, "edtintAantTraptreden");
-    m_rdgrpScheidingsType = MaakKeuze(scheidingen, "rdgrpScheidingsType");
-    m_rdgrpScheidingsType->SetKolommen(2);
-    rij(m_grpVerdieping, QStringLiteral("Naam verdieping"), m_edtstrNaamVerd, Qt::Alignment());
-    rij(m_grpVerdieping, QStringLiteral("Bevat het brandcompartiment\neen Bijeenkomstfunctie?"),
-        m_rdgrpBijeenkomstFunctie);
-    rij(m_grpVerdieping, QStringLiteral("Deurbreedte [m]"), m_edtdblDeurbr);
-    rij(m_grpVerdieping, QStringLiteral("Enkele / dubbele deur"), m_rdgrpEnkeleDubbeleDeurVerd);
-    rij(m_grpVerdieping, QStringLiteral("Openingshoek"), m_rdgrpOpeningshoekVerd);
-    rij(m_grpVerdieping, QStringLiteral("Oppervlakte bovenbordes [m2]"), m_edtdblOppBBordes);
-    rij(m_grpVerdieping, QStringLiteral("Oppervlakte middenbordes [m2]"), m_edtdblOppMBordes);
-    rij(m_grpVerdieping, QStringLiteral("Trapbreedte [m]"), m_edtdblTrapBr);
-    rij(m_grpVerdieping, QStringLiteral("Trapbreedte met aantrede\n>= 0,17m [m]"),
-        m_edtdblAantrede);
-    rij(m_grpVerdieping, QStringLiteral("Aantal traptreden [-]"), m_edtintAantTraptreden);
-    rij(m_grpVerdieping, QStringLiteral("Scheidingstype"), m_rdgrpScheidingsType);
-
-    // Frame "Invoerniveau begane grond".
     m_grpBeganeGrond =
         MaakFrame(QStringLiteral("Invoerniveau begane grond"), "grpbxInvoerniveauBG");
-    m_edtstrNaamBG = MaakTekst("edtstrNaamBG");
-    m_edtdblDeurbreedteBG = MaakReeel(0.1, "edtdblDeurbreedteBG");
-    m_rdgrpEnkeleDubbeleDeurBG = MaakKeuze(deurSoorten, "rdgrpEnkeleDubbeleDeurBG");
-    m_rdgrpOpeningshoekBG = MaakKeuze(hoeken, "rdgrpOpeningshoekBG");
-    m_edtdblOppVloerTr = MaakReeel(0.25, "edtdblOppVloerTr");
-    m_edtdblDeurbrUitgangBG = MaakReeel(0.1, "edtdblDeurbrUitgangBG");
-    m_rdgrpEnkeleDubbeleDeurUitgangBG = MaakKeuze(deurSoorten, "rdgrpEnkeleDubbeleDeurUitgangBG");
-    m_rdgrpOpeningshoekUitgangBG = MaakKeuze(hoeken, "rdgrpOpeningshoekUitgangBG");
-    m_rdgrpScheidingstypeBG = MaakKeuze(scheidingen, "rdgrpScheidingstypeBG");
-    m_rdgrpScheidingstypeBG->SetKolommen(2);
-    rij(m_grpBeganeGrond, QStringLiteral("Naam begane grond"), m_edtstrNaamBG, Qt::Alignment());
-    rij(m_grpBeganeGrond, QStringLiteral("Deurbreedte [m]"), m_edtdblDeurbreedteBG);
-    rij(m_grpBeganeGrond, QStringLiteral("Enkele / dubbele deur"), m_rdgrpEnkeleDubbeleDeurBG);
-    rij(m_grpBeganeGrond, QStringLiteral("Openingshoek"), m_rdgrpOpeningshoekBG);
-    rij(m_grpBeganeGrond, QStringLiteral("Opp. vloer trappenhuis [m2]"), m_edtdblOppVloerTr);
-    rij(m_grpBeganeGrond, QStringLiteral("Deurbreedte uitgang [m]"), m_edtdblDeurbrUitgangBG);
-    rij(m_grpBeganeGrond, QStringLiteral("Enkele / dubbele deur uitgang"),
-        m_rdgrpEnkeleDubbeleDeurUitgangBG);
-    rij(m_grpBeganeGrond, QStringLiteral("Openingshoek deur uitgang"),
-        m_rdgrpOpeningshoekUitgangBG);
-    rij(m_grpBeganeGrond, QStringLiteral("Scheidingstype"), m_rdgrpScheidingstypeBG);
+    for (const TVeldOpzet& opzet : Velden()) {
+        QWidget* invoer = nullptr;
+        switch (opzet.soort) {
+        case TVeldOpzet::Naam:
+            invoer = MaakTekst(opzet.objectNaam);
+            break;
+        case TVeldOpzet::Keuze:
+            invoer = MaakKeuze(opzet.items, opzet.kolommen, opzet.objectNaam);
+            break;
+        case TVeldOpzet::Reeel:
+            invoer = MaakReeel(opzet.bereik, opzet.decimalen, opzet.tekens, opzet.objectNaam);
+            break;
+        case TVeldOpzet::Geheel:
+            invoer =
+                MaakGeheel(static_cast<int>(opzet.bereik.Minimum),
+                           static_cast<int>(opzet.bereik.Maximum), opzet.tekens, opzet.objectNaam);
+            break;
+        }
+        if (opzet.hint) {
+            auto* veld = static_cast<TValidateEdit*>(invoer);
+            veld->setToolTip(QString::fromUtf8(opzet.hint));
+            // The hint comes back when an error message has gone.
+            veld->NeemNormaalUiterlijkOp();
+        }
+        m_invoer[Index(opzet.veld)] = invoer;
+        rij(Frame(opzet.niveau), QString::fromUtf8(opzet.label), invoer);
+    }
 
     for (QGroupBox* frame : {m_grpGebouwdef, m_grpTrappenhuis, m_grpVerdieping, m_grpBeganeGrond})
         frame->setParent(this);
@@ -268,36 +519,35 @@ void TGebouwdefinitiePanel::Verbind() {
     connect(m_btnBevestigen, &QPushButton::clicked, this, &TGebouwdefinitiePanel::Bevestig);
     connect(m_btnWijzigen, &QPushButton::clicked, this, &TGebouwdefinitiePanel::WijzigenGekozen);
 
-    for (TValidateEdit* veld : VerdiepingGetallen())
-        connect(veld, &TValidateEdit::Wijziging, this,
-                [this, veld] { SchrijfVerdiepingGetal(veld); });
-    for (TValidateEdit* veld : GrondGetallen())
-        connect(veld, &TValidateEdit::Wijziging, this, [this, veld] { SchrijfGrondGetal(veld); });
-    for (TVexaRadioGroup* groep : VerdiepingKeuzes())
-        connect(groep, &TVexaRadioGroup::Gekozen, this,
-                [this, groep](int index) { KiesVerdieping(groep, index); });
-    for (TVexaRadioGroup* groep : GrondKeuzes())
-        connect(groep, &TVexaRadioGroup::Gekozen, this,
-                [this, groep](int index) { KiesGrond(groep, index); });
-    for (TVexaRadioGroup* groep :
-         {m_rdgrpBouwbKolomAB, m_rdgrpHoogteVerschilTrap, m_rdgrpToetsMaxOntTijd})
-        connect(groep, &TVexaRadioGroup::Gekozen, this,
-                [this, groep](int index) { KiesTrappenhuis(groep, index); });
-    for (TVexaStringEdit* veld : {m_edtstrTraphNaam, m_edtstrNaamVerd, m_edtstrNaamBG})
-        connect(veld, &TValidateEdit::Wijziging, this, [this, veld] { SchrijfNamen(veld); });
+    for (const TVeldOpzet& opzet : Velden()) {
+        const TVeld veld = opzet.veld;
+        if (opzet.soort == TVeldOpzet::Keuze)
+            connect(Keuze(veld), &TVexaRadioGroup::Gekozen, this,
+                    [this, veld](int index) { Kies(veld, index); });
+        else if (opzet.soort == TVeldOpzet::Naam)
+            connect(Tekst(veld), &TValidateEdit::Wijziging, this,
+                    [this, veld] { SchrijfNaam(veld); });
+        else
+            connect(Getal(veld), &TValidateEdit::Wijziging, this,
+                    [this, veld] { SchrijfGetal(veld); });
+        if (opzet.soort != TVeldOpzet::Keuze) {
+            auto* invoer = static_cast<TValidateEdit*>(Invoer(veld));
+            connect(invoer, &TValidateEdit::Teruggedraaid, this,
+                    [this, invoer] { emit Teruggedraaid(Samenvoegsleutel(invoer)); });
+        }
+    }
 
     // The colouring rules of entering and leaving the counts and numeric inputs.
     std::vector<TValidateEdit*> getallen{m_edtintAantTrappenhuizen, m_edtintAantBouwlagen};
-    for (TValidateEdit* veld : VerdiepingGetallen())
-        getallen.push_back(veld);
-    for (TValidateEdit* veld : GrondGetallen())
-        getallen.push_back(veld);
+    for (TNiveau niveau : {TNiveau::Verdieping, TNiveau::BeganeGrond})
+        for (TValidateEdit* veld : Getallen(niveau))
+            getallen.push_back(veld);
     for (TValidateEdit* veld : getallen) {
         connect(veld, &TValidateEdit::Binnengekomen, this, &TGebouwdefinitiePanel::BijBinnenkomen);
         connect(veld, &TValidateEdit::Verlaten, this, &TGebouwdefinitiePanel::BijVerlaten);
         veld->installEventFilter(this);
     }
-    connect(m_edtstrNaamVerd, &TValidateEdit::Binnengekomen, this,
+    connect(VerdiepingNaam(), &TValidateEdit::Binnengekomen, this,
             &TGebouwdefinitiePanel::BijBinnenkomen);
 }
 
@@ -324,25 +574,6 @@ void TGebouwdefinitiePanel::resizeEvent(QResizeEvent* event) {
     Herschik();
 }
 
-std::vector<TValidateEdit*> TGebouwdefinitiePanel::VerdiepingGetallen() const {
-    return {m_edtdblDeurbr, m_edtdblOppBBordes, m_edtdblOppMBordes,
-            m_edtdblTrapBr, m_edtdblAantrede,   m_edtintAantTraptreden};
-}
-
-std::vector<TValidateEdit*> TGebouwdefinitiePanel::GrondGetallen() const {
-    return {m_edtdblDeurbrUitgangBG, m_edtdblOppVloerTr, m_edtdblDeurbreedteBG};
-}
-
-std::vector<TVexaRadioGroup*> TGebouwdefinitiePanel::VerdiepingKeuzes() const {
-    return {m_rdgrpBijeenkomstFunctie, m_rdgrpEnkeleDubbeleDeurVerd, m_rdgrpOpeningshoekVerd,
-            m_rdgrpScheidingsType};
-}
-
-std::vector<TVexaRadioGroup*> TGebouwdefinitiePanel::GrondKeuzes() const {
-    return {m_rdgrpEnkeleDubbeleDeurBG, m_rdgrpOpeningshoekBG, m_rdgrpEnkeleDubbeleDeurUitgangBG,
-            m_rdgrpOpeningshoekUitgangBG, m_rdgrpScheidingstypeBG};
-}
-
 void TGebouwdefinitiePanel::ZetActief(QWidget* invoer, bool aan) {
     invoer->setEnabled(aan);
     for (const auto& [veld, label] : m_labels)
@@ -350,23 +581,25 @@ void TGebouwdefinitiePanel::ZetActief(QWidget* invoer, bool aan) {
             label->setEnabled(aan);
 }
 
+void TGebouwdefinitiePanel::ZetActiefVolgensMethode(TNiveau niveau, bool nen6089) {
+    for (const TVeldOpzet& opzet : Velden())
+        if (opzet.niveau == niveau && opzet.methode >= 0)
+            ZetActief(Invoer(opzet.veld), (opzet.methode == rekenmethode::Nen6089) == nen6089);
+}
+
 // ---- Filling and enabling ----
 
 void TGebouwdefinitiePanel::ClearInputs() {
     m_vullen = true;
-    ToonGetal(m_edtintAantTrappenhuizen, 1, false);
-    ToonGetal(m_edtintAantBouwlagen, 2, false);
-    ToonGetal(m_edtdblDeurbr, 0.9, false);
-    ToonGetal(m_edtdblOppBBordes, 3, false);
-    ToonGetal(m_edtdblOppMBordes, 3, false);
-    ToonGetal(m_edtdblTrapBr, 1.1, false);
-    ToonGetal(m_edtdblAantrede, 1.1, false);
-    ToonGetal(m_edtintAantTraptreden, 18, false);
-    ToonGetal(m_edtdblDeurbrUitgangBG, 1.1, false);
-    ToonGetal(m_edtdblOppVloerTr, 3, false);
-    ToonGetal(m_edtdblDeurbreedteBG, 0.9, false);
-    for (TVexaStringEdit* veld : {m_edtstrTraphNaam, m_edtstrNaamVerd, m_edtstrNaamBG})
-        ToonTekst(veld, QString());
+    // A new project offers the smallest building.
+    ToonGetal(m_edtintAantTrappenhuizen, projectgrenzen::MinTrappenhuizen, false);
+    ToonGetal(m_edtintAantBouwlagen, projectgrenzen::MinVerdiepingen, false);
+    for (const TVeldOpzet& opzet : Velden()) {
+        if (opzet.IsGetal())
+            ToonGetal(Getal(opzet.veld), opzet.bereik.Standaard, false);
+        else if (opzet.soort == TVeldOpzet::Naam)
+            ToonTekst(Tekst(opzet.veld), QString());
+    }
     m_vullen = false;
     m_soort = {};
 }
@@ -385,25 +618,23 @@ void TGebouwdefinitiePanel::ToonGetal(TVexaIntegerEdit* veld, int waarde, bool l
     veld->UpdateColors();
 }
 
+void TGebouwdefinitiePanel::ToonGetal(TValidateEdit* veld, double waarde, bool leeg) {
+    if (auto* reeel = qobject_cast<TVexaDoubleEdit*>(veld))
+        ToonGetal(reeel, waarde, leeg);
+    else if (auto* geheel = qobject_cast<TVexaIntegerEdit*>(veld))
+        ToonGetal(geheel, static_cast<int>(waarde), leeg);
+}
+
 void TGebouwdefinitiePanel::ToonTekst(TVexaStringEdit* veld, const QString& tekst) {
     veld->setText(tekst);
     veld->SetGewijzigd(false);
 }
 
-std::vector<std::pair<int, int>> TGebouwdefinitiePanel::Bovencellen() const {
+std::vector<std::pair<int, int>> TGebouwdefinitiePanel::Cellen(TNiveau niveau) const {
     std::vector<std::pair<int, int>> cellen;
     const int grondRij = m_grid.RowCount() - 1;
     for (const TGridCel& cel : m_grid.SelectedCells())
-        if (cel.Rij < grondRij)
-            cellen.emplace_back(cel.Kolom, cel.Rij);
-    return cellen;
-}
-
-std::vector<std::pair<int, int>> TGebouwdefinitiePanel::Grondcellen() const {
-    std::vector<std::pair<int, int>> cellen;
-    const int grondRij = m_grid.RowCount() - 1;
-    for (const TGridCel& cel : m_grid.SelectedCells())
-        if (cel.Rij == grondRij)
+        if (niveau == TNiveau::BeganeGrond ? cel.Rij == grondRij : cel.Rij < grondRij)
             cellen.emplace_back(cel.Kolom, cel.Rij);
     return cellen;
 }
@@ -421,16 +652,13 @@ void TGebouwdefinitiePanel::SelectieAfhandelen() {
     const std::vector<TGridCel> cellen = m_grid.SelectedCells();
     const int grondRij = m_grid.RowCount() - 1;
 
-    m_verdiepingVerschilt.fill(false);
-    m_grondVerschilt.fill(false);
+    // Every value is compared with the first selected cell's of its level; the values of a
+    // stairwell with the first cell's stairwell too when whole columns are selected.
+    m_verschilt.fill(false);
+    const TTrappenhuisDefinitie* eersteTrappenhuis = nullptr;
     const TTrapVerdDefinitie* eersteBoven = nullptr;
     int eersteBovenRij = -1;
     const TTrapVerdDefinitie* eersteGrond = nullptr;
-    const TTrappenhuisDefinitie* eersteTrappenhuis = nullptr;
-    bool kolomVerschilt = false;
-    bool tijdVerschilt = false;
-    bool hoogteVerschilt = false;
-
     for (const TGridCel& cel : cellen) {
         const TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(cel.Kolom, cel.Rij);
         if (!d)
@@ -439,97 +667,78 @@ void TGebouwdefinitiePanel::SelectieAfhandelen() {
         if (!eersteTrappenhuis) {
             eersteTrappenhuis = &t;
         } else if (m_soort.SeveralColumns) {
-            kolomVerschilt |= t.BBKolomAB() != eersteTrappenhuis->BBKolomAB();
-            tijdVerschilt |= t.ToetsMaxOntrTijd() != eersteTrappenhuis->ToetsMaxOntrTijd();
-            hoogteVerschilt |= t.HoogteVerschilTrap() != eersteTrappenhuis->HoogteVerschilTrap();
-            m_grondVerschilt[GEnkeleDeurUitgang] |=
-                t.EnkeleDeurUitgang() != eersteTrappenhuis->EnkeleDeurUitgang();
-            m_grondVerschilt[GOpeningshoekUitgang] |=
-                t.OpeningshoekUitgang() != eersteTrappenhuis->OpeningshoekUitgang();
+            for (const TVeldOpzet& opzet : Velden())
+                if (opzet.trappenhuisKeuze)
+                    m_verschilt[Index(opzet.veld)] |=
+                        opzet.trappenhuisKeuze(t) != opzet.trappenhuisKeuze(*eersteTrappenhuis);
         }
-        if (cel.Rij < grondRij) {
-            if (!eersteBoven) {
-                eersteBoven = d;
+        const TNiveau niveau = cel.Rij < grondRij ? TNiveau::Verdieping : TNiveau::BeganeGrond;
+        const TTrapVerdDefinitie*& eerste =
+            niveau == TNiveau::Verdieping ? eersteBoven : eersteGrond;
+        if (!eerste) {
+            eerste = d;
+            if (niveau == TNiveau::Verdieping)
                 eersteBovenRij = cel.Rij;
-                continue;
-            }
-            auto& v = m_verdiepingVerschilt;
-            v[VDeur] |= DiffersAtTwoDecimals(d->Deurbreedte(), eersteBoven->Deurbreedte());
-            v[VBoven] |= DiffersAtTwoDecimals(d->OppBovenBordes(), eersteBoven->OppBovenBordes());
-            v[VMidden] |=
-                DiffersAtTwoDecimals(d->OppMiddenBordes(), eersteBoven->OppMiddenBordes());
-            v[VTrap] |= DiffersAtTwoDecimals(d->Trapbreedte(), eersteBoven->Trapbreedte());
-            v[VAantrede] |= DiffersAtTwoDecimals(d->Aantrede(), eersteBoven->Aantrede());
-            v[VTreden] |= d->AantalTreden() != eersteBoven->AantalTreden();
-            v[VScheiding] |= d->ScheidingsType() != eersteBoven->ScheidingsType();
-            v[VBijeenkomst] |= d->BijeenkomstFunctie() != eersteBoven->BijeenkomstFunctie();
-            v[VEnkeleDeur] |= d->EnkeleDeur() != eersteBoven->EnkeleDeur();
-            v[VOpeningshoek] |= d->Openingshoek() != eersteBoven->Openingshoek();
-        } else {
-            if (!eersteGrond) {
-                eersteGrond = d;
-                continue;
-            }
-            auto& g = m_grondVerschilt;
-            g[GDeur] |= DiffersAtTwoDecimals(d->Deurbreedte(), eersteGrond->Deurbreedte());
-            g[GVloer] |= DiffersAtTwoDecimals(d->OppBovenBordes(), eersteGrond->OppBovenBordes());
-            g[GUitgang] |= DiffersAtTwoDecimals(d->Trapbreedte(), eersteGrond->Trapbreedte());
-            g[GScheiding] |= d->ScheidingsType() != eersteGrond->ScheidingsType();
-            g[GEnkeleDeur] |= d->EnkeleDeur() != eersteGrond->EnkeleDeur();
-            g[GOpeningshoek] |= d->Openingshoek() != eersteGrond->Openingshoek();
-            g[GEnkeleDeurUitgang] |=
-                t.EnkeleDeurUitgang() != eersteGrond->Trappenhuis().EnkeleDeurUitgang();
-            g[GOpeningshoekUitgang] |=
-                t.OpeningshoekUitgang() != eersteGrond->Trappenhuis().OpeningshoekUitgang();
+            continue;
         }
+        for (const TVeldOpzet& opzet : Velden())
+            if (opzet.niveau == niveau)
+                m_verschilt[Index(opzet.veld)] |= Verschilt(opzet, *d, *eerste);
     }
 
     m_vullen = true;
     if (eersteTrappenhuis && (m_soort.OneColumn || m_soort.SeveralColumns)) {
-        m_rdgrpBouwbKolomAB->SetItemIndex(kolomVerschilt ? -1 : eersteTrappenhuis->BBKolomAB());
-        m_rdgrpHoogteVerschilTrap->SetItemIndex(
-            hoogteVerschilt ? -1 : eersteTrappenhuis->HoogteVerschilTrap());
-        m_rdgrpToetsMaxOntTijd->SetItemIndex(tijdVerschilt ? -1
-                                                           : eersteTrappenhuis->ToetsMaxOntrTijd());
+        for (const TVeldOpzet& opzet : Velden())
+            if (opzet.niveau == TNiveau::Trappenhuis && opzet.trappenhuisKeuze)
+                Keuze(opzet.veld)
+                    ->SetItemIndex(m_verschilt[Index(opzet.veld)]
+                                       ? -1
+                                       : opzet.trappenhuisKeuze(*eersteTrappenhuis));
         if (m_soort.OneColumn)
-            ToonTekst(m_edtstrTraphNaam, QString::fromStdString(eersteTrappenhuis->Naam()));
+            ToonTekst(TrappenhuisNaam(), QString::fromStdString(eersteTrappenhuis->Naam()));
     }
     if (eersteBoven) {
-        const auto& v = m_verdiepingVerschilt;
-        ToonGetal(m_edtdblDeurbr, eersteBoven->Deurbreedte(), v[VDeur]);
-        ToonGetal(m_edtdblOppBBordes, eersteBoven->OppBovenBordes(), v[VBoven]);
-        ToonGetal(m_edtdblOppMBordes, eersteBoven->OppMiddenBordes(), v[VMidden]);
-        ToonGetal(m_edtdblTrapBr, eersteBoven->Trapbreedte(), v[VTrap]);
-        ToonGetal(m_edtdblAantrede, eersteBoven->Aantrede(), v[VAantrede]);
-        ToonGetal(m_edtintAantTraptreden, eersteBoven->AantalTreden(), v[VTreden]);
-        m_rdgrpScheidingsType->SetItemIndex(v[VScheiding] ? -1 : eersteBoven->ScheidingsType());
-        m_rdgrpBijeenkomstFunctie->SetItemIndex(v[VBijeenkomst]                     ? -1
-                                                : eersteBoven->BijeenkomstFunctie() ? 0
-                                                                                    : 1);
-        m_rdgrpEnkeleDubbeleDeurVerd->SetItemIndex(v[VEnkeleDeur] ? -1 : eersteBoven->EnkeleDeur());
-        m_rdgrpOpeningshoekVerd->SetItemIndex(v[VOpeningshoek] ? -1 : eersteBoven->Openingshoek());
+        Toon(TNiveau::Verdieping, *eersteBoven);
         if (m_soort.OneFloorRow)
-            ToonTekst(m_edtstrNaamVerd, QString::fromStdString(project->Gebouw().Verdiepingsnaam(
+            ToonTekst(VerdiepingNaam(), QString::fromStdString(project->Gebouw().Verdiepingsnaam(
                                             teksten.VerdiepingVanRij(eersteBovenRij))));
     }
     if (eersteGrond) {
-        const auto& g = m_grondVerschilt;
-        const TTrappenhuisDefinitie& t = eersteGrond->Trappenhuis();
-        ToonGetal(m_edtdblDeurbreedteBG, eersteGrond->Deurbreedte(), g[GDeur]);
-        ToonGetal(m_edtdblOppVloerTr, eersteGrond->OppBovenBordes(), g[GVloer]);
-        ToonGetal(m_edtdblDeurbrUitgangBG, eersteGrond->Trapbreedte(), g[GUitgang]);
-        m_rdgrpScheidingstypeBG->SetItemIndex(g[GScheiding] ? -1 : eersteGrond->ScheidingsType());
-        m_rdgrpEnkeleDubbeleDeurBG->SetItemIndex(g[GEnkeleDeur] ? -1 : eersteGrond->EnkeleDeur());
-        m_rdgrpOpeningshoekBG->SetItemIndex(g[GOpeningshoek] ? -1 : eersteGrond->Openingshoek());
-        m_rdgrpEnkeleDubbeleDeurUitgangBG->SetItemIndex(
-            g[GEnkeleDeurUitgang] ? -1 : t.EnkeleDeurUitgang());
-        m_rdgrpOpeningshoekUitgangBG->SetItemIndex(
-            g[GOpeningshoekUitgang] ? -1 : t.OpeningshoekUitgang());
+        Toon(TNiveau::BeganeGrond, *eersteGrond);
         if (m_soort.WholeGroundRow)
-            ToonTekst(m_edtstrNaamBG, QString::fromStdString(project->Gebouw().Verdiepingsnaam(0)));
+            ToonTekst(BeganeGrondNaam(),
+                      QString::fromStdString(project->Gebouw().Verdiepingsnaam(0)));
     }
     m_vullen = false;
     UpdateBuildingPanel();
+}
+
+bool TGebouwdefinitiePanel::Verschilt(const TVeldOpzet& opzet, const TTrapVerdDefinitie& a,
+                                      const TTrapVerdDefinitie& b) {
+    if (opzet.soort == TVeldOpzet::Reeel)
+        return DiffersAtTwoDecimals(opzet.getal(a), opzet.getal(b));
+    if (opzet.getal)
+        return opzet.getal(a) != opzet.getal(b);
+    if (opzet.keuze)
+        return opzet.keuze(a) != opzet.keuze(b);
+    if (opzet.trappenhuisKeuze)
+        return opzet.trappenhuisKeuze(a.Trappenhuis()) != opzet.trappenhuisKeuze(b.Trappenhuis());
+    return false;
+}
+
+void TGebouwdefinitiePanel::Toon(TNiveau niveau, const TTrapVerdDefinitie& d) {
+    for (const TVeldOpzet& opzet : Velden()) {
+        if (opzet.niveau != niveau)
+            continue;
+        const bool verschilt = m_verschilt[Index(opzet.veld)];
+        if (opzet.getal)
+            ToonGetal(Getal(opzet.veld), opzet.getal(d), verschilt);
+        else if (opzet.keuze)
+            Keuze(opzet.veld)->SetItemIndex(verschilt ? -1 : opzet.keuze(d));
+        else if (opzet.trappenhuisKeuze)
+            Keuze(opzet.veld)
+                ->SetItemIndex(verschilt ? -1 : opzet.trappenhuisKeuze(d.Trappenhuis()));
+    }
 }
 
 void TGebouwdefinitiePanel::UpdateBuildingPanel() {
@@ -541,7 +750,7 @@ void TGebouwdefinitiePanel::UpdateBuildingPanel() {
         m_grpBeganeGrond->hide();
         ZetActief(m_edtintAantTrappenhuizen, true);
         ZetActief(m_edtintAantBouwlagen, true);
-        ZetActief(m_rdgrpBijeenkomstFunctie, true);
+        ZetActief(BijeenkomstFunctie(), true);
         m_btnBevestigen->setEnabled(true);
         m_btnWijzigen->setEnabled(false);
         m_lblWaarschuwingWijzigen->show();
@@ -549,8 +758,7 @@ void TGebouwdefinitiePanel::UpdateBuildingPanel() {
         return;
     }
     const TGebouw& gebouw = project->Gebouw();
-    const bool methode0 = project->Projectgegevens().RekenMethode() == rekenmethode::Nen6089;
-    const bool methode1 = !methode0;
+    const bool nen6089 = project->Projectgegevens().RekenMethode() == rekenmethode::Nen6089;
 
     m_vullen = true;
     ToonGetal(m_edtintAantTrappenhuizen, gebouw.AantalTrappenhuizen(), false);
@@ -569,26 +777,20 @@ void TGebouwdefinitiePanel::UpdateBuildingPanel() {
     // Stairwell level.
     const bool kolommen = m_soort.OneColumn || m_soort.SeveralColumns;
     m_grpTrappenhuis->setEnabled(kolommen);
-    ZetActief(m_rdgrpBouwbKolomAB, methode0);
-    ZetActief(m_rdgrpHoogteVerschilTrap, methode1);
-    ZetActief(m_edtstrTraphNaam, m_soort.OneColumn);
+    ZetActiefVolgensMethode(TNiveau::Trappenhuis, nen6089);
+    ZetActief(TrappenhuisNaam(), m_soort.OneColumn);
     const QColor keuzeKleur = m_soort.SeveralColumns ? MeerdereCellenTekst() : QColor();
-    for (TVexaRadioGroup* groep :
-         {m_rdgrpBouwbKolomAB, m_rdgrpHoogteVerschilTrap, m_rdgrpToetsMaxOntTijd})
+    for (TVexaRadioGroup* groep : Keuzes(TNiveau::Trappenhuis))
         groep->SetTekstKleur(keuzeKleur);
 
     // Floor level.
     const bool verdieping = m_soort.OneFloorRow || m_soort.OneFloorCell ||
                             m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || kolommen;
     m_grpVerdieping->setEnabled(verdieping);
-    for (QWidget* invoer :
-         {static_cast<QWidget*>(m_rdgrpBijeenkomstFunctie),
-          static_cast<QWidget*>(m_rdgrpEnkeleDubbeleDeurVerd),
-          static_cast<QWidget*>(m_rdgrpOpeningshoekVerd), static_cast<QWidget*>(m_edtdblAantrede)})
-        ZetActief(invoer, methode1);
-    ZetActief(m_edtstrNaamVerd, m_soort.OneFloorRow);
+    ZetActiefVolgensMethode(TNiveau::Verdieping, nen6089);
+    ZetActief(VerdiepingNaam(), m_soort.OneFloorRow);
     if (ValidateInputs())
-        KleurVerdieping(m_soort.OneFloorCell);
+        Kleur(TNiveau::Verdieping, m_soort.OneFloorCell);
 
     // Ground-floor level.
     const bool grond =
@@ -596,29 +798,18 @@ void TGebouwdefinitiePanel::UpdateBuildingPanel() {
     m_grpBeganeGrond->setEnabled(grond);
     if (!grond)
         return;
-    for (QWidget* invoer : {m_rdgrpEnkeleDubbeleDeurBG, m_rdgrpOpeningshoekBG,
-                            m_rdgrpEnkeleDubbeleDeurUitgangBG, m_rdgrpOpeningshoekUitgangBG})
-        ZetActief(invoer, methode1);
-    ZetActief(m_edtstrNaamBG, m_soort.WholeGroundRow);
+    ZetActiefVolgensMethode(TNiveau::BeganeGrond, nen6089);
+    ZetActief(BeganeGrondNaam(), m_soort.WholeGroundRow);
     if (!ValidateInputs())
         return;
-    KleurGrond(m_soort.OneGroundCell);
+    Kleur(TNiveau::BeganeGrond, m_soort.OneGroundCell);
 }
 
-void TGebouwdefinitiePanel::KleurVerdieping(bool eenCel) {
-    const QColor achtergrond = eenCel ? QColor() : Aqua();
-    for (TValidateEdit* veld : VerdiepingGetallen())
-        veld->SetNormaleAchtergrond(achtergrond.isValid() ? achtergrond
-                                                          : palette().color(QPalette::Base));
-    for (TVexaRadioGroup* groep : VerdiepingKeuzes())
-        groep->SetTekstKleur(eenCel ? QColor() : MeerdereCellenTekst());
-}
-
-void TGebouwdefinitiePanel::KleurGrond(bool eenCel) {
+void TGebouwdefinitiePanel::Kleur(TNiveau niveau, bool eenCel) {
     const QColor achtergrond = eenCel ? palette().color(QPalette::Base) : Aqua();
-    for (TValidateEdit* veld : GrondGetallen())
+    for (TValidateEdit* veld : Getallen(niveau))
         veld->SetNormaleAchtergrond(achtergrond);
-    for (TVexaRadioGroup* groep : GrondKeuzes())
+    for (TVexaRadioGroup* groep : Keuzes(niveau))
         groep->SetTekstKleur(eenCel ? QColor() : MeerdereCellenTekst());
 }
 
@@ -628,30 +819,29 @@ bool TGebouwdefinitiePanel::InvoerIsGeldig(TValidateEdit* veld) const {
     return veld->text().isEmpty() || !veld->IsGewijzigd() || veld->IsValidText(veld->text());
 }
 
+bool TGebouwdefinitiePanel::FrameOpen(TNiveau niveau) const {
+    return Frame(niveau)->isEnabled() && !Frame(niveau)->isHidden();
+}
+
 bool TGebouwdefinitiePanel::ValidateInputs() {
     for (TValidateEdit* veld : {static_cast<TValidateEdit*>(m_edtintAantTrappenhuizen),
                                 static_cast<TValidateEdit*>(m_edtintAantBouwlagen)})
         if (!InvoerIsGeldig(veld))
             return false;
-    if (m_grpVerdieping->isEnabled() && !m_grpVerdieping->isHidden())
-        for (TValidateEdit* veld : VerdiepingGetallen())
-            if (!InvoerIsGeldig(veld))
-                return false;
-    if (m_grpBeganeGrond->isEnabled() && !m_grpBeganeGrond->isHidden())
-        for (TValidateEdit* veld : GrondGetallen())
-            if (!InvoerIsGeldig(veld))
-                return false;
+    for (TNiveau niveau : {TNiveau::Verdieping, TNiveau::BeganeGrond})
+        if (FrameOpen(niveau))
+            for (TValidateEdit* veld : Getallen(niveau))
+                if (!InvoerIsGeldig(veld))
+                    return false;
     return true;
 }
 
 void TGebouwdefinitiePanel::MarkeerOngeldig() {
     std::vector<TValidateEdit*> velden{m_edtintAantTrappenhuizen, m_edtintAantBouwlagen};
-    if (m_grpVerdieping->isEnabled() && !m_grpVerdieping->isHidden())
-        for (TValidateEdit* veld : VerdiepingGetallen())
-            velden.push_back(veld);
-    if (m_grpBeganeGrond->isEnabled() && !m_grpBeganeGrond->isHidden())
-        for (TValidateEdit* veld : GrondGetallen())
-            velden.push_back(veld);
+    for (TNiveau niveau : {TNiveau::Verdieping, TNiveau::BeganeGrond})
+        if (FrameOpen(niveau))
+            for (TValidateEdit* veld : Getallen(niveau))
+                velden.push_back(veld);
     for (TValidateEdit* veld : velden)
         if (!veld->text().isEmpty() && !veld->IsValidText(veld->text())) {
             veld->Validate();
@@ -663,10 +853,9 @@ void TGebouwdefinitiePanel::MarkeerOngeldig() {
 void TGebouwdefinitiePanel::ToonGeweigerdeInvoer() {
     MarkeerOngeldig();
     std::vector<TValidateEdit*> velden{m_edtintAantTrappenhuizen, m_edtintAantBouwlagen};
-    for (TValidateEdit* veld : VerdiepingGetallen())
-        velden.push_back(veld);
-    for (TValidateEdit* veld : GrondGetallen())
-        velden.push_back(veld);
+    for (TNiveau niveau : {TNiveau::Verdieping, TNiveau::BeganeGrond})
+        for (TValidateEdit* veld : Getallen(niveau))
+            velden.push_back(veld);
     for (TValidateEdit* veld : velden)
         if (veld->isEnabled() && veld->isVisibleTo(this) && !InvoerIsGeldig(veld)) {
             veld->setFocus();
@@ -678,12 +867,12 @@ void TGebouwdefinitiePanel::BijBinnenkomen() {
     if (!ValidateInputs())
         return;
     if (m_soort.OneFloorCell)
-        KleurVerdieping(true);
+        Kleur(TNiveau::Verdieping, true);
     else if (m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || m_soort.OneColumn ||
              m_soort.SeveralColumns || m_soort.OneFloorRow)
-        KleurVerdieping(false);
+        Kleur(TNiveau::Verdieping, false);
     if (m_soort.SeveralGroundCells || m_soort.WholeGroundRow)
-        KleurGrond(m_soort.OneGroundCell);
+        Kleur(TNiveau::BeganeGrond, m_soort.OneGroundCell);
 }
 
 void TGebouwdefinitiePanel::BijVerlaten() {
@@ -694,28 +883,22 @@ void TGebouwdefinitiePanel::BijVerlaten() {
         (m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || m_soort.OneColumn ||
          m_soort.SeveralColumns || m_soort.OneFloorRow) &&
         !m_soort.OneFloorCell;
-    if (meerdereVerdiepingen) {
-        const std::vector<TValidateEdit*> velden = VerdiepingGetallen();
-        const std::array<Verdiepingwaarde, 6> waarden{VDeur, VBoven,    VMidden,
-                                                      VTrap, VAantrede, VTreden};
-        for (size_t i = 0; i < velden.size(); ++i) {
-            if (!velden[i]->IsGewijzigd() && m_verdiepingVerschilt[waarden[i]]) {
-                MaakLeeg(velden[i]);
-            }
-            velden[i]->SetNormaleAchtergrond(Aqua());
-        }
-    }
-    if ((m_soort.SeveralGroundCells || m_soort.WholeGroundRow) && !m_soort.OneGroundCell) {
-        const std::vector<TValidateEdit*> velden = GrondGetallen();
-        const std::array<Grondwaarde, 3> waarden{GUitgang, GVloer, GDeur};
-        for (size_t i = 0; i < velden.size(); ++i) {
-            if (!velden[i]->IsGewijzigd() && m_grondVerschilt[waarden[i]]) {
-                MaakLeeg(velden[i]);
-            }
-            velden[i]->SetNormaleAchtergrond(Aqua());
-        }
-    }
+    if (meerdereVerdiepingen)
+        ToonVerschilOpnieuw(TNiveau::Verdieping);
+    if ((m_soort.SeveralGroundCells || m_soort.WholeGroundRow) && !m_soort.OneGroundCell)
+        ToonVerschilOpnieuw(TNiveau::BeganeGrond);
     m_vullen = false;
+}
+
+void TGebouwdefinitiePanel::ToonVerschilOpnieuw(TNiveau niveau) {
+    for (const TVeldOpzet& opzet : Velden()) {
+        if (opzet.niveau != niveau || !opzet.IsGetal())
+            continue;
+        TValidateEdit* veld = Getal(opzet.veld);
+        if (!veld->IsGewijzigd() && m_verschilt[Index(opzet.veld)])
+            MaakLeeg(veld);
+        veld->SetNormaleAchtergrond(Aqua());
+    }
 }
 
 void TGebouwdefinitiePanel::VerlaatInvoer() {
@@ -742,184 +925,105 @@ bool TGebouwdefinitiePanel::MagSchrijven() const {
 }
 
 std::pair<QString, int> TGebouwdefinitiePanel::Stap(const QWidget* invoer) const {
-    const std::pair<const QWidget*, const char*> namen[] = {
-        {m_edtstrTraphNaam, "Naam trappenhuis"},
-        {m_rdgrpBouwbKolomAB, "NEN 6089 bijlage E kolom"},
-        {m_rdgrpHoogteVerschilTrap, "Hoogteverschil trap"},
-        {m_rdgrpToetsMaxOntTijd, "Toets max. ontruimingstijd"},
-        {m_edtstrNaamVerd, "Naam verdieping"},
-        {m_rdgrpBijeenkomstFunctie, "Bijeenkomstfunctie"},
-        {m_edtdblDeurbr, "Deurbreedte"},
-        {m_rdgrpEnkeleDubbeleDeurVerd, "Enkele / dubbele deur"},
-        {m_rdgrpOpeningshoekVerd, "Openingshoek"},
-        {m_edtdblOppBBordes, "Oppervlakte bovenbordes"},
-        {m_edtdblOppMBordes, "Oppervlakte middenbordes"},
-        {m_edtdblTrapBr, "Trapbreedte"},
-        {m_edtdblAantrede, "Trapbreedte met aantrede"},
-        {m_edtintAantTraptreden, "Aantal traptreden"},
-        {m_rdgrpScheidingsType, "Scheidingstype"},
-        {m_edtstrNaamBG, "Naam begane grond"},
-        {m_edtdblDeurbreedteBG, "Deurbreedte begane grond"},
-        {m_rdgrpEnkeleDubbeleDeurBG, "Enkele / dubbele deur begane grond"},
-        {m_rdgrpOpeningshoekBG, "Openingshoek begane grond"},
-        {m_edtdblOppVloerTr, "Oppervlakte vloer trappenhuis"},
-        {m_edtdblDeurbrUitgangBG, "Deurbreedte uitgang"},
-        {m_rdgrpEnkeleDubbeleDeurUitgangBG, "Enkele / dubbele deur uitgang"},
-        {m_rdgrpOpeningshoekUitgangBG, "Openingshoek deur uitgang"},
-        {m_rdgrpScheidingstypeBG, "Scheidingstype begane grond"},
-    };
-    int nummer = 0;
-    for (const auto& [veld, naam] : namen) {
-        if (veld == invoer)
-            return {QStringLiteral("%1 wijzigen").arg(QString::fromUtf8(naam)), nummer};
-        ++nummer;
-    }
-    return {QStringLiteral("Gebouwdefinitie wijzigen"), nummer};
+    for (int nummer = 0; nummer < AantalVelden; ++nummer)
+        if (m_invoer[static_cast<std::size_t>(nummer)] == invoer)
+            return {QStringLiteral("%1 wijzigen").arg(QString::fromUtf8(Velden()[nummer].stap)),
+                    nummer};
+    return {QStringLiteral("Gebouwdefinitie wijzigen"), AantalVelden};
 }
 
 void TGebouwdefinitiePanel::NaSchrijven(const QWidget* invoer) {
-    m_grid.RefreshGrid();
-    emit ModelGewijzigd();
     // Typing into one field is one step; a choice is a step of its own.
-    const auto [naam, nummer] = Stap(invoer);
+    emit Bewerkt(Stap(invoer).first, TWijziging::Definities, Samenvoegsleutel(invoer));
+}
+
+int TGebouwdefinitiePanel::Samenvoegsleutel(const QWidget* invoer) const {
     const bool getypt = qobject_cast<const TValidateEdit*>(invoer) != nullptr;
-    emit Bewerkt(naam, getypt ? 100 + nummer : -1);
+    return getypt ? 100 + Stap(invoer).second : -1;
 }
 
-void TGebouwdefinitiePanel::SchrijfVerdiepingGetal(TValidateEdit* veld) {
-    if (!MagSchrijven() || veld->text().isEmpty() || !veld->IsGewijzigd() ||
-        !veld->IsValidText(veld->text()))
+void TGebouwdefinitiePanel::Volg(TProjectDocument& document) {
+    connect(&document, &TProjectDocument::Gewijzigd, this,
+            [this](TWijzigingen soort, const QObject* bron) {
+                constexpr TWijzigingen Getoond =
+                    TWijziging::Projectgegevens | TWijziging::Definities | TWijziging::Indeling;
+                if (bron == this || !(soort & Getoond))
+                    return;
+                if (m_grid.Weergave() == TGridWeergave::Gebouwdefinitie)
+                    SelectieAfhandelen();
+                else
+                    UpdateBuildingPanel();
+            });
+}
+
+void TGebouwdefinitiePanel::SchrijfGetal(TVeld veld) {
+    TValidateEdit* invoer = Getal(veld);
+    if (!MagSchrijven() || invoer->text().isEmpty() || !invoer->IsGewijzigd() ||
+        !invoer->IsValidText(invoer->text()))
         return;
+    const TVeldOpzet& opzet = Velden()[Index(veld)];
+    const double waarde =
+        opzet.soort == TVeldOpzet::Reeel ? Reeel(veld)->GetValue() : Geheel(veld)->GetValue();
+    for (const auto& [kolom, rij] : Cellen(opzet.niveau))
+        if (TTrapVerdDefinitie* d = m_grid.Teksten().FloorDefinitionOfCell(kolom, rij))
+            opzet.zetGetal(*d, waarde);
+    NaSchrijven(invoer);
+}
+
+void TGebouwdefinitiePanel::Kies(TVeld veld, int index) {
+    if (!MagSchrijven() || index < 0)
+        return;
+    const TVeldOpzet& opzet = Velden()[Index(veld)];
     const TTrapVerdTeksten& teksten = m_grid.Teksten();
-    auto* reeel = qobject_cast<TVexaDoubleEdit*>(veld);
-    const double waarde = reeel ? reeel->GetValue() : 0.0;
-    const std::int32_t treden =
-        veld == m_edtintAantTraptreden ? m_edtintAantTraptreden->GetValue() : 0;
-    for (const auto& [kolom, rij] : Bovencellen()) {
-        TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(kolom, rij);
-        if (!d)
-            continue;
-        if (veld == m_edtdblDeurbr)
-            d->SetDeurbreedte(waarde);
-        else if (veld == m_edtdblOppBBordes)
-            d->SetOppBovenBordes(waarde);
-        else if (veld == m_edtdblOppMBordes)
-            d->SetOppMiddenBordes(waarde);
-        else if (veld == m_edtdblTrapBr)
-            d->SetTrapbreedte(waarde);
-        else if (veld == m_edtdblAantrede)
-            d->SetAantrede(waarde);
-        else if (veld == m_edtintAantTraptreden)
-            d->SetAantalTreden(treden);
+    auto zetTrappenhuis = [&](TTrappenhuisDefinitie& t) {
+        if (!opzet.alleenVerschil || opzet.trappenhuisKeuze(t) != index)
+            opzet.trappenhuisKies(t, index);
+    };
+    if (opzet.niveau == TNiveau::Trappenhuis) {
+        std::set<TTrappenhuisDefinitie*> gedaan;
+        for (const TGridCel& cel : m_grid.SelectedCells())
+            if (TTrappenhuisDefinitie* t = teksten.StairwellOfColumn(cel.Kolom);
+                t && gedaan.insert(t).second)
+                zetTrappenhuis(*t);
+    } else {
+        for (const auto& [kolom, rij] : Cellen(opzet.niveau)) {
+            TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(kolom, rij);
+            if (!d)
+                continue;
+            if (!opzet.kies)
+                zetTrappenhuis(d->Trappenhuis());
+            else if (!opzet.alleenVerschil || opzet.keuze(*d) != index)
+                opzet.kies(*d, index);
+        }
     }
-    NaSchrijven(veld);
+    NaSchrijven(Invoer(veld));
 }
 
-void TGebouwdefinitiePanel::SchrijfGrondGetal(TValidateEdit* veld) {
-    if (!MagSchrijven() || veld->text().isEmpty() || !veld->IsGewijzigd() ||
-        !veld->IsValidText(veld->text()))
+void TGebouwdefinitiePanel::SchrijfNaam(TVeld veld) {
+    TVexaStringEdit* invoer = Tekst(veld);
+    if (!MagSchrijven() || !invoer->IsGewijzigd())
         return;
-    const TTrapVerdTeksten& teksten = m_grid.Teksten();
-    const double waarde = static_cast<TVexaDoubleEdit*>(veld)->GetValue();
-    for (const auto& [kolom, rij] : Grondcellen()) {
-        TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(kolom, rij);
-        if (!d)
-            continue;
-        if (veld == m_edtdblDeurbreedteBG)
-            d->SetDeurbreedte(waarde);
-        else if (veld == m_edtdblOppVloerTr)
-            d->SetOppBovenBordes(waarde);
-        else if (veld == m_edtdblDeurbrUitgangBG)
-            d->SetTrapbreedte(waarde);
-    }
-    NaSchrijven(veld);
-}
-
-void TGebouwdefinitiePanel::KiesVerdieping(TVexaRadioGroup* groep, int index) {
-    if (!MagSchrijven() || index < 0)
-        return;
-    const auto waarde = static_cast<std::uint8_t>(index);
-    for (const auto& [kolom, rij] : Bovencellen()) {
-        TTrapVerdDefinitie* d = m_grid.Teksten().FloorDefinitionOfCell(kolom, rij);
-        if (!d)
-            continue;
-        if (groep == m_rdgrpBijeenkomstFunctie)
-            d->SetBijeenkomstFunctie(index == 0 ? 1 : 0);
-        else if (groep == m_rdgrpEnkeleDubbeleDeurVerd)
-            d->SetEnkeleDeur(waarde);
-        else if (groep == m_rdgrpOpeningshoekVerd)
-            d->SetOpeningshoek(waarde);
-        else if (groep == m_rdgrpScheidingsType && d->ScheidingsType() != waarde)
-            d->SetScheidingsType(waarde);
-    }
-    NaSchrijven(groep);
-}
-
-void TGebouwdefinitiePanel::KiesGrond(TVexaRadioGroup* groep, int index) {
-    if (!MagSchrijven() || index < 0)
-        return;
-    const auto waarde = static_cast<std::uint8_t>(index);
-    for (const auto& [kolom, rij] : Grondcellen()) {
-        TTrapVerdDefinitie* d = m_grid.Teksten().FloorDefinitionOfCell(kolom, rij);
-        if (!d)
-            continue;
-        if (groep == m_rdgrpEnkeleDubbeleDeurBG)
-            d->SetEnkeleDeur(waarde);
-        else if (groep == m_rdgrpOpeningshoekBG)
-            d->SetOpeningshoek(waarde);
-        else if (groep == m_rdgrpScheidingstypeBG && d->ScheidingsType() != waarde)
-            d->SetScheidingsType(waarde);
-        else if (groep == m_rdgrpEnkeleDubbeleDeurUitgangBG)
-            d->Trappenhuis().SetEnkeleDeurUitgang(waarde);
-        else if (groep == m_rdgrpOpeningshoekUitgangBG)
-            d->Trappenhuis().SetOpeningshoekUitgang(waarde);
-    }
-    NaSchrijven(groep);
-}
-
-void TGebouwdefinitiePanel::KiesTrappenhuis(TVexaRadioGroup* groep, int index) {
-    if (!MagSchrijven() || index < 0)
-        return;
-    const auto waarde = static_cast<std::uint8_t>(index);
-    std::set<TTrappenhuisDefinitie*> gedaan;
-    for (const TGridCel& cel : m_grid.SelectedCells()) {
-        TTrappenhuisDefinitie* t = m_grid.Teksten().StairwellOfColumn(cel.Kolom);
-        if (!t || !gedaan.insert(t).second)
-            continue;
-        if (groep == m_rdgrpBouwbKolomAB && t->BBKolomAB() != waarde)
-            t->SetBBKolomAB(waarde);
-        else if (groep == m_rdgrpHoogteVerschilTrap && t->HoogteVerschilTrap() != waarde)
-            t->SetHoogteVerschilTrap(waarde);
-        else if (groep == m_rdgrpToetsMaxOntTijd && t->ToetsMaxOntrTijd() != waarde)
-            t->SetToetsMaxOntrTijd(waarde);
-    }
-    NaSchrijven(groep);
-}
-
-void TGebouwdefinitiePanel::SchrijfNamen(TVexaStringEdit* veld) {
-    if (!MagSchrijven() || !veld->IsGewijzigd())
-        return;
-    const std::string naam = veld->text().toStdString();
+    const std::string naam = invoer->text().toStdString();
     TGebouw& gebouw = m_grid.Project()->Gebouw();
     const TTrapVerdTeksten& teksten = m_grid.Teksten();
-    if (veld == m_edtstrTraphNaam) {
+    if (veld == TVeld::TrappenhuisNaam) {
         const std::vector<TGridCel> cellen = m_grid.SelectedCells();
         if (cellen.empty())
             return;
         if (TTrappenhuisDefinitie* t = teksten.StairwellOfColumn(cellen.front().Kolom))
             t->SetNaam(naam);
-    } else if (veld == m_edtstrNaamVerd) {
+    } else if (veld == TVeld::VerdiepingNaam) {
         std::set<int> verdiepingen;
-        for (const auto& [kolom, rij] : Bovencellen())
+        for (const auto& [kolom, rij] : Cellen(TNiveau::Verdieping))
             if (const int verdieping = teksten.VerdiepingVanRij(rij);
                 verdieping > 0 && verdiepingen.insert(verdieping).second)
                 gebouw.SetVerdiepingsnaam(verdieping, naam);
-    } else if (veld == m_edtstrNaamBG) {
-        if (Grondcellen().empty())
+    } else {
+        if (Cellen(TNiveau::BeganeGrond).empty())
             return;
         gebouw.SetVerdiepingsnaam(0, naam);
     }
-    NaSchrijven(veld);
+    NaSchrijven(invoer);
 }
 
 void TGebouwdefinitiePanel::Bevestig() {

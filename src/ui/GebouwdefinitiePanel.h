@@ -5,6 +5,8 @@
 // where the selected cells differ.
 #pragma once
 
+#include "ui/ProjectDocument.h"
+
 #include "ui/SelectieSoort.h"
 
 #include <QWidget>
@@ -12,11 +14,13 @@
 #include <utility>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class TTrapVerdDefinitie;
 class TTrapVerdGrid;
 class TVexaDoubleEdit;
 class TVexaIntegerEdit;
@@ -54,30 +58,33 @@ public:
     QGroupBox* TrappenhuisFrame() const { return m_grpTrappenhuis; }
     QGroupBox* VerdiepingFrame() const { return m_grpVerdieping; }
     QGroupBox* BeganeGrondFrame() const { return m_grpBeganeGrond; }
-    TVexaStringEdit* TrappenhuisNaam() const { return m_edtstrTraphNaam; }
-    TVexaRadioGroup* BBKolomAB() const { return m_rdgrpBouwbKolomAB; }
-    TVexaRadioGroup* HoogteVerschilTrap() const { return m_rdgrpHoogteVerschilTrap; }
-    TVexaRadioGroup* ToetsMaxOntrTijd() const { return m_rdgrpToetsMaxOntTijd; }
-    TVexaStringEdit* VerdiepingNaam() const { return m_edtstrNaamVerd; }
-    TVexaRadioGroup* BijeenkomstFunctie() const { return m_rdgrpBijeenkomstFunctie; }
-    TVexaDoubleEdit* Deurbreedte() const { return m_edtdblDeurbr; }
-    TVexaRadioGroup* EnkeleDubbeleDeur() const { return m_rdgrpEnkeleDubbeleDeurVerd; }
-    TVexaRadioGroup* Openingshoek() const { return m_rdgrpOpeningshoekVerd; }
-    TVexaDoubleEdit* OppBovenBordes() const { return m_edtdblOppBBordes; }
-    TVexaDoubleEdit* OppMiddenBordes() const { return m_edtdblOppMBordes; }
-    TVexaDoubleEdit* Trapbreedte() const { return m_edtdblTrapBr; }
-    TVexaDoubleEdit* Aantrede() const { return m_edtdblAantrede; }
-    TVexaIntegerEdit* AantalTreden() const { return m_edtintAantTraptreden; }
-    TVexaRadioGroup* ScheidingsType() const { return m_rdgrpScheidingsType; }
-    TVexaStringEdit* BeganeGrondNaam() const { return m_edtstrNaamBG; }
-    TVexaDoubleEdit* DeurbreedteBG() const { return m_edtdblDeurbreedteBG; }
-    TVexaRadioGroup* EnkeleDubbeleDeurBG() const { return m_rdgrpEnkeleDubbeleDeurBG; }
-    TVexaRadioGroup* OpeningshoekBG() const { return m_rdgrpOpeningshoekBG; }
-    TVexaDoubleEdit* OppVloerTrappenhuis() const { return m_edtdblOppVloerTr; }
-    TVexaDoubleEdit* DeurbreedteUitgang() const { return m_edtdblDeurbrUitgangBG; }
-    TVexaRadioGroup* EnkeleDubbeleDeurUitgang() const { return m_rdgrpEnkeleDubbeleDeurUitgangBG; }
-    TVexaRadioGroup* OpeningshoekUitgang() const { return m_rdgrpOpeningshoekUitgangBG; }
-    TVexaRadioGroup* ScheidingsTypeBG() const { return m_rdgrpScheidingstypeBG; }
+    TVexaStringEdit* TrappenhuisNaam() const { return Tekst(TVeld::TrappenhuisNaam); }
+    TVexaRadioGroup* BBKolomAB() const { return Keuze(TVeld::BBKolomAB); }
+    TVexaRadioGroup* HoogteVerschilTrap() const { return Keuze(TVeld::HoogteVerschilTrap); }
+    TVexaRadioGroup* ToetsMaxOntrTijd() const { return Keuze(TVeld::ToetsMaxOntrTijd); }
+    TVexaStringEdit* VerdiepingNaam() const { return Tekst(TVeld::VerdiepingNaam); }
+    TVexaRadioGroup* BijeenkomstFunctie() const { return Keuze(TVeld::BijeenkomstFunctie); }
+    TVexaDoubleEdit* Deurbreedte() const { return Reeel(TVeld::Deurbreedte); }
+    TVexaRadioGroup* EnkeleDubbeleDeur() const { return Keuze(TVeld::EnkeleDeur); }
+    TVexaRadioGroup* Openingshoek() const { return Keuze(TVeld::Openingshoek); }
+    TVexaDoubleEdit* OppBovenBordes() const { return Reeel(TVeld::OppBovenBordes); }
+    TVexaDoubleEdit* OppMiddenBordes() const { return Reeel(TVeld::OppMiddenBordes); }
+    TVexaDoubleEdit* Trapbreedte() const { return Reeel(TVeld::Trapbreedte); }
+    TVexaDoubleEdit* Aantrede() const { return Reeel(TVeld::Aantrede); }
+    TVexaIntegerEdit* AantalTreden() const { return Geheel(TVeld::AantalTreden); }
+    TVexaRadioGroup* ScheidingsType() const { return Keuze(TVeld::ScheidingsType); }
+    TVexaStringEdit* BeganeGrondNaam() const { return Tekst(TVeld::BeganeGrondNaam); }
+    TVexaDoubleEdit* DeurbreedteBG() const { return Reeel(TVeld::DeurbreedteBG); }
+    TVexaRadioGroup* EnkeleDubbeleDeurBG() const { return Keuze(TVeld::EnkeleDeurBG); }
+    TVexaRadioGroup* OpeningshoekBG() const { return Keuze(TVeld::OpeningshoekBG); }
+    TVexaDoubleEdit* OppVloerTrappenhuis() const { return Reeel(TVeld::OppVloerTrappenhuis); }
+    TVexaDoubleEdit* DeurbreedteUitgang() const { return Reeel(TVeld::DeurbreedteUitgang); }
+    TVexaRadioGroup* EnkeleDubbeleDeurUitgang() const { return Keuze(TVeld::EnkeleDeurUitgang); }
+    TVexaRadioGroup* OpeningshoekUitgang() const { return Keuze(TVeld::OpeningshoekUitgang); }
+    TVexaRadioGroup* ScheidingsTypeBG() const { return Keuze(TVeld::ScheidingsTypeBG); }
+
+    // Shows what others change (the grid, undo, redo); the panel's own typing stays as typed.
+    void Volg(TProjectDocument& document);
 
     // The signal colours of the inputs.
     static QColor Aqua();
@@ -87,10 +94,10 @@ signals:
     // "Bevestigen" with both counts in range.
     void BevestigenGekozen(int trappenhuizen, int bouwlagen);
     void WijzigenGekozen();
-    // Values were written into the model (the grid has been repainted).
-    void ModelGewijzigd();
     // The panel changed the project: one undo step; the same key in a row is one step.
-    void Bewerkt(const QString& naam, int samenvoegen);
+    void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
+    // A field's own Ctrl+Z took its typing back: the step of key `samenvoegen` follows.
+    void Teruggedraaid(int samenvoegen);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -98,72 +105,97 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    // Indices of the remembered values, per level.
-    enum Verdiepingwaarde {
-        VDeur,
-        VBoven,
-        VMidden,
-        VTrap,
-        VAantrede,
-        VTreden,
-        VScheiding,
-        VBijeenkomst,
-        VEnkeleDeur,
-        VOpeningshoek,
-        VAantal
+    // The inputs of the three level frames, top to bottom. Each has its row in the table of
+    // inputs (Velden() in the source file): label, kind, undo step, limits and model value.
+    enum class TVeld {
+        TrappenhuisNaam,
+        BBKolomAB,
+        HoogteVerschilTrap,
+        ToetsMaxOntrTijd,
+        VerdiepingNaam,
+        BijeenkomstFunctie,
+        Deurbreedte,
+        EnkeleDeur,
+        Openingshoek,
+        OppBovenBordes,
+        OppMiddenBordes,
+        Trapbreedte,
+        Aantrede,
+        AantalTreden,
+        ScheidingsType,
+        BeganeGrondNaam,
+        DeurbreedteBG,
+        EnkeleDeurBG,
+        OpeningshoekBG,
+        OppVloerTrappenhuis,
+        DeurbreedteUitgang,
+        EnkeleDeurUitgang,
+        OpeningshoekUitgang,
+        ScheidingsTypeBG,
+        Aantal
     };
-    enum Grondwaarde {
-        GDeur,
-        GVloer,
-        GUitgang,
-        GScheiding,
-        GEnkeleDeur,
-        GOpeningshoek,
-        GEnkeleDeurUitgang,
-        GOpeningshoekUitgang,
-        GAantal
-    };
+    static constexpr int AantalVelden = static_cast<int>(TVeld::Aantal);
+    static constexpr std::size_t Index(TVeld veld) { return static_cast<std::size_t>(veld); }
+    // The frame an input is in, and the cells it edits: whole stairwell columns, the floors
+    // above the ground floor, the ground floor.
+    enum class TNiveau { Trappenhuis, Verdieping, BeganeGrond };
+    struct TVeldOpzet;
+    static const std::array<TVeldOpzet, AantalVelden>& Velden();
+
+    QWidget* Invoer(TVeld veld) const { return m_invoer[Index(veld)]; }
+    TVexaDoubleEdit* Reeel(TVeld veld) const;
+    TVexaIntegerEdit* Geheel(TVeld veld) const;
+    TVexaStringEdit* Tekst(TVeld veld) const;
+    TVexaRadioGroup* Keuze(TVeld veld) const;
+    TValidateEdit* Getal(TVeld veld) const;
+    // The numeric inputs and the radio groups of a level, in the order they are checked.
+    std::vector<TValidateEdit*> Getallen(TNiveau niveau) const;
+    std::vector<TVexaRadioGroup*> Keuzes(TNiveau niveau) const;
+    QGroupBox* Frame(TNiveau niveau) const;
+    bool FrameOpen(TNiveau niveau) const;
 
     void BouwFrames();
     void Verbind();
     void Herschik();
     bool MagSchrijven() const;
-    // Cells of the selection by level, in selection order.
-    std::vector<std::pair<int, int>> Bovencellen() const;
-    std::vector<std::pair<int, int>> Grondcellen() const;
+    // Selected cells of the level, in selection order.
+    std::vector<std::pair<int, int>> Cellen(TNiveau niveau) const;
 
-    void SchrijfVerdiepingGetal(TValidateEdit* veld);
-    void SchrijfGrondGetal(TValidateEdit* veld);
-    void KiesVerdieping(TVexaRadioGroup* groep, int index);
-    void KiesGrond(TVexaRadioGroup* groep, int index);
-    void KiesTrappenhuis(TVexaRadioGroup* groep, int index);
-    void SchrijfNamen(TVexaStringEdit* veld);
+    void SchrijfGetal(TVeld veld);
+    void Kies(TVeld veld, int index);
+    void SchrijfNaam(TVeld veld);
     void Bevestig();
     void NaSchrijven(const QWidget* invoer);
     // The undo step's name for an input, and its number for joining typed steps.
     std::pair<QString, int> Stap(const QWidget* invoer) const;
+    // The key that makes typing into one field one step; -1 for a choice.
+    int Samenvoegsleutel(const QWidget* invoer) const;
 
+    static bool Verschilt(const TVeldOpzet& opzet, const TTrapVerdDefinitie& a,
+                          const TTrapVerdDefinitie& b);
+    // The values of one cell in the level's inputs, empty where the selected cells differ.
+    void Toon(TNiveau niveau, const TTrapVerdDefinitie& d);
     void ToonGetal(TVexaDoubleEdit* veld, double waarde, bool leeg);
     void ToonGetal(TVexaIntegerEdit* veld, int waarde, bool leeg);
+    void ToonGetal(TValidateEdit* veld, double waarde, bool leeg);
     void ToonTekst(TVexaStringEdit* veld, const QString& tekst);
-    // Colours of the floor or ground inputs as the selection kind asks.
-    void KleurVerdieping(bool eenCel);
-    void KleurGrond(bool eenCel);
+    // Colours of the level's inputs as the selection kind asks.
+    void Kleur(TNiveau niveau, bool eenCel);
+    // Leaving without typing: inputs whose selected values differ are emptied again.
+    void ToonVerschilOpnieuw(TNiveau niveau);
     void MarkeerOngeldig();
     void BijBinnenkomen();
     void BijVerlaten();
     bool InvoerIsGeldig(TValidateEdit* veld) const;
-    std::vector<TValidateEdit*> VerdiepingGetallen() const;
-    std::vector<TValidateEdit*> GrondGetallen() const;
-    std::vector<TVexaRadioGroup*> VerdiepingKeuzes() const;
-    std::vector<TVexaRadioGroup*> GrondKeuzes() const;
     void ZetActief(QWidget* invoer, bool aan);
+    // Inputs of one calculation method only follow the project's method.
+    void ZetActiefVolgensMethode(TNiveau niveau, bool nen6089);
 
     TTrapVerdGrid& m_grid;
     TSelectieSoort m_soort;
     bool m_vullen = false;
-    std::array<bool, VAantal> m_verdiepingVerschilt{};
-    std::array<bool, GAantal> m_grondVerschilt{};
+    // Per input: the selected cells differ in its value.
+    std::array<bool, AantalVelden> m_verschilt{};
     std::vector<std::pair<QWidget*, QLabel*>> m_labels;
 
     QGroupBox* m_grpGebouwdef = nullptr;
@@ -174,32 +206,7 @@ private:
     QPushButton* m_btnWijzigen = nullptr;
 
     QGroupBox* m_grpTrappenhuis = nullptr;
-    TVexaStringEdit* m_edtstrTraphNaam = nullptr;
-    TVexaRadioGroup* m_rdgrpBouwbKolomAB = nullptr;
-    TVexaRadioGroup* m_rdgrpHoogteVerschilTrap = nullptr;
-    TVexaRadioGroup* m_rdgrpToetsMaxOntTijd = nullptr;
-
     QGroupBox* m_grpVerdieping = nullptr;
-    TVexaStringEdit* m_edtstrNaamVerd = nullptr;
-    TVexaRadioGroup* m_rdgrpBijeenkomstFunctie = nullptr;
-    TVexaDoubleEdit* m_edtdblDeurbr = nullptr;
-    TVexaRadioGroup* m_rdgrpEnkeleDubbeleDeurVerd = nullptr;
-    TVexaRadioGroup* m_rdgrpOpeningshoekVerd = nullptr;
-    TVexaDoubleEdit* m_edtdblOppBBordes = nullptr;
-    TVexaDoubleEdit* m_edtdblOppMBordes = nullptr;
-    TVexaDoubleEdit* m_edtdblTrapBr = nullptr;
-    TVexaDoubleEdit* m_edtdblAantrede = nullptr;
-    TVexaIntegerEdit* m_edtintAantTraptreden = nullptr;
-    TVexaRadioGroup* m_rdgrpScheidingsType = nullptr;
-
     QGroupBox* m_grpBeganeGrond = nullptr;
-    TVexaStringEdit* m_edtstrNaamBG = nullptr;
-    TVexaDoubleEdit* m_edtdblDeurbreedteBG = nullptr;
-    TVexaRadioGroup* m_rdgrpEnkeleDubbeleDeurBG = nullptr;
-    TVexaRadioGroup* m_rdgrpOpeningshoekBG = nullptr;
-    TVexaDoubleEdit* m_edtdblOppVloerTr = nullptr;
-    TVexaDoubleEdit* m_edtdblDeurbrUitgangBG = nullptr;
-    TVexaRadioGroup* m_rdgrpEnkeleDubbeleDeurUitgangBG = nullptr;
-    TVexaRadioGroup* m_rdgrpOpeningshoekUitgangBG = nullptr;
-    TVexaRadioGroup* m_rdgrpScheidingstypeBG = nullptr;
+    std::array<QWidget*, AantalVelden> m_invoer{};
 };

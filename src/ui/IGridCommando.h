@@ -31,9 +31,6 @@ public:
     // Closes the open cell editors before the grid shows another tab, view or project: an
     // editor left open would write into whatever the grid shows next.
     virtual void BeeindigBewerken() {}
-    // Undo or redo put another state into the project: the grid and the panels show it,
-    // keeping the selection where the layout stayed the same.
-    virtual void ToonHersteld() {}
     // True when every modified numeric input of the building panel is in range.
     virtual bool ValidateInputs() { return true; }
     // The panels' part of clearing the inputs: building inputs to their defaults, grid and
@@ -45,7 +42,6 @@ public:
     // The group's part of updating the view (building panel, selection classification and
     // scenario panel). Called with the tab bar already shown or hidden.
     virtual void UpdateViewForGroup(TGroep /*groep*/) {}
-    virtual void RefreshGrid() {}
     // A group was opened and may stay open: the building panel takes over the selection, or
     // the results view clears the selection and simulates the scenario of the selected tab.
     virtual void GroepGeopend(TGroep /*groep*/) {}

@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -262,7 +263,7 @@ void TfrmMain::VerbindActies() {
     QUndoStack& geschiedenis = m_document->Geschiedenis();
     connect(&geschiedenis, &QUndoStack::indexChanged, this, &TfrmMain::WerkGeschiedenisActiesBij);
     connect(&geschiedenis, &QUndoStack::cleanChanged, this, &TfrmMain::WerkGeschiedenisActiesBij);
-    connect(m_document.get(), &TProjectDocument::Hersteld, this, &TfrmMain::OpHersteld);
+    connect(m_document.get(), &TProjectDocument::Gewijzigd, this, &TfrmMain::OpDocumentGewijzigd);
     connect(m_projectgegevens, &TProjectgegevensPagina::Bewerkt, m_document.get(),
             &TProjectDocument::Vastleggen);
     WerkGeschiedenisActiesBij();
@@ -312,9 +313,8 @@ void TfrmMain::VervangProject(std::unique_ptr<TProject> nieuw) {
         m_grid->BeeindigBewerken();
     // The views point at the project and let go of it while they follow the signal (a
     // cleared selection is still handled on the old project): it goes only after that.
-    const std::unique_ptr<TProject> oud = m_document->Vervang(std::move(nieuw));
     m_selectieSoort = {};
-    emit ProjectVervangen();
+    const std::unique_ptr<TProject> oud = m_document->Vervang(std::move(nieuw));
 }
 
 void TfrmMain::WerkWeergavenBij() {
@@ -348,33 +348,37 @@ int TfrmMain::GeselecteerdeTab() const {
     return m_tabs->currentIndex();
 }
 
-void TfrmMain::VoegScenarioTabToe(const QString& naam) {
-    m_tabsBijwerken = true;
-    const int tab = m_tabs->addTab(naam);
-    // A new tab shows only where scenario tabs show.
-    const TGroep groep = OpenGroep();
-    m_tabs->setTabVisible(tab, groep == TGroep::Scenarios || groep == TGroep::Resultaten);
-    m_tabsBijwerken = false;
-}
-
-void TfrmMain::VerwijderTab(int tab) {
-    if (tab <= 0 || tab >= m_tabs->count())
-        return;
-    m_tabs->removeTab(tab);
-}
-
-void TfrmMain::ZetTabNaam(int tab, const QString& naam) {
-    if (tab >= 0 && tab < m_tabs->count())
-        m_tabs->setTabText(tab, naam);
+void TfrmMain::VolgScenarioTabs() {
+    const TProject& project = Project();
+    const int scenarios = project.Bevestigd() ? project.Gebouw().AantalScenarios() : 0;
+    const int voor = m_tabs->currentIndex();
+    {
+        const QSignalBlocker stil(m_tabs);
+        while (m_tabs->count() > scenarios + 1)
+            m_tabs->removeTab(m_tabs->count() - 1);
+        // A new tab shows only where scenario tabs show.
+        const TGroep groep = OpenGroep();
+        while (m_tabs->count() < scenarios + 1) {
+            const int tab = m_tabs->addTab(QString());
+            m_tabs->setTabVisible(tab, groep == TGroep::Scenarios || groep == TGroep::Resultaten);
+        }
+        for (int s = 0; s < scenarios; ++s) {
+            const QString naam = QString::fromStdString(project.Gebouw().Scenario(s).Naam());
+            if (m_tabs->tabText(s + 1) != naam)
+                m_tabs->setTabText(s + 1, naam);
+        }
+    }
+    // The selected tab went with its scenario: the grid shows the one now selected.
+    if (m_tabs->currentIndex() != voor)
+        OpTabGewijzigd(m_tabs->currentIndex());
 }
 
 void TfrmMain::VerwijderScenarioTabs() {
-    m_tabsBijwerken = true;
+    const QSignalBlocker stil(m_tabs);
     m_tabs->setTabVisible(0, true);
     m_tabs->setCurrentIndex(0);
     while (m_tabs->count() > 1)
         m_tabs->removeTab(m_tabs->count() - 1);
-    m_tabsBijwerken = false;
 }
 
 bool TfrmMain::TabControlZichtbaar() const {
@@ -395,7 +399,8 @@ void TfrmMain::SetGridCommandos(IGridCommandos* grid) {
 void TfrmMain::UpdateViewForGroup() {
     const TGroep groep = OpenGroep();
     const bool bevestigd = Project().Bevestigd();
-    m_tabsBijwerken = true;
+    {
+    const QSignalBlocker stil(m_tabs);
     switch (groep) {
     case TGroep::Projectgegevens:
         m_tabControl->hide();
@@ -425,7 +430,7 @@ void TfrmMain::UpdateViewForGroup() {
         }
         break;
     }
-    m_tabsBijwerken = false;
+    }
     // The grid has nothing to show beside the project data; their long texts get the room.
     m_rechts->setVisible(groep != TGroep::Projectgegevens);
     const bool resultaten = groep == TGroep::Resultaten && bevestigd;
@@ -442,8 +447,6 @@ void TfrmMain::UpdateViewForGroup() {
     }
     if (m_grid)
         m_grid->UpdateViewForGroup(groep);
-    if (bevestigd)
-        RefreshGrid();
 }
 
 void TfrmMain::OpGroepGewijzigd(int index) {
@@ -467,22 +470,14 @@ void TfrmMain::OpGroepGewijzigd(int index) {
 }
 
 void TfrmMain::OpTabGewijzigd(int tab) {
-    if (m_tabsBijwerken || tab < 0)
+    if (tab < 0)
         return;
     const TGroep groep = OpenGroep();
     if (m_grid)
         m_grid->BeeindigBewerken();
-    if (m_grid && (groep == TGroep::Scenarios || groep == TGroep::Resultaten)) {
+    if (m_grid && (groep == TGroep::Scenarios || groep == TGroep::Resultaten))
         m_grid->TabGewijzigd(groep, tab);
-        if (TabControlZichtbaar())
-            RefreshGrid();
-    }
     UpdateActions();
-}
-
-void TfrmMain::RefreshGrid() {
-    if (m_grid)
-        m_grid->RefreshGrid();
 }
 
 bool TfrmMain::ValidateInputs() {
@@ -551,11 +546,8 @@ void TfrmMain::ClearInputs() {
 void TfrmMain::ShowProject(bool metIndeling) {
     Opgeschort stil(*this);
     m_projectgegevens->Toon(Project());
-    if (metIndeling) {
-        const TGebouw& gebouw = Project().Gebouw();
-        for (int s = 0; s < gebouw.AantalScenarios(); ++s)
-            VoegScenarioTabToe(QString::fromStdString(gebouw.Scenario(s).Naam()));
-    }
+    if (metIndeling)
+        VolgScenarioTabs();
     if (m_grid)
         m_grid->ShowProject(metIndeling);
 }
@@ -724,7 +716,7 @@ void TfrmMain::ExporteerTussenresultaten() {
                          0});
         },
         &geschreven);
-    RefreshGrid();
+    m_document->Meld(TWijziging::Resultaten);
     statusBar()->showMessage(ExportMelding(static_cast<int>(geschreven.size()),
                                            QFileInfo(m_currentFileName).absolutePath()));
 }
@@ -877,35 +869,14 @@ void TfrmMain::WerkGeschiedenisActiesBij() {
     a.Opnieuw->setToolTip(a.Opnieuw->text());
 }
 
-void TfrmMain::OpHersteld() {
-    // The same project object holds an earlier or later state: every view shows it anew in
-    // the group and on the tab the user was looking at.
-    const TGroep groep = OpenGroep();
-    const int tab = GeselecteerdeTab();
-    {
-        Opgeschort stil(*this);
-        m_tabsBijwerken = true;
-        VerwijderScenarioTabs();
-        m_tabsBijwerken = false;
+void TfrmMain::OpDocumentGewijzigd(TWijzigingen soort, const QObject* bron) {
+    if (soort & (TWijziging::Scenarios | TWijziging::Indeling))
+        VolgScenarioTabs();
+    // The page the user types in already shows what they typed.
+    if ((soort & TWijziging::Projectgegevens) && bron != m_projectgegevens)
         m_projectgegevens->Toon(Project());
-        const TGebouw& gebouw = Project().Gebouw();
-        for (int s = 0; s < gebouw.AantalScenarios(); ++s)
-            VoegScenarioTabToe(QString::fromStdString(gebouw.Scenario(s).Naam()));
-        if (m_grid)
-            m_grid->ToonHersteld();
-        if (tab >= 1 && tab < m_tabs->count()) {
-            m_tabsBijwerken = true;
-            m_tabs->setCurrentIndex(tab);
-            m_tabsBijwerken = false;
-        }
-        if (!Project().Bevestigd() && groep != TGroep::Projectgegevens)
-            OpenGroep(TGroep::Gebouwdefinitie);
-        UpdateViewForGroup();
-        UpdateActions();
-    }
-    // Results shown are those of the input now in the project.
-    if (m_grid && OpenGroep() == TGroep::Resultaten)
-        m_grid->GroepGeopend(TGroep::Resultaten);
+    UpdateActions();
+    WerkTitelBij();
 }
 
 void TfrmMain::ToonContextMenu(const QPoint& positie) {

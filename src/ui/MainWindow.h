@@ -6,6 +6,7 @@
 #include "ui/Acties.h"
 #include "ui/IGridCommando.h"
 #include "ui/MessageDialog.h"
+#include "ui/ProjectDocument.h"
 #include "ui/SelectieSoort.h"
 
 #include <QMainWindow>
@@ -44,8 +45,8 @@ public:
     TProject& Project();
     TProjectDocument& Document() { return *m_document; }
     const QString& CurrentFileName() const { return m_currentFileName; }
-    // Releases the open project and takes the new one (Wijzigen); the views are not touched:
-    // follow with WerkWeergavenBij or with the steps of the caller's own algorithm.
+    // Releases the open project and takes the new one (Wijzigen). The document announces
+    // it; the views that follow the document let go of the old content and show the new.
     void VervangProject(std::unique_ptr<TProject> nieuw);
     // Every view shows the project anew: ClearInputs, ShowProject with layout,
     // UpdateViewForGroup, UpdateActions.
@@ -68,9 +69,6 @@ public:
     QTabBar* Tabs() const { return m_tabs; }
     // Tab 0 is "Gebouwdefinitie"; tab t (t >= 1) shows scenario t-1.
     int GeselecteerdeTab() const;
-    void VoegScenarioTabToe(const QString& naam);
-    void VerwijderTab(int tab);
-    void ZetTabNaam(int tab, const QString& naam);
     // Removes every tab but "Gebouwdefinitie".
     void VerwijderScenarioTabs();
     bool TabControlZichtbaar() const;
@@ -98,7 +96,6 @@ public:
     // ---- Steps the other views call ----
     void UpdateActions();
     void UpdateViewForGroup();
-    void RefreshGrid();
     bool ValidateInputs();
     void ClearInputs();
     void ShowProject(bool metIndeling);
@@ -140,8 +137,6 @@ public:
     bool EersteActiveringGedaan() const { return m_eersteActiveringGedaan; }
 
 signals:
-    // The open project was replaced by another one.
-    void ProjectVervangen();
     // A group was opened (also when the opening was then redirected).
     void GroepGeopend(TGroep groep);
 
@@ -161,7 +156,10 @@ private:
     void ToonContextMenu(const QPoint& positie);
     void OngedaanMaken();
     void Opnieuw();
-    void OpHersteld();
+    // The window's frame follows the project: scenario tabs, project data, actions, caption.
+    void OpDocumentGewijzigd(TWijzigingen soort, const QObject* bron);
+    // One tab per scenario, named as it; the selected tab stays where it can.
+    void VolgScenarioTabs();
     void WerkGeschiedenisActiesBij();
     // Caption: the file name (or "Naamloos") with the unsaved-changes marker, then the program.
     void WerkTitelBij();
@@ -177,7 +175,6 @@ private:
     int m_rightClickedColumn = -1;
     bool m_mouseDownOnGrid = false;
     bool m_eersteActiveringGedaan = false;
-    bool m_tabsBijwerken = false;
     int m_hertekenenOpgeschort = 0;
 
     QToolBox* m_groepBalk = nullptr;

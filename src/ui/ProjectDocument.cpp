@@ -65,14 +65,16 @@ struct TVerschil {
 
 class TProjectDocument::TStap : public QUndoCommand {
 public:
-    TStap(TProjectDocument& document, const QString& naam, int id, TVerschil verschil)
-        : QUndoCommand(naam), m_document(document), m_id(id), m_verschil(std::move(verschil)) {}
+    TStap(TProjectDocument& document, const QString& naam, TWijzigingen soort, int id,
+          TVerschil verschil)
+        : QUndoCommand(naam), m_document(document), m_soort(soort), m_id(id),
+          m_verschil(std::move(verschil)) {}
 
     int id() const override { return m_id; }
 
     void undo() override {
         m_verschil.TerugOp(m_document.m_huidig);
-        m_document.Herstel(m_document.m_huidig);
+        m_document.Herstel(m_document.m_huidig, m_soort);
     }
     void redo() override {
         // Pushed after the edit itself: the project already holds the new state.
@@ -81,7 +83,7 @@ public:
             return;
         }
         m_verschil.VooruitOp(m_document.m_huidig);
-        m_document.Herstel(m_document.m_huidig);
+        m_document.Herstel(m_document.m_huidig, m_soort);
     }
     bool mergeWith(const QUndoCommand* ander) override {
         if (ander->id() != m_id)
@@ -93,12 +95,14 @@ public:
         volgende->m_verschil.TerugOp(voor);
         m_verschil.TerugOp(voor);
         m_verschil = TVerschil::Tussen(voor, m_document.m_huidig);
+        m_soort |= volgende->m_soort;
         setObsolete(m_verschil.Leeg());
         return true;
     }
 
 private:
     TProjectDocument& m_document;
+    TWijzigingen m_soort;
     int m_id;
     TVerschil m_verschil;
     bool m_eersteKeer = true;
@@ -128,6 +132,7 @@ std::unique_ptr<TProject> TProjectDocument::Vervang(std::unique_ptr<TProject> ni
     if (!nieuw)
         nieuw = std::make_unique<TProject>();
     m_project->NeemInhoudOver(*nieuw);
+    emit Vervangen();
     return nieuw;
 }
 
@@ -137,21 +142,36 @@ void TProjectDocument::BeginGeschiedenis() {
     ++m_generatie;
 }
 
-void TProjectDocument::Vastleggen(const QString& naam, int samenvoegen) {
+void TProjectDocument::Vastleggen(const QString& naam, TWijzigingen soort, int samenvoegen) {
     std::string nieuw = Momentopname(*m_project);
     if (nieuw == m_huidig)
         return;
     TVerschil verschil = TVerschil::Tussen(m_huidig, nieuw);
     m_huidig = std::move(nieuw);
     const int id = samenvoegen < 0 ? -1 : (samenvoegen << 12) | (m_generatie & 0xFFF);
-    m_geschiedenis.push(new TStap(*this, naam, id, std::move(verschil)));
+    const QObject* bron = sender();
+    m_geschiedenis.push(new TStap(*this, naam, soort, id, std::move(verschil)));
+    emit Gewijzigd(soort, bron);
+}
+
+void TProjectDocument::VolgVeldOngedaan(int samenvoegen) {
+    if (samenvoegen < 0)
+        return;
+    auto vanVeld = [samenvoegen](const QUndoCommand* stap) {
+        return stap && stap->id() >= 0 && (stap->id() >> 12) == samenvoegen;
+    };
+    const int index = m_geschiedenis.index();
+    if (index > 0 && vanVeld(m_geschiedenis.command(index - 1)))
+        m_geschiedenis.undo();
+    else if (index < m_geschiedenis.count() && vanVeld(m_geschiedenis.command(index)))
+        m_geschiedenis.redo();
 }
 
 bool TProjectDocument::IsGewijzigd() const {
     return !m_geschiedenis.isClean() || m_project->IsGewijzigd();
 }
 
-void TProjectDocument::Herstel(const std::string& bytes) {
+void TProjectDocument::Herstel(const std::string& bytes, TWijzigingen soort) {
     auto lezer = TReaderFactory::CreateBinReader(std::make_unique<TGeheugenStroom>(
         std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
     TProject terug;
@@ -164,5 +184,6 @@ void TProjectDocument::Herstel(const std::string& bytes) {
     }
     m_project->NeemInhoudOver(terug);
     ++m_generatie;
-    emit Hersteld();
+    // Results belong to the input they were computed from; the restored input has none yet.
+    emit Gewijzigd(soort | TWijziging::Resultaten, nullptr);
 }

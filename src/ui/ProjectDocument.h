@@ -12,6 +12,23 @@
 
 class TProject;
 
+// What an edit changed, so that each view redraws only what shows it.
+enum class TWijziging : unsigned {
+    Projectgegevens = 0x01, // project data and calculation method
+    Definities = 0x02,      // dimensions, choices and names of stairwells and floors
+    Indeling = 0x04,        // confirmed or not, number of stairwells and layers
+    Scenarios = 0x08,       // scenarios added, removed, named, described
+    Personen = 0x10,        // persons, threat statuses and phasing of a scenario
+    Resultaten = 0x20,      // results of a calculation (not part of the history)
+};
+Q_DECLARE_FLAGS(TWijzigingen, TWijziging)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TWijzigingen)
+
+// Everything the user can edit; a restored state may differ in any of it.
+inline constexpr TWijzigingen AlleInvoer{
+    TWijziging::Projectgegevens | TWijziging::Definities | TWijziging::Indeling |
+    TWijziging::Scenarios | TWijziging::Personen};
+
 class TProjectDocument : public QObject {
     Q_OBJECT
 public:
@@ -22,19 +39,27 @@ public:
     const TProject& Project() const { return *m_project; }
 
     // Takes the content of another project (new, opened, or built by Wijzigen) into the
-    // project object, and returns a project holding the old content, which the caller keeps
-    // until the views have let go of it.
+    // project object and announces it (`Vervangen`); returns a project holding the old
+    // content, which the caller keeps until the views have let go of it.
     std::unique_ptr<TProject> Vervang(std::unique_ptr<TProject> nieuw);
     // Starts a fresh history from the project as it is (after a new project, opening and
     // saving): nothing to undo, and the project counts as unchanged.
     void BeginGeschiedenis();
 
     // Records what has just been done to the project as one undo step named `naam`
-    // ("Deurbreedte wijzigen"). Steps with the same non-negative `samenvoegen` key in a
-    // row become one, so that typing into a field is one step. Nothing changed, no step.
-    void Vastleggen(const QString& naam, int samenvoegen = -1);
+    // ("Deurbreedte wijzigen") and announces it as a change of kind `soort`, made by the
+    // sender of the signal this is connected to (if any). Steps with the same non-negative
+    // `samenvoegen` key in a row become one, so that typing into a field is one step.
+    // Nothing changed, no step and no announcement.
+    void Vastleggen(const QString& naam, TWijzigingen soort = AlleInvoer, int samenvoegen = -1);
+    // Announces a change that is no step of the history (new results of a calculation).
+    void Meld(TWijzigingen soort) { emit Gewijzigd(soort, nullptr); }
     // The next step starts anew even with the same key (another selection, another field).
     void SluitSamenvoegen() { ++m_generatie; }
+    // A field's own Ctrl+Z took back (or, pressed again, put back) the typing recorded as the
+    // step with key `samenvoegen`: the project follows, exactly as it was before (or after)
+    // that step, the values of every cell the typing covered included.
+    void VolgVeldOngedaan(int samenvoegen);
 
     QUndoStack& Geschiedenis() { return m_geschiedenis; }
     // Unsaved changes: steps since the last save or open, or changes not (yet) recorded.
@@ -44,14 +69,17 @@ public:
     static std::string Momentopname(const TProject& project);
 
 signals:
-    // Undo or redo put another state into the project: every view shows it anew.
-    void Hersteld();
+    // The project changed. `bron` is the view that made the change: it already shows it and
+    // must not refill the field being typed in; null for undo, redo and calculations.
+    void Gewijzigd(TWijzigingen soort, const QObject* bron);
+    // The project got other content altogether (new, opened, Wijzigen).
+    void Vervangen();
 
 private:
     class TStap;
     friend class TStap;
-    // Puts the state `bytes` into the project object.
-    void Herstel(const std::string& bytes);
+    // Puts the state `bytes` into the project object and announces `soort`.
+    void Herstel(const std::string& bytes, TWijzigingen soort);
 
     std::unique_ptr<TProject> m_project;
     QUndoStack m_geschiedenis;

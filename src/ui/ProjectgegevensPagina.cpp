@@ -90,7 +90,8 @@ TProjectgegevensPagina::TProjectgegevensPagina(QWidget* parent) : QWidget(parent
             return;
         m_project->Projectgegevens().SetOverigeInfo(m_overigeInfo->toPlainText().toStdString());
         emit Gewijzigd();
-        emit Bewerkt(QStringLiteral("Overige informatie wijzigen"), 40 + AantalVelden);
+        emit Bewerkt(QStringLiteral("Overige informatie wijzigen"), TWijziging::Projectgegevens,
+                     40 + AantalVelden);
     });
 
     auto* instellingen = new QGroupBox(QStringLiteral("Projectinstellingen"), this);
@@ -108,7 +109,7 @@ TProjectgegevensPagina::TProjectgegevensPagina(QWidget* parent) : QWidget(parent
         if (m_project->Projectgegevens().RekenMethode() != index) {
             m_project->Projectgegevens().SetRekenMethode(static_cast<std::uint8_t>(index));
             emit Gewijzigd();
-            emit Bewerkt(QStringLiteral("Rekenmethode wijzigen"), -1);
+            emit Bewerkt(QStringLiteral("Rekenmethode wijzigen"), TWijziging::Projectgegevens, -1);
         }
     });
 
@@ -147,6 +148,7 @@ void TProjectgegevensPagina::Schrijf(TVeld veld) {
     }
     emit Gewijzigd();
     emit Bewerkt(QStringLiteral("%1 wijzigen").arg(QString::fromUtf8(Opzet[veld].label)),
+                 TWijziging::Projectgegevens,
                  40 + veld);
 }
 

@@ -2,6 +2,8 @@
 // choice of calculation method. Every change the user makes goes straight into the project.
 #pragma once
 
+#include "ui/ProjectDocument.h"
+
 #include <QWidget>
 
 #include <array>
@@ -47,7 +49,7 @@ signals:
     // The user changed something of the project data.
     void Gewijzigd();
     // One undo step of that change; typing into one field is one step.
-    void Bewerkt(const QString& naam, int samenvoegen);
+    void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
 
 private:
     void Schrijf(TVeld veld);

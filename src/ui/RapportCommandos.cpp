@@ -209,11 +209,11 @@ bool TRapportCommandos::MaakRapport(IPaginaUitvoer& uitvoer, QSize* box) {
             },
             [&] { return Stand(paginas); });
     } catch (const std::exception& fout) {
-        m_venster.RefreshGrid();
+        m_venster.Document().Meld(TWijziging::Resultaten);
         MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(Reden(fout)));
         return false;
     }
-    m_venster.RefreshGrid();
+    m_venster.Document().Meld(TWijziging::Resultaten);
     return MeldGeweigerd(geweigerd);
 }
 
@@ -245,13 +245,13 @@ void TRapportCommandos::DrukAf(QPrinter& printer, bool berekenen) {
             },
             [&] { return Stand(paginas); });
     } catch (const std::exception& fout) {
-        m_venster.RefreshGrid();
+        m_venster.Document().Meld(TWijziging::Resultaten);
         MeldFout(
             QStringLiteral("Het rapport kan niet worden afgedrukt%1: %2")
                 .arg(waar.isEmpty() ? QString() : QStringLiteral(" naar ") + waar, Reden(fout)));
         return;
     }
-    m_venster.RefreshGrid();
+    m_venster.Document().Meld(TWijziging::Resultaten);
     MeldGeweigerd(geweigerd);
 }
 
@@ -330,11 +330,11 @@ void TRapportCommandos::OpslaanAlsPdf() {
             },
             [&] { return Stand(paginas); });
     } catch (const std::exception& fout) {
-        m_venster.RefreshGrid();
+        m_venster.Document().Meld(TWijziging::Resultaten);
         MeldFout(QStringLiteral("Het rapport is niet opgeslagen.$%1").arg(Reden(fout)));
         return;
     }
-    m_venster.RefreshGrid();
+    m_venster.Document().Meld(TWijziging::Resultaten);
     if (!MeldGeweigerd(geweigerd))
         return;
     m_venster.statusBar()->showMessage(

@@ -7,6 +7,7 @@
 #include "controls/VexaGridLettertype.h"
 #include "controls/VexaMemo.h"
 #include "model/Gebouw.h"
+#include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "ui/GebouwdefinitiePanel.h"
@@ -19,6 +20,11 @@
 #include <QVBoxLayout>
 
 #include <set>
+
+namespace {
+// Typing persons into the panel is one undo step.
+constexpr int PersonenSleutel = 23;
+} // namespace
 
 // The scenario list: row r shows scenario r-1; the name and fire location are edited in
 // place and every change is written at once.
@@ -78,11 +84,12 @@ public:
             return;
         if (kolom == 1) {
             scenario->SetNaam(tekst.toStdString());
-            emit m_panel.NaamGewijzigd(rij, tekst);
-            emit m_panel.Bewerkt(QStringLiteral("Naam scenario wijzigen"), 21);
+            emit m_panel.Bewerkt(QStringLiteral("Naam scenario wijzigen"), TWijziging::Scenarios,
+                                 21);
         } else {
             scenario->SetBrandlocatie(tekst.toStdString());
-            emit m_panel.Bewerkt(QStringLiteral("Brandlocatie wijzigen"), 22);
+            emit m_panel.Bewerkt(QStringLiteral("Brandlocatie wijzigen"), TWijziging::Scenarios,
+                                 22);
         }
         AllesGewijzigd();
     }
@@ -135,7 +142,7 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
 
     m_edtintAantPers->setObjectName(QStringLiteral("edtintAantPers"));
     m_edtintAantPers->SetMinValue(0);
-    m_edtintAantPers->SetMaxValue(9999);
+    m_edtintAantPers->SetMaxValue(projectgrenzen::MaxPersonen);
     m_edtintAantPers->SetEmptyValue(0);
     m_edtintAantPers->setMaxLength(4);
     m_edtintAantPers->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -175,6 +182,8 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
                     emit ScenarioGekozen(huidig.row() + 1);
             });
     connect(m_edtintAantPers, &TValidateEdit::Wijziging, this, &TScenarioPanel::SchrijfPersonen);
+    connect(m_edtintAantPers, &TValidateEdit::Teruggedraaid, this,
+            [this] { emit Teruggedraaid(PersonenSleutel); });
     connect(m_edtintAantPers, &TValidateEdit::Binnengekomen, this, &TScenarioPanel::KleurPersonen);
     connect(m_edtintAantPers, &TValidateEdit::Verlaten, this, [this] {
         if (!m_edtintAantPers->IsGewijzigd() && m_personenVerschillen) {
@@ -193,6 +202,24 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
 
 TScenarioPanel::~TScenarioPanel() = default;
 
+void TScenarioPanel::Volg(TProjectDocument& document) {
+    connect(&document, &TProjectDocument::Gewijzigd, this,
+            [this](TWijzigingen soort, const QObject* bron) {
+                constexpr TWijzigingen Getoond =
+                    TWijziging::Indeling | TWijziging::Scenarios | TWijziging::Personen;
+                if (bron == this || !(soort & Getoond))
+                    return;
+                if (soort & (TWijziging::Indeling | TWijziging::Scenarios))
+                    ToonScenarios();
+                if (m_grid.Weergave() == TGridWeergave::Scenarios)
+                    TabGewijzigd(m_grid.Scenario() + 1);
+            });
+    connect(&document, &TProjectDocument::Vervangen, this, [this] {
+        WisScenarioSelectie();
+        ToonScenarios();
+    });
+}
+
 void TScenarioPanel::SetGeopend(bool geopend) {
     m_model->SetGeopend(geopend);
 }
@@ -208,7 +235,6 @@ void TScenarioPanel::ToonScenarios() {
                                                           QItemSelectionModel::ClearAndSelect);
         m_vullen = false;
     }
-    m_grdScenarios->RefreshGrid();
 }
 
 void TScenarioPanel::WisScenarioSelectie() {
@@ -290,9 +316,7 @@ void TScenarioPanel::SchrijfPersonen() {
     if (!gewijzigd)
         return;
     m_personenVerschillen = false;
-    m_grid.RefreshGrid();
-    emit ModelGewijzigd();
-    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), 23);
+    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), TWijziging::Personen, PersonenSleutel);
 }
 
 void TScenarioPanel::KiesFasering(int index) {
@@ -306,9 +330,7 @@ void TScenarioPanel::KiesFasering(int index) {
             trappenhuis->Faseringstijd() != code)
             trappenhuis->SetFaseringstijd(code);
     }
-    m_grid.RefreshGrid();
-    emit ModelGewijzigd();
-    emit Bewerkt(QStringLiteral("Faseringstijd wijzigen"), -1);
+    emit Bewerkt(QStringLiteral("Faseringstijd wijzigen"), TWijziging::Personen, -1);
 }
 
 void TScenarioPanel::SchrijfBeschrijving() {
@@ -320,7 +342,7 @@ void TScenarioPanel::SchrijfBeschrijving() {
     project->Gebouw()
         .Scenario(m_grid.Scenario())
         .SetBeschrScenario(m_mmScenarioBeschrijving->toPlainText().toStdString());
-    emit Bewerkt(QStringLiteral("Beschrijving scenario wijzigen"), 24);
+    emit Bewerkt(QStringLiteral("Beschrijving scenario wijzigen"), TWijziging::Scenarios, 24);
 }
 
 void TScenarioPanel::TabGewijzigd(int tab) {
@@ -346,7 +368,6 @@ void TScenarioPanel::TabGewijzigd(int tab) {
     m_vullen = false;
     // The persons input shows the selected cells of the scenario now shown.
     SelectieAfhandelen();
-    m_grid.RefreshGrid();
 }
 
 void TScenarioPanel::UpdateScenarioPanel() {

@@ -3,6 +3,8 @@
 // grid, the phasing of a single threatened stairwell and the scenario's description.
 #pragma once
 
+#include "ui/ProjectDocument.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +35,9 @@ public:
     // Empties the description (a new project).
     void WisBeschrijving();
 
+    // Shows what others change (the grid, undo, redo, scenarios added or removed); the
+    // panel's own typing stays as typed.
+    void Volg(TProjectDocument& document);
     TvexaGrid* ScenarioGrid() const { return m_grdScenarios; }
     TVexaIntegerEdit* AantalPersonen() const { return m_edtintAantPers; }
     TVexaComboBox* Fasering() const { return m_cmbxFasering; }
@@ -40,13 +45,13 @@ public:
     bool PersonenVerschillen() const { return m_personenVerschillen; }
 
 signals:
-    // A scenario was renamed in the list (tab t shows scenario t-1).
-    void NaamGewijzigd(int tab, const QString& naam);
     // A row of the list was selected: its tab should be selected.
     void ScenarioGekozen(int tab);
-    void ModelGewijzigd();
     // The panel changed the project: one undo step; the same key in a row is one step.
-    void Bewerkt(const QString& naam, int samenvoegen);
+    void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
+    // The persons field's own Ctrl+Z took its typing back: the step of key `samenvoegen`
+    // follows.
+    void Teruggedraaid(int samenvoegen);
 
 private:
     void KleurPersonen();

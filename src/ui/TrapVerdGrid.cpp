@@ -31,9 +31,8 @@ TTrapVerdGrid::TTrapVerdGrid(QWidget* ouder) : TvexaGrid(ouder) {
         [this](int kolom, int rij, std::int32_t personen) { ZetPersonen(kolom, rij, personen); });
     m_model.SetBewerkteCellen([this](int kolom, int rij) { return BewerkteCellen(kolom, rij); });
     m_model.SetPersonenHersteld([this] {
-        RefreshGrid();
-        emit InhoudGewijzigd();
-        emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), BewerkingPersonen);
+        emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), TWijziging::Personen,
+                     BewerkingPersonen);
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TTrapVerdGrid::OpSelectieVeranderd);
@@ -72,6 +71,33 @@ void TTrapVerdGrid::PasKolombreedtesAan() {
                                          KolomBreedte)
                                : KolomBreedte);
     }
+}
+
+void TTrapVerdGrid::Volg(TProjectDocument& document) {
+    connect(&document, &TProjectDocument::Gewijzigd, this, [this](TWijzigingen soort) {
+        if (soort & TWijziging::Indeling)
+            VolgIndeling();
+        RefreshGrid();
+    });
+    connect(&document, &TProjectDocument::Vervangen, this, [this, &document] {
+        ClearGridSelection();
+        SetProject(&document.Project());
+        VolgIndeling();
+    });
+}
+
+void TTrapVerdGrid::VolgIndeling() {
+    const TProject* project = Project();
+    if (!project)
+        return;
+    const TGebouw& gebouw = project->Gebouw();
+    // A stairwell added or removed here has already moved the columns with the selection.
+    if (ColCount() == gebouw.AantalTrappenhuizen() + 1 &&
+        RowCount() == gebouw.AantalVerdiepingen() + 1)
+        return;
+    ClearGridSelection();
+    SetGridSize(gebouw.AantalTrappenhuizen(), gebouw.AantalVerdiepingen());
+    ClassifySelection();
 }
 
 void TTrapVerdGrid::SetProject(TProject* project) {
@@ -214,9 +240,8 @@ void TTrapVerdGrid::ZetPersonen(int kolom, int rij, std::int32_t personen) {
     for (const TGridCel& cel : BewerkteCellen(kolom, rij))
         if (TTrappenhuisVerdieping* verdieping = Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij))
             verdieping->SetAantPers(personen);
-    RefreshGrid();
-    emit InhoudGewijzigd();
-    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), BewerkingPersonen);
+    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), TWijziging::Personen,
+                 BewerkingPersonen);
 }
 
 namespace {
@@ -308,7 +333,11 @@ void TTrapVerdGrid::PlakTekst(const QString& tekst) {
     if (doelen.empty())
         return;
     bool gewijzigd = false;
-    if (blok.size() == 1 && blok[0].size() == 1 && doelen.size() > 1) {
+    if (Weergave() == TGridWeergave::Gebouwdefinitie && !IsEigenBlok(blok)) {
+        // A spreadsheet's table: each cell spans the rows of the lines it shows.
+        const auto [links, boven, rechts, onder] = Omhullende(doelen);
+        gewijzigd = PlakRekenbladMaten(Teksten(), blok, doelen, links, boven);
+    } else if (blok.size() == 1 && blok[0].size() == 1 && doelen.size() > 1) {
         // One copied cell fills every selected cell.
         for (const TGridCel& cel : doelen)
             gewijzigd |= PlakInCel(Teksten(), Weergave(), cel.Kolom, cel.Rij, blok[0][0]);
@@ -328,11 +357,11 @@ void TTrapVerdGrid::PlakTekst(const QString& tekst) {
                     gewijzigd |= PlakInCel(Teksten(), Weergave(), kolom, rij, blok[r][k]);
             }
     }
-    if (gewijzigd) {
-        RefreshGrid();
-        emit InhoudGewijzigd();
-        emit Bewerkt(QStringLiteral("Plakken"), -1);
-    }
+    if (gewijzigd)
+        emit Bewerkt(QStringLiteral("Plakken"),
+                     Weergave() == TGridWeergave::Gebouwdefinitie ? TWijziging::Definities
+                                                                  : TWijziging::Personen,
+                     -1);
 }
 
 void TTrapVerdGrid::Plak() {
@@ -352,14 +381,11 @@ void TTrapVerdGrid::ZetStatus(std::uint8_t status) {
             verdieping->SetStatus(status);
             gewijzigd = true;
         }
-    RefreshGrid();
-    if (gewijzigd) {
-        emit InhoudGewijzigd();
+    if (gewijzigd)
         emit Bewerkt(status == ::status::Bedreigd    ? QStringLiteral("Bedreigd maken")
                      : status == ::status::Beinvloed ? QStringLiteral("Beïnvloed maken")
                                                    : QStringLiteral("Dreiging of invloed opheffen"),
-                     -1);
-    }
+                     TWijziging::Personen, -1);
 }
 
 void TTrapVerdGrid::TrappenhuisToevoegen() {
@@ -385,9 +411,7 @@ void TTrapVerdGrid::TrappenhuisToevoegen() {
     m_model.VoegKolomIn(index + 1);
     SetColWidth(index + 1, KolomBreedte);
     m_rightClickedColumn = -1;
-    RefreshGrid();
-    emit TrappenhuizenGewijzigd();
-    emit Bewerkt(QStringLiteral("Trappenhuis toevoegen"), -1);
+    emit Bewerkt(QStringLiteral("Trappenhuis toevoegen"), TWijziging::Indeling, -1);
 }
 
 bool TTrapVerdGrid::KanTrappenhuisVerwijderen() const {
@@ -411,6 +435,5 @@ void TTrapVerdGrid::TrappenhuisVerwijderen() {
     m_model.VerwijderKolom(index + 1);
     m_rightClickedColumn = -1;
     ClassifySelection();
-    emit TrappenhuizenGewijzigd();
-    emit Bewerkt(QStringLiteral("Trappenhuis verwijderen"), -1);
+    emit Bewerkt(QStringLiteral("Trappenhuis verwijderen"), TWijziging::Indeling, -1);
 }

@@ -4,6 +4,8 @@
 // the threat status of cells, and adds and removes stairwells.
 #pragma once
 
+#include "ui/ProjectDocument.h"
+
 #include "controls/VexaGrid.h"
 #include "ui/SelectieSoort.h"
 #include "ui/TrapVerdGridModel.h"
@@ -21,6 +23,9 @@ public:
 
     explicit TTrapVerdGrid(QWidget* ouder = nullptr);
 
+    // Shows every change the document announces; a new layout or project clears the
+    // selection and gives the grid its new size.
+    void Volg(TProjectDocument& document);
     void SetProject(TProject* project);
     TProject* Project() const { return m_model.Project(); }
     // The open view: sets the row heights and column widths of that view.
@@ -67,13 +72,9 @@ signals:
     void SelectieGewijzigd();
     // The selection was classified; the main window updates its actions.
     void SelectieGeclassificeerd();
-    // Values of cells were written from the grid itself (typing, paste, threat status).
-    void InhoudGewijzigd();
-    // Stairwells were added or removed.
-    void TrappenhuizenGewijzigd();
     // The grid changed the project: one undo step named `naam`; steps with the same
     // non-negative key in a row are one (typing into a cell).
-    void Bewerkt(const QString& naam, int samenvoegen);
+    void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
     void FocusOntvangen();
 
 protected:
@@ -84,6 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void VolgIndeling();
     void OpSelectieVeranderd();
     void HandelSelectieAf();
     void ZetPersonen(int kolom, int rij, std::int32_t personen);

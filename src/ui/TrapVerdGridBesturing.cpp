@@ -133,28 +133,35 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
                 [this, bron](const QPoint& positie) { ToonContextMenu(bron, positie); });
     }
 
-    connect(&m_venster, &TfrmMain::ProjectVervangen, this,
-            &TTrapVerdGridBesturing::OpProjectVervangen);
     connect(m_grid, &TTrapVerdGrid::SelectieGewijzigd, this,
             &TTrapVerdGridBesturing::OpSelectieGewijzigd);
     connect(m_grid, &TTrapVerdGrid::SelectieGeclassificeerd, this,
             &TTrapVerdGridBesturing::OpSelectieGeclassificeerd);
-    connect(m_grid, &TTrapVerdGrid::InhoudGewijzigd, this,
-            &TTrapVerdGridBesturing::OpInhoudGewijzigd);
-    connect(m_grid, &TTrapVerdGrid::TrappenhuizenGewijzigd, &m_venster, &TfrmMain::UpdateActions);
     connect(m_grid, &TTrapVerdGrid::FocusOntvangen, this,
             [this] { m_venster.Acties().Kopieren->setEnabled(true); });
     connect(m_gebouwPanel, &TGebouwdefinitiePanel::BevestigenGekozen, this,
             &TTrapVerdGridBesturing::Bevestig);
     connect(m_gebouwPanel, &TGebouwdefinitiePanel::WijzigenGekozen, this,
             &TTrapVerdGridBesturing::Wijzig);
-    connect(m_scenarioPanel, &TScenarioPanel::NaamGewijzigd, &m_venster, &TfrmMain::ZetTabNaam);
-    // Every edit of the grid and its panels is a step of the project's history.
+    // Every edit of the grid and its panels is a step of the project's history; the views
+    // follow the announcements of the document, this one last: the open group is shown
+    // anew once the grid has its new layout.
     TProjectDocument* document = &m_venster.Document();
+    m_grid->Volg(*document);
+    m_gebouwPanel->Volg(*document);
+    m_scenarioPanel->Volg(*document);
+    connect(document, &TProjectDocument::Gewijzigd, this,
+            &TTrapVerdGridBesturing::OpDocumentGewijzigd);
+    connect(document, &TProjectDocument::Vervangen, this,
+            &TTrapVerdGridBesturing::OpProjectVervangen);
     connect(m_grid, &TTrapVerdGrid::Bewerkt, document, &TProjectDocument::Vastleggen);
     connect(m_gebouwPanel, &TGebouwdefinitiePanel::Bewerkt, document,
             &TProjectDocument::Vastleggen);
     connect(m_scenarioPanel, &TScenarioPanel::Bewerkt, document, &TProjectDocument::Vastleggen);
+    connect(m_gebouwPanel, &TGebouwdefinitiePanel::Teruggedraaid, document,
+            &TProjectDocument::VolgVeldOngedaan);
+    connect(m_scenarioPanel, &TScenarioPanel::Teruggedraaid, document,
+            &TProjectDocument::VolgVeldOngedaan);
     // Typing after another selection is another step, even in the same field.
     connect(m_grid, &TTrapVerdGrid::SelectieGewijzigd, document,
             &TProjectDocument::SluitSamenvoegen);
@@ -229,11 +236,8 @@ void TTrapVerdGridBesturing::ScenarioToevoegen() {
     if (!project.Bevestigd())
         return;
     BeeindigBewerken();
-    const TScenario& scenario = project.Gebouw().VoegScenarioToe();
-    m_venster.VoegScenarioTabToe(QString::fromStdString(scenario.Naam()));
-    m_scenarioPanel->ToonScenarios();
-    m_venster.UpdateActions();
-    m_venster.Document().Vastleggen(QStringLiteral("Scenario toevoegen"));
+    project.Gebouw().VoegScenarioToe();
+    m_venster.Document().Vastleggen(QStringLiteral("Scenario toevoegen"), TWijziging::Scenarios);
 }
 
 void TTrapVerdGridBesturing::ScenarioDupliceren() {
@@ -242,13 +246,10 @@ void TTrapVerdGridBesturing::ScenarioDupliceren() {
     if (!project.Bevestigd() || tab < 1 || tab > project.Gebouw().AantalScenarios())
         return;
     BeeindigBewerken();
-    const TScenario& kopie = project.Gebouw().DupliceerScenario(tab - 1);
-    m_venster.VoegScenarioTabToe(QString::fromStdString(kopie.Naam()));
-    m_scenarioPanel->ToonScenarios();
+    project.Gebouw().DupliceerScenario(tab - 1);
+    m_venster.Document().Vastleggen(QStringLiteral("Scenario dupliceren"), TWijziging::Scenarios);
     // The copy is what the user will edit next.
     m_venster.Tabs()->setCurrentIndex(m_venster.Tabs()->count() - 1);
-    m_venster.UpdateActions();
-    m_venster.Document().Vastleggen(QStringLiteral("Scenario dupliceren"));
 }
 
 void TTrapVerdGridBesturing::ScenarioVerwijderen() {
@@ -260,11 +261,8 @@ void TTrapVerdGridBesturing::ScenarioVerwijderen() {
     BeeindigBewerken();
     project.Gebouw().VerwijderScenario(tab - 1);
     m_scenarioPanel->WisScenarioSelectie();
-    m_scenarioPanel->ToonScenarios();
-    m_venster.VerwijderTab(tab);
-    TabGewijzigd(m_venster.OpenGroep(), m_venster.GeselecteerdeTab());
-    m_venster.UpdateActions();
-    m_venster.Document().Vastleggen(QStringLiteral("Scenario verwijderen"));
+    m_venster.Document().Vastleggen(QStringLiteral("Scenario verwijderen"),
+                                    TWijziging::Scenarios);
 }
 
 bool TTrapVerdGridBesturing::ValidateInputs() {
@@ -313,31 +311,6 @@ void TTrapVerdGridBesturing::UpdateViewForGroup(TGroep groep) {
     }
 }
 
-void TTrapVerdGridBesturing::ToonHersteld() {
-    const TGebouw& gebouw = m_venster.Project().Gebouw();
-    const bool zelfdeIndeling = m_grid->ColCount() == gebouw.AantalTrappenhuizen() + 1 &&
-                                m_grid->RowCount() == gebouw.AantalVerdiepingen() + 1;
-    m_grid->SetProject(&m_venster.Project());
-    // The user keeps working where they were: the selection stays where the layout did.
-    if (!zelfdeIndeling) {
-        m_grid->ClearGridSelection();
-        m_grid->SetGridSize(gebouw.AantalTrappenhuizen(), gebouw.AantalVerdiepingen());
-    }
-    m_grid->SetScenario(m_venster.GeselecteerdeTab() - 1);
-    m_scenarioPanel->ToonScenarios();
-    m_scenarioPanel->TabGewijzigd(m_venster.GeselecteerdeTab());
-    m_gebouwPanel->UpdateBuildingPanel();
-    if (m_venster.OpenGroep() == TGroep::Gebouwdefinitie)
-        m_gebouwPanel->SelectieAfhandelen();
-    m_grid->ClassifySelection();
-    RefreshGrid();
-}
-
-void TTrapVerdGridBesturing::RefreshGrid() {
-    m_grid->RefreshGrid();
-    m_scenarioPanel->ScenarioGrid()->RefreshGrid();
-}
-
 void TTrapVerdGridBesturing::GroepGeopend(TGroep groep) {
     // Back from a refused attempt to leave: filling the panel from the cells would put the
     // old values over the refused ones and hide why the view could not be left.
@@ -358,7 +331,6 @@ void TTrapVerdGridBesturing::TabGewijzigd(TGroep groep, int tab) {
         m_scenarioPanel->TabGewijzigd(tab);
     else if (groep == TGroep::Resultaten)
         BerekenGeselecteerdScenario();
-    m_grid->RefreshGrid();
 }
 
 void TTrapVerdGridBesturing::Geactiveerd() {
@@ -374,17 +346,8 @@ void TTrapVerdGridBesturing::Bevestig(int trappenhuizen, int bouwlagen) {
         return;
     BeeindigBewerken();
     project.Bevestig(project.Projectgegevens().RekenMethode(), trappenhuizen, bouwlagen);
-    const TGebouw& gebouw = project.Gebouw();
-    m_venster.VoegScenarioTabToe(QString::fromStdString(gebouw.Scenario(0).Naam()));
-    m_grid->ClearGridSelection();
-    m_grid->SetGridSize(gebouw.AantalTrappenhuizen(), gebouw.AantalVerdiepingen());
-    m_scenarioPanel->ToonScenarios();
-    m_venster.UpdateViewForGroup();
-    m_venster.UpdateActions();
     const TOpgeschort stil(m_venster);
-    m_venster.OpenGroep(TGroep::Projectgegevens);
-    m_venster.OpenGroep(TGroep::Gebouwdefinitie);
-    m_venster.Document().Vastleggen(QStringLiteral("Gebouwdefinitie bevestigen"));
+    m_venster.Document().Vastleggen(QStringLiteral("Gebouwdefinitie bevestigen"), AlleInvoer);
 }
 
 void TTrapVerdGridBesturing::Wijzig() {
@@ -408,17 +371,9 @@ void TTrapVerdGridBesturing::Wijzig() {
     auto nieuw = std::make_unique<TProject>();
     NeemProjectgegevensOver(oud.Projectgegevens(), nieuw->Projectgegevens());
     oud.SetBevestigd(false);
-    m_venster.VervangProject(std::move(nieuw));
-    m_venster.VerwijderScenarioTabs();
-    m_grid->ClearGridSelection();
-    m_scenarioPanel->WisScenarioSelectie();
-    m_scenarioPanel->ToonScenarios();
-    m_venster.UpdateViewForGroup();
-    m_venster.UpdateActions();
     const TOpgeschort stil(m_venster);
-    m_venster.OpenGroep(TGroep::Scenarios);
-    m_venster.OpenGroep(TGroep::Gebouwdefinitie);
-    m_venster.Document().Vastleggen(QStringLiteral("Gebouwdefinitie wijzigen"));
+    m_venster.VervangProject(std::move(nieuw));
+    m_venster.Document().Vastleggen(QStringLiteral("Gebouwdefinitie wijzigen"), AlleInvoer);
 }
 
 // ---- Reacting to the grid ----
@@ -427,10 +382,27 @@ void TTrapVerdGridBesturing::OpProjectVervangen() {
     // The summary read the project that went; it explains nothing until a calculation.
     m_samenvatting->ToonNietBerekend();
     m_verloop->ToonNietBerekend();
-    m_grid->ClearGridSelection();
-    m_grid->SetProject(&m_venster.Project());
-    const TGebouw& gebouw = m_venster.Project().Gebouw();
-    m_grid->SetGridSize(gebouw.AantalTrappenhuizen(), gebouw.AantalVerdiepingen());
+}
+
+void TTrapVerdGridBesturing::OpDocumentGewijzigd(TWijzigingen soort) {
+    if (soort & TWijziging::Indeling)
+        ToonGroepOpnieuw();
+    else if (m_venster.OpenGroep() == TGroep::Resultaten && (soort & AlleInvoer))
+        BerekenGeselecteerdScenario();
+}
+
+void TTrapVerdGridBesturing::ToonGroepOpnieuw() {
+    const TGroep groep = m_venster.OpenGroep();
+    const bool bevestigd = m_venster.Project().Bevestigd();
+    // Without a confirmed building there are no scenarios or results to show.
+    if (!bevestigd && (groep == TGroep::Scenarios || groep == TGroep::Resultaten)) {
+        m_venster.OpenGroep(TGroep::Gebouwdefinitie);
+        return;
+    }
+    m_venster.UpdateViewForGroup();
+    m_venster.UpdateActions();
+    if (bevestigd)
+        GroepGeopend(groep);
 }
 
 void TTrapVerdGridBesturing::OpSelectieGewijzigd() {
@@ -454,15 +426,6 @@ void TTrapVerdGridBesturing::OpSelectieGewijzigd() {
 void TTrapVerdGridBesturing::OpSelectieGeclassificeerd() {
     m_venster.SelectieSoort() = m_grid->SelectieSoort();
     m_venster.UpdateActions();
-}
-
-void TTrapVerdGridBesturing::OpInhoudGewijzigd() {
-    // The panels show the values of the selected cells; after a paste or a typed value in a
-    // cell they show them anew.
-    if (m_venster.OpenGroep() == TGroep::Gebouwdefinitie)
-        m_gebouwPanel->SelectieAfhandelen();
-    else if (m_venster.OpenGroep() == TGroep::Scenarios)
-        m_scenarioPanel->SelectieAfhandelen();
 }
 
 void TTrapVerdGridBesturing::VerdeelResultatenRuimte() {
@@ -502,7 +465,7 @@ void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
         m_verloop->Toon(project, scenario, huidig.isValid() ? huidig.column() : -1);
         VerdeelResultatenRuimte();
     }
-    m_grid->RefreshGrid();
+    m_venster.Document().Meld(TWijziging::Resultaten);
     if (fout)
         m_venster.ToonBericht(
             {berichticoon::Waarschuwing, QStringLiteral("Zelk"), *fout, {}, -1, 0, 0, -1});

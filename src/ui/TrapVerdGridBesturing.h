@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/IGridCommando.h"
+#include "ui/ProjectDocument.h"
 
 #include <QObject>
 
@@ -42,12 +43,10 @@ public:
     void ClearInputs() override;
     void ShowProject(bool metIndeling) override;
     void UpdateViewForGroup(TGroep groep) override;
-    void RefreshGrid() override;
     void GroepGeopend(TGroep groep) override;
     void TabGewijzigd(TGroep groep, int tab) override;
     void Geactiveerd() override;
     void BeeindigBewerken() override;
-    void ToonHersteld() override;
 
     // Bevestigen and Wijzigen of the building definition panel.
     void Bevestig(int trappenhuizen, int bouwlagen);
@@ -58,9 +57,12 @@ public:
 
 private:
     void OpProjectVervangen();
+    // The open group follows a changed layout; the results view shows results of the
+    // input as it now is.
+    void OpDocumentGewijzigd(TWijzigingen soort);
+    void ToonGroepOpnieuw();
     void OpSelectieGewijzigd();
     void OpSelectieGeclassificeerd();
-    void OpInhoudGewijzigd();
     void ToonRekenfout(const QString& reden);
     // The grid keeps the height its rows need, up to three fifths; the section and the graph
     // below get the rest, until the user moves the divider.

@@ -1,10 +1,12 @@
 #include "ui/TrapVerdGridKlembord.h"
 
 #include "controls/GetalTekst.h"
+#include "model/Enums.h"
 #include "model/Gebouw.h"
 #include "model/Grenzen.h"
 #include "model/Scenario.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -13,9 +15,7 @@ const QString Crlf = QStringLiteral("\r\n");
 const QString DefinitieKop = QStringLiteral("Gebouwdefinitietekst");
 const QString ScenarioKop = QStringLiteral("Scenariotekst");
 
-// The ranges of the building and scenario panels: a pasted value outside them would give
-// the model a width or count the panels can never produce.
-constexpr double MaxMaat = 9999.0;
+namespace vw = verdiepingwaarden;
 
 QString RealTekst(double waarde, const QLocale& locale) {
     QLocale zonderGroepen = locale;
@@ -23,10 +23,13 @@ QString RealTekst(double waarde, const QLocale& locale) {
     return zonderGroepen.toString(waarde, 'g', 15);
 }
 
-std::optional<double> LeesMaat(const QString& tekst, double minimum, const QLocale& locale) {
+// The ranges of the building panel's inputs: a pasted value outside them would give the model
+// a width or count the panel can never produce.
+std::optional<double> LeesMaat(const QString& tekst, const TInvoerbereik<double>& bereik,
+                               const QLocale& locale) {
     const std::optional<double> waarde =
         LeesDecimaalGetal(tekst.trimmed(), locale.decimalPoint().at(0));
-    if (!waarde || !(*waarde >= minimum && *waarde <= MaxMaat))
+    if (!waarde || !(*waarde >= bereik.Minimum && *waarde <= bereik.Maximum))
         return std::nullopt;
     return waarde;
 }
@@ -49,13 +52,13 @@ QStringList Regels(const QString& tekst) {
 bool PlakDefinitie(TTrapVerdDefinitie& doel, const QStringList& regels, const QLocale& locale) {
     if (regels.size() < 8 || regels[0] != DefinitieKop)
         return false;
-    const std::optional<double> deurbreedte = LeesMaat(regels[1], 0.1, locale);
+    const std::optional<double> deurbreedte = LeesMaat(regels[1], vw::Deurbreedte, locale);
     const std::optional<std::int32_t> scheiding = LeesAantal(regels[6], 0, 2);
     const QString soort = regels[7].trimmed();
     if (!deurbreedte || !scheiding)
         return false;
-    const std::optional<double> oppBoven = LeesMaat(regels[2], 0.25, locale);
-    const std::optional<double> trapbreedte = LeesMaat(regels[4], 0.1, locale);
+    const std::optional<double> oppBoven = LeesMaat(regels[2], vw::OppBovenBordes, locale);
+    const std::optional<double> trapbreedte = LeesMaat(regels[4], vw::Trapbreedte, locale);
     if (doel.IsBeganeGrond()) {
         if (soort == u"0" && (!oppBoven || !trapbreedte))
             return false;
@@ -67,8 +70,8 @@ bool PlakDefinitie(TTrapVerdDefinitie& doel, const QStringList& regels, const QL
         }
         return true;
     }
-    const std::optional<double> oppMidden = LeesMaat(regels[3], 0.0, locale);
-    const std::optional<std::int32_t> treden = LeesAantal(regels[5], 1, 9999);
+    const std::optional<double> oppMidden = LeesMaat(regels[3], vw::OppMiddenBordes, locale);
+    const std::optional<std::int32_t> treden = LeesAantal(regels[5], vw::AantalTreden.Minimum, vw::AantalTreden.Maximum);
     if (soort == u"1" && (!oppBoven || !oppMidden || !trapbreedte || !treden))
         return false;
     doel.SetDeurbreedte(*deurbreedte);
@@ -82,7 +85,156 @@ bool PlakDefinitie(TTrapVerdDefinitie& doel, const QStringList& regels, const QL
     return true;
 }
 
+// One value of a spreadsheet's table as a field takes it: refused, empty (the cell keeps its
+// own value), or a number.
+struct TRekenbladWaarde {
+    bool Geldig = false;
+    bool Leeg = false;
+    double Getal = 0.0;
+
+    static TRekenbladWaarde Geweigerd() { return {}; }
+    static TRekenbladWaarde Niets() { return {true, true, 0.0}; }
+    static TRekenbladWaarde Van(double getal) { return {true, false, getal}; }
+    double Of(double eigen) const { return Leeg ? eigen : Getal; }
+};
+
+// A field with two decimals: judged as the panel judges typing, on the value as shown.
+TRekenbladWaarde LeesRekenbladMaat(const QString& tekst, const TInvoerbereik<double>& bereik,
+                                   const QLocale& locale) {
+    const QString waarde = tekst.trimmed();
+    if (waarde.isEmpty())
+        return TRekenbladWaarde::Niets();
+    const QChar teken = locale.decimalPoint().at(0);
+    const std::optional<double> getal = LeesDecimaalGetal(waarde, teken);
+    if (!getal)
+        return TRekenbladWaarde::Geweigerd();
+    const double getoond =
+        LeesDecimaalGetal(VastekommaTekst(*getal, 2, teken), teken).value_or(*getal);
+    if (!(getoond >= bereik.Minimum && getoond <= bereik.Maximum))
+        return TRekenbladWaarde::Geweigerd();
+    return TRekenbladWaarde::Van(getoond);
+}
+
+TRekenbladWaarde LeesRekenbladAantal(const QString& tekst) {
+    const QString waarde = tekst.trimmed();
+    if (waarde.isEmpty())
+        return TRekenbladWaarde::Niets();
+    const std::optional<std::int32_t> aantal = LeesAantal(waarde, vw::AantalTreden.Minimum, vw::AantalTreden.Maximum);
+    return aantal ? TRekenbladWaarde::Van(*aantal) : TRekenbladWaarde::Geweigerd();
+}
+
+// A separation type as the cell shows it ("Geen", "Ra", "R200 + B30") or as its code.
+TRekenbladWaarde LeesRekenbladScheiding(const QString& tekst) {
+    const QString waarde = tekst.trimmed();
+    if (waarde.isEmpty())
+        return TRekenbladWaarde::Niets();
+    for (std::size_t i = 0; i < ScheidingsTypeTeksten.size(); ++i)
+        if (waarde.compare(QString::fromUtf8(ScheidingsTypeTeksten[i]), Qt::CaseInsensitive) == 0)
+            return TRekenbladWaarde::Van(static_cast<double>(i));
+    const std::optional<std::int32_t> code =
+        LeesAantal(waarde, 0, static_cast<std::int32_t>(ScheidingsTypeTeksten.size()) - 1);
+    return code ? TRekenbladWaarde::Van(*code) : TRekenbladWaarde::Geweigerd();
+}
+
+bool AlleGeldig(std::initializer_list<TRekenbladWaarde> waarden) {
+    return std::all_of(waarden.begin(), waarden.end(),
+                       [](const TRekenbladWaarde& w) { return w.Geldig; });
+}
+
+// One definition cell from its column of a spreadsheet table: all values or none.
+bool PlakRekenbladCel(TTrapVerdDefinitie& doel, const std::vector<QString>& waarden,
+                      const QLocale& locale) {
+    if (static_cast<int>(waarden.size()) != RekenbladRegels(doel.IsBeganeGrond()))
+        return false;
+    if (doel.IsBeganeGrond()) {
+        const TRekenbladWaarde deur = LeesRekenbladMaat(waarden[0], vw::Deurbreedte, locale);
+        const TRekenbladWaarde vloer = LeesRekenbladMaat(waarden[1], vw::OppBovenBordes, locale);
+        const TRekenbladWaarde uitgang = LeesRekenbladMaat(waarden[2], vw::Trapbreedte, locale);
+        const TRekenbladWaarde scheiding = LeesRekenbladScheiding(waarden[3]);
+        if (!AlleGeldig({deur, vloer, uitgang, scheiding}))
+            return false;
+        doel.SetDeurbreedte(deur.Of(doel.Deurbreedte()));
+        doel.SetOppBovenBordes(vloer.Of(doel.OppBovenBordes()));
+        doel.SetTrapbreedte(uitgang.Of(doel.Trapbreedte()));
+        doel.SetScheidingsType(static_cast<std::uint8_t>(scheiding.Of(doel.ScheidingsType())));
+        return true;
+    }
+    const TRekenbladWaarde deur = LeesRekenbladMaat(waarden[0], vw::Deurbreedte, locale);
+    const TRekenbladWaarde boven = LeesRekenbladMaat(waarden[1], vw::OppBovenBordes, locale);
+    const TRekenbladWaarde midden = LeesRekenbladMaat(waarden[2], vw::OppMiddenBordes, locale);
+    const TRekenbladWaarde trap = LeesRekenbladMaat(waarden[3], vw::Trapbreedte, locale);
+    // Under NEN 6089 the cell shows "n.v.t." for the tread width: nothing to take over.
+    const TRekenbladWaarde aantrede = waarden[4].trimmed() == QStringLiteral("n.v.t.")
+                                          ? TRekenbladWaarde::Niets()
+                                          : LeesRekenbladMaat(waarden[4], vw::Aantrede, locale);
+    const TRekenbladWaarde treden = LeesRekenbladAantal(waarden[5]);
+    const TRekenbladWaarde scheiding = LeesRekenbladScheiding(waarden[6]);
+    if (!AlleGeldig({deur, boven, midden, trap, aantrede, treden, scheiding}))
+        return false;
+    doel.SetDeurbreedte(deur.Of(doel.Deurbreedte()));
+    doel.SetOppBovenBordes(boven.Of(doel.OppBovenBordes()));
+    doel.SetOppMiddenBordes(midden.Of(doel.OppMiddenBordes()));
+    doel.SetTrapbreedte(trap.Of(doel.Trapbreedte()));
+    doel.SetAantrede(aantrede.Of(doel.Aantrede()));
+    doel.SetAantalTreden(static_cast<std::int32_t>(treden.Of(doel.AantalTreden())));
+    doel.SetScheidingsType(static_cast<std::uint8_t>(scheiding.Of(doel.ScheidingsType())));
+    return true;
+}
+
 } // namespace
+
+bool IsEigenBlok(const TKlembordBlok& blok) {
+    if (blok.empty() || blok.front().empty())
+        return false;
+    const QString& eerste = blok.front().front();
+    return eerste.startsWith(DefinitieKop) || eerste.startsWith(ScenarioKop);
+}
+
+int RekenbladRegels(bool beganeGrond) {
+    return beganeGrond ? 4 : 7;
+}
+
+bool PlakRekenbladMaten(const TTrapVerdTeksten& teksten, const TKlembordBlok& blok,
+                        const std::vector<TGridCel>& doelen, int links, int boven,
+                        const QLocale& locale) {
+    std::size_t breedte = 0;
+    for (const std::vector<QString>& rij : blok)
+        breedte = std::max(breedte, rij.size());
+    auto kolomVan = [&blok](std::size_t van, int aantal, std::size_t k) {
+        std::vector<QString> waarden;
+        for (int r = 0; r < aantal; ++r) {
+            const std::vector<QString>& rij = blok[van + static_cast<std::size_t>(r)];
+            waarden.push_back(k < rij.size() ? rij[k] : QString());
+        }
+        return waarden;
+    };
+    bool gewijzigd = false;
+    // One cell's values, the selection several cells: each takes them.
+    const bool eenCel = breedte == 1 && (static_cast<int>(blok.size()) == RekenbladRegels(false) ||
+                                         static_cast<int>(blok.size()) == RekenbladRegels(true));
+    if (eenCel && doelen.size() > 1) {
+        const std::vector<QString> waarden = kolomVan(0, static_cast<int>(blok.size()), 0);
+        for (const TGridCel& cel : doelen)
+            if (TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(cel.Kolom, cel.Rij))
+                gewijzigd |= PlakRekenbladCel(*d, waarden, locale);
+        return gewijzigd;
+    }
+    std::size_t van = 0;
+    for (int rij = boven; van < blok.size(); ++rij) {
+        const int verdieping = teksten.VerdiepingVanRij(rij);
+        if (verdieping < 0)
+            break;
+        const int regels = RekenbladRegels(verdieping == 0);
+        if (van + static_cast<std::size_t>(regels) > blok.size())
+            break;
+        for (std::size_t k = 0; k < breedte; ++k)
+            if (TTrapVerdDefinitie* d =
+                    teksten.FloorDefinitionOfCell(links + static_cast<int>(k), rij))
+                gewijzigd |= PlakRekenbladCel(*d, kolomVan(van, regels, k), locale);
+        van += static_cast<std::size_t>(regels);
+    }
+    return gewijzigd;
+}
 
 QString SchrijfKlembordBlok(const TKlembordBlok& blok) {
     QStringList rijen;

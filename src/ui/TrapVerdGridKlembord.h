@@ -3,6 +3,7 @@
 // of cells as tab-separated text with CR LF between rows, multi-line cells in double quotes.
 #pragma once
 
+#include "controls/VexaGridModel.h"
 #include "ui/TrapVerdGridTeksten.h"
 
 #include <QLocale>
@@ -24,3 +25,19 @@ QString KlembordTekstVanCel(const TTrapVerdTeksten& teksten, TGridWeergave weerg
 // nothing; returns whether the cell changed.
 bool PlakInCel(const TTrapVerdTeksten& teksten, TGridWeergave weergave, int kolom, int rij,
                const QString& tekst, const QLocale& locale = QLocale());
+
+// Whether a block holds cells of Zelk's own format (rather than a spreadsheet's table).
+bool IsEigenBlok(const TKlembordBlok& blok);
+// The rows a definition cell takes in a spreadsheet's table: one per line it shows (door,
+// landings, flight, tread width, treads, separation; the ground floor: door, floor, exit,
+// separation), as Kopiëren writes them.
+int RekenbladRegels(bool beganeGrond);
+// Pastes a spreadsheet's table of definition values, laid out as Kopiëren writes it, with
+// its first value on the cell (links, boven); a table of exactly one cell fills each of
+// `doelen` instead. Each value is judged as the panel judges typing (rounded to the two
+// decimals shown, then against the field's range; a separation type by its text or code); an
+// empty value keeps the cell's own. A cell with any value refused, or cut off by the end of
+// the table, keeps all its values. Returns whether any cell changed.
+bool PlakRekenbladMaten(const TTrapVerdTeksten& teksten, const TKlembordBlok& blok,
+                        const std::vector<TGridCel>& doelen, int links, int boven,
+                        const QLocale& locale = QLocale());

@@ -1,12 +1,13 @@
 #include "ui/TrapVerdGridModel.h"
 
 #include "controls/GetalTekst.h"
+#include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 
 TTrapVerdGridModel::TTrapVerdGridModel(QObject* ouder) : TVexaGridModel(ouder) {
     m_personenLink.MinValue = 0;
-    m_personenLink.MaxValue = 9999;
+    m_personenLink.MaxValue = projectgrenzen::MaxPersonen;
     m_personenLink.EmptyValue = 0;
     m_personenLink.GeweigerdeTekens = QStringLiteral("-+");
 }

@@ -4,6 +4,7 @@
 #include "help/Inhoudsopgave.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -78,6 +81,42 @@ TEST(Help, ObjectPathsAreNormalised) {
               QStringLiteral("/a/c.htm"));
     EXPECT_EQ(TChmBestand::NormaliseerPad(QStringLiteral("..\\..\\x.css?v=1")),
               QStringLiteral("/x.css"));
+}
+
+// An installed zelk finds the help file in share/zelk; a build tree, or a copy with its own help
+// file beside it, keeps that one; with none at all the place beside the program is reported.
+TEST(HelpZoeken, BesideTheProgramFirstThenTheOwnNameThenTheInstalledPlace) {
+    QTemporaryDir voorvoegsel;
+    const QDir map(voorvoegsel.path());
+    ASSERT_TRUE(map.mkpath(QStringLiteral("bin")) && map.mkpath(QStringLiteral("share/zelk")));
+    const QString programma = map.filePath(QStringLiteral("bin/zelk"));
+    const QString naast = map.filePath(QStringLiteral("bin/Zelk.chm"));
+    const QString eigen = map.filePath(QStringLiteral("bin/zelk.chm"));
+    const QString geinstalleerd = map.filePath(QStringLiteral("share/zelk/Zelk.chm"));
+    struct Geval {
+        bool naast, eigen, geinstalleerd;
+        QString gevonden;
+    };
+    const Geval gevallen[] = {
+        {false, false, false, naast}, // missing: reported beside the program, as always
+        {false, false, true, geinstalleerd},
+        {false, true, true, eigen},
+        {true, true, true, naast},
+        {true, false, true, naast},
+        {false, true, false, eigen},
+    };
+    for (const Geval& geval : gevallen) {
+        for (const auto& [bestaat, pad] : {std::pair{geval.naast, naast}, std::pair{geval.eigen, eigen},
+                                           std::pair{geval.geinstalleerd, geinstalleerd}}) {
+            QFile::remove(pad);
+            if (bestaat) {
+                QFile bestand(pad);
+                ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+            }
+        }
+        EXPECT_EQ(THelp::HelpBestandVoor(programma), geval.gevonden)
+            << geval.naast << geval.eigen << geval.geinstalleerd;
+    }
 }
 
 class HelpBestandTest : public testing::Test {

@@ -6,10 +6,14 @@
 #include "controls/RadioGroep.h"
 #include "controls/StringEdit.h"
 #include "ui/Acties.h"
+#include "ui/ProjectDocument.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QUndoStack>
+
+#include <functional>
 
 namespace {
 
@@ -306,6 +310,162 @@ TEST_F(GebouwdefinitiePanelTest, VerlatenZonderTypenMaaktVerschillendeWaardenWee
     EXPECT_TRUE(Panel().OppBovenBordes()->text().isEmpty());
     EXPECT_DOUBLE_EQ(Definitie(0, 1).OppBovenBordes(), 3.0);
     EXPECT_DOUBLE_EQ(Definitie(1, 1).OppBovenBordes(), 5.0);
+}
+
+// Every input of the three level frames, through the table that drives them: typing or
+// choosing writes the input's own model value into exactly what the selection covers (one
+// cell; a whole column for a stairwell's values; a whole row for a floor's name) and is one
+// undo step named after the input.
+TEST_F(GebouwdefinitiePanelTest, ElkeInvoerSchrijftZijnWaardeEnIsEenBenoemdeStap) {
+    using P = TGebouwdefinitiePanel;
+    using D = TTrapVerdDefinitie;
+    // With two stairwells and three layers: stairwell 0's floor 1 (grid row 2) or ground
+    // floor (row 3), column 1, or the rows of floor 1 and of the ground floor.
+    enum TSelectie { Cel, Grondcel, Kolom, Rij, Grondrij };
+    // What the value belongs to: the cell's floor definition, its stairwell, or its floor.
+    enum TEigenaar { VanDefinitie, VanTrappenhuis, VanVerdieping };
+    struct TGeval {
+        const char* stap;
+        std::function<QWidget*(P&)> invoer;
+        TSelectie selectie;
+        const char* getypt; // or, when null, the radio item `item` is clicked
+        int item;
+        TEigenaar eigenaar;
+        std::function<QString(const D&, int verdieping)> waarde;
+        const char* verwacht;
+        std::uint8_t methode = rekenmethode::Bbl;
+    };
+    const auto getal = [](double x) { return QString::number(x); };
+    const TGeval gevallen[] = {
+        {"Naam trappenhuis", [](P& p) -> QWidget* { return p.TrappenhuisNaam(); }, Kolom, "Noord",
+         0, VanTrappenhuis,
+         [](const D& d, int) { return QString::fromStdString(d.Trappenhuis().Naam()); }, "Noord"},
+        {"NEN 6089 bijlage E kolom", [](P& p) -> QWidget* { return p.BBKolomAB(); }, Kolom, nullptr,
+         0, VanTrappenhuis, [=](const D& d, int) { return getal(d.Trappenhuis().BBKolomAB()); },
+         "0", rekenmethode::Nen6089},
+        {"Hoogteverschil trap", [](P& p) -> QWidget* { return p.HoogteVerschilTrap(); }, Kolom,
+         nullptr, 0, VanTrappenhuis,
+         [=](const D& d, int) { return getal(d.Trappenhuis().HoogteVerschilTrap()); }, "0"},
+        {"Toets max. ontruimingstijd", [](P& p) -> QWidget* { return p.ToetsMaxOntrTijd(); }, Kolom,
+         nullptr, 2, VanTrappenhuis,
+         [=](const D& d, int) { return getal(d.Trappenhuis().ToetsMaxOntrTijd()); }, "2"},
+        {"Naam verdieping", [](P& p) -> QWidget* { return p.VerdiepingNaam(); }, Rij, "Eerste", 0,
+         VanVerdieping,
+         [](const D& d, int v) {
+             return QString::fromStdString(d.Trappenhuis().Gebouw().Verdiepingsnaam(v));
+         },
+         "Eerste"},
+        {"Bijeenkomstfunctie", [](P& p) -> QWidget* { return p.BijeenkomstFunctie(); }, Cel,
+         nullptr, 0, VanDefinitie, [=](const D& d, int) { return getal(d.BijeenkomstFunctie()); },
+         "1"},
+        {"Deurbreedte", [](P& p) -> QWidget* { return p.Deurbreedte(); }, Cel, "1,55", 0,
+         VanDefinitie, [=](const D& d, int) { return getal(d.Deurbreedte()); }, "1.55"},
+        {"Enkele / dubbele deur", [](P& p) -> QWidget* { return p.EnkeleDubbeleDeur(); }, Cel,
+         nullptr, 1, VanDefinitie, [=](const D& d, int) { return getal(d.EnkeleDeur()); }, "1"},
+        {"Openingshoek", [](P& p) -> QWidget* { return p.Openingshoek(); }, Cel, nullptr, 1,
+         VanDefinitie, [=](const D& d, int) { return getal(d.Openingshoek()); }, "1"},
+        {"Oppervlakte bovenbordes", [](P& p) -> QWidget* { return p.OppBovenBordes(); }, Cel, "4,5",
+         0, VanDefinitie, [=](const D& d, int) { return getal(d.OppBovenBordes()); }, "4.5"},
+        {"Oppervlakte middenbordes", [](P& p) -> QWidget* { return p.OppMiddenBordes(); }, Cel,
+         "2,25", 0, VanDefinitie, [=](const D& d, int) { return getal(d.OppMiddenBordes()); },
+         "2.25"},
+        {"Trapbreedte", [](P& p) -> QWidget* { return p.Trapbreedte(); }, Cel, "1,3", 0,
+         VanDefinitie, [=](const D& d, int) { return getal(d.Trapbreedte()); }, "1.3"},
+        {"Trapbreedte met aantrede", [](P& p) -> QWidget* { return p.Aantrede(); }, Cel, "1,2", 0,
+         VanDefinitie, [=](const D& d, int) { return getal(d.Aantrede()); }, "1.2"},
+        {"Aantal traptreden", [](P& p) -> QWidget* { return p.AantalTreden(); }, Cel, "21", 0,
+         VanDefinitie, [=](const D& d, int) { return getal(d.AantalTreden()); }, "21"},
+        {"Scheidingstype", [](P& p) -> QWidget* { return p.ScheidingsType(); }, Cel, nullptr, 2,
+         VanDefinitie, [=](const D& d, int) { return getal(d.ScheidingsType()); }, "2"},
+        {"Naam begane grond", [](P& p) -> QWidget* { return p.BeganeGrondNaam(); }, Grondrij,
+         "Entree", 0, VanVerdieping,
+         [](const D& d, int v) {
+             return QString::fromStdString(d.Trappenhuis().Gebouw().Verdiepingsnaam(v));
+         },
+         "Entree"},
+        {"Deurbreedte begane grond", [](P& p) -> QWidget* { return p.DeurbreedteBG(); }, Grondcel,
+         "1,45", 0, VanDefinitie, [=](const D& d, int) { return getal(d.Deurbreedte()); }, "1.45"},
+        {"Enkele / dubbele deur begane grond",
+         [](P& p) -> QWidget* { return p.EnkeleDubbeleDeurBG(); }, Grondcel, nullptr, 1,
+         VanDefinitie, [=](const D& d, int) { return getal(d.EnkeleDeur()); }, "1"},
+        {"Openingshoek begane grond", [](P& p) -> QWidget* { return p.OpeningshoekBG(); }, Grondcel,
+         nullptr, 1, VanDefinitie, [=](const D& d, int) { return getal(d.Openingshoek()); }, "1"},
+        {"Oppervlakte vloer trappenhuis", [](P& p) -> QWidget* { return p.OppVloerTrappenhuis(); },
+         Grondcel, "6,5", 0, VanDefinitie,
+         [=](const D& d, int) { return getal(d.OppBovenBordes()); }, "6.5"},
+        {"Deurbreedte uitgang", [](P& p) -> QWidget* { return p.DeurbreedteUitgang(); }, Grondcel,
+         "1,6", 0, VanDefinitie, [=](const D& d, int) { return getal(d.Trapbreedte()); }, "1.6"},
+        {"Enkele / dubbele deur uitgang",
+         [](P& p) -> QWidget* { return p.EnkeleDubbeleDeurUitgang(); }, Grondcel, nullptr, 1,
+         VanTrappenhuis,
+         [=](const D& d, int) { return getal(d.Trappenhuis().EnkeleDeurUitgang()); }, "1"},
+        {"Openingshoek deur uitgang", [](P& p) -> QWidget* { return p.OpeningshoekUitgang(); },
+         Grondcel, nullptr, 1, VanTrappenhuis,
+         [=](const D& d, int) { return getal(d.Trappenhuis().OpeningshoekUitgang()); }, "1"},
+        {"Scheidingstype begane grond", [](P& p) -> QWidget* { return p.ScheidingsTypeBG(); },
+         Grondcel, nullptr, 1, VanDefinitie,
+         [=](const D& d, int) { return getal(d.ScheidingsType()); }, "1"},
+    };
+
+    Bevestig(2, 3, rekenmethode::Bbl);
+    QUndoStack& geschiedenis = m_venster->Document().Geschiedenis();
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.stap);
+        Project().Projectgegevens().SetRekenMethode(geval.methode);
+        int doelVerdieping = 0;
+        switch (geval.selectie) {
+        case Cel:
+            Klik(1, 2);
+            doelVerdieping = 1;
+            break;
+        case Grondcel:
+            Klik(1, 3);
+            break;
+        case Kolom:
+            KlikKolomkop(1);
+            break;
+        case Rij:
+            KlikRijkop(2);
+            doelVerdieping = 1;
+            break;
+        case Grondrij:
+            KlikRijkop(3);
+            break;
+        }
+        Panel().UpdateBuildingPanel(); // the method may have changed under the same selection
+        const auto geraakt = [&](int trappenhuis, int verdieping) {
+            switch (geval.eigenaar) {
+            case VanDefinitie:
+                return trappenhuis == 0 && verdieping == doelVerdieping;
+            case VanTrappenhuis:
+                return trappenhuis == 0;
+            case VanVerdieping:
+                break;
+            }
+            return verdieping == doelVerdieping;
+        };
+        QString voor[2][3];
+        for (int t = 0; t < 2; ++t)
+            for (int v = 0; v < 3; ++v)
+                voor[t][v] = geval.waarde(Definitie(t, v), v);
+        m_venster->Document().BeginGeschiedenis();
+
+        QWidget* invoer = geval.invoer(Panel());
+        ASSERT_TRUE(invoer->isEnabled() && invoer->isVisibleTo(&Panel()));
+        if (geval.getypt)
+            Typ(qobject_cast<QLineEdit*>(invoer), QString::fromUtf8(geval.getypt));
+        else
+            QTest::mouseClick(qobject_cast<TVexaRadioGroup*>(invoer)->Knop(geval.item),
+                              Qt::LeftButton);
+
+        for (int t = 0; t < 2; ++t)
+            for (int v = 0; v < 3; ++v)
+                EXPECT_EQ(geval.waarde(Definitie(t, v), v).toStdString(),
+                          geraakt(t, v) ? geval.verwacht : voor[t][v].toStdString())
+                    << "stairwell " << t << ", floor " << v;
+        ASSERT_EQ(geschiedenis.count(), 1);
+        EXPECT_EQ(geschiedenis.text(0).toStdString(), std::string(geval.stap) + " wijzigen");
+    }
 }
 
 } // namespace

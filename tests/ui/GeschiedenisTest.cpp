@@ -128,6 +128,69 @@ TEST_F(GeschiedenisTest, ElkeBewerkingIsEenStapDieTerugEnVooruitGaat) {
     }
 }
 
+// What undo puts back is shown by every view on its own: tabs, scenario list, grid, panels,
+// the open group, and results recalculated from the restored input.
+TEST_F(GeschiedenisTest, ElkeWeergaveVolgtOngedaanMaken) {
+    Bevestig(2, 3);
+    m_venster->OpenGroep(TGroep::Scenarios);
+    Acties().ScenarioToevoegen->trigger();
+    Acties().ScenarioToevoegen->trigger();
+    m_venster->Tabs()->setCurrentIndex(2);
+    Acties().ScenarioVerwijderen->trigger();
+    ASSERT_EQ(m_venster->Tabs()->tabText(2), QStringLiteral("Scenario 3"));
+
+    Acties().OngedaanMaken->trigger();
+    ASSERT_EQ(Gebouw().AantalScenarios(), 3);
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(m_venster->Tabs()->tabText(s + 1), QString::fromStdString(Gebouw().Scenario(s).Naam()));
+    EXPECT_EQ(Scenarios().ScenarioGrid()->RowCount(), 4);
+    EXPECT_EQ(Grid().Scenario(), m_venster->GeselecteerdeTab() - 1);
+
+    // Undo both additions while the last tab is selected: the grid shows a scenario that
+    // still exists.
+    m_venster->Tabs()->setCurrentIndex(3);
+    Acties().OngedaanMaken->trigger();
+    Acties().OngedaanMaken->trigger();
+    ASSERT_EQ(Gebouw().AantalScenarios(), 1);
+    EXPECT_EQ(m_venster->Tabs()->count(), 2);
+    EXPECT_EQ(m_venster->GeselecteerdeTab(), 1);
+    EXPECT_EQ(Grid().Scenario(), 0);
+
+    // Persons typed in a cell; the panel field and the results view follow the undo.
+    Klik(1, 2);
+    Acties().TrapVerdBedreigd->trigger();
+    TypInCel(QStringLiteral("400"));
+    QTest::keyClick(OpenEditor(), Qt::Key_Return);
+    Klik(1, 2);
+    EXPECT_EQ(Scenarios().AantalPersonen()->text(), QStringLiteral("400"));
+    m_venster->OpenGroep(TGroep::Resultaten);
+    const QString met400 = Grid().GridModel()->CelTekst(1, 2);
+    m_venster->Document().Geschiedenis().undo();
+    const QString naOngedaan = Grid().GridModel()->CelTekst(1, 2);
+    EXPECT_NE(naOngedaan, met400) << "the results are those of the restored persons";
+    ASSERT_NE(Vloer(0, 2).AantPers(), 400);
+    m_venster->OpenGroep(TGroep::Scenarios);
+    Klik(1, 2);
+    EXPECT_EQ(Scenarios().AantalPersonen()->text(), QString::number(Vloer(0, 2).AantPers()));
+    m_venster->OpenGroep(TGroep::Resultaten);
+    EXPECT_EQ(Grid().GridModel()->CelTekst(1, 2), naOngedaan) << "as a fresh calculation shows";
+
+    // Undoing the confirmation leaves nothing to show but the building definition.
+    while (Acties().OngedaanMaken->isEnabled())
+        Acties().OngedaanMaken->trigger();
+    EXPECT_FALSE(Project().Bevestigd());
+    EXPECT_EQ(m_venster->OpenGroep(), TGroep::Gebouwdefinitie);
+    EXPECT_FALSE(m_venster->TabControlZichtbaar());
+    EXPECT_EQ(m_venster->Tabs()->count(), 1);
+    EXPECT_EQ(Grid().ColCount(), Gebouw().AantalTrappenhuizen() + 1);
+    EXPECT_TRUE(Panel().Bevestigen()->isEnabled());
+    Acties().Opnieuw->trigger();
+    EXPECT_TRUE(Project().Bevestigd());
+    EXPECT_EQ(Grid().ColCount(), 3);
+    EXPECT_EQ(m_venster->Tabs()->count(), 2);
+    EXPECT_FALSE(Panel().Bevestigen()->isEnabled());
+}
+
 TEST_F(GeschiedenisTest, DeOpslaanvraagVolgtDeGeschiedenis) {
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("gebouw.zlk"));
@@ -200,6 +263,51 @@ TEST_F(GeschiedenisTest, CtrlZInEenVeldMaaktEerstHetTypenOngedaan) {
     QTest::keyClick(nummer, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Project().Projectgegevens().Omschrijving(), "Kantoor");
     EXPECT_EQ(veld->text(), QStringLiteral("Kantoor"));
+}
+
+// Ctrl+Z in a panel field takes its typing back out of the project too, every cell it covered
+// included (also cells that differed, which the field cannot show); Ctrl+Y puts it back.
+TEST_F(GeschiedenisTest, CtrlZInEenPaneelveldVolgtInHetProject) {
+    struct Geval {
+        const char* naam;
+        TGroep groep;
+        std::function<QLineEdit*()> veld;
+        QString getypt;
+    };
+    const Geval gevallen[] = {
+        {"Deurbreedte", TGroep::Gebouwdefinitie, [this] { return Panel().Deurbreedte(); },
+         QStringLiteral("1,75")},
+        {"Aantal personen", TGroep::Scenarios, [this] { return Scenarios().AantalPersonen(); },
+         QStringLiteral("120")},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        TearDown();
+        SetUp();
+        Bevestig(2, 3);
+        Definitie(1, 2).SetDeurbreedte(1.2);
+        Vloer(1, 2).SetAantPers(40);
+        m_venster->OpenGroep(geval.groep);
+        m_venster->Document().BeginGeschiedenis();
+        const std::string voor = Bytes();
+        Klik(1, 1);
+        Klik(2, 1, Qt::ControlModifier);
+        QLineEdit* veld = geval.veld();
+        ASSERT_TRUE(veld->text().isEmpty()) << "the two cells differ";
+        veld->setFocus();
+        QTest::keyClicks(veld, geval.getypt);
+        const std::string getypt = Bytes();
+        ASSERT_TRUE(getypt != voor);
+
+        QTest::keyClick(veld, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(Bytes() == voor) << "both cells have their own values back";
+        EXPECT_TRUE(veld->text().isEmpty());
+        EXPECT_FALSE(m_venster->Document().IsGewijzigd());
+        // The field shows the project again; Ctrl+Y redoes the typing as a document step.
+        QTest::keyClick(veld, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_TRUE(Bytes() == getypt);
+        EXPECT_EQ(veld->text(), geval.getypt);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // kinds, the clipboard, the threat status, in-place editing of persons, and adding and
 // removing stairwells.
 #include "ui/TrapVerdGrid.h"
+#include "ui/ProjectDocument.h"
 #include "ui/TrapVerdGridKlembord.h"
 #include "ui/TrapVerdGridSelectie.h"
 
@@ -511,6 +512,70 @@ TEST_F(TrapVerdGridTest, KlembordVoorEenRekenblad) {
         << QGuiApplication::clipboard()->text().toStdString();
 }
 
+// A table edited in a spreadsheet comes back into the definition cells laid out as Kopiëren
+// wrote it: per cell one row per shown line, a ground-floor cell four rows, an upper one
+// seven. A cell takes all its values or none.
+TEST_F(TrapVerdGridTest, MatenUitEenRekenblad) {
+    struct Geval {
+        const char* naam;
+        QString tabel;            // pasted with cell (1, 2) current
+        double deur12, deur22;    // door widths of both stairwells' first floor afterwards
+        std::uint8_t scheiding12; // separation of stairwell 1, first floor
+        double deurGrond1;        // door width of stairwell 1's ground floor
+    };
+    const QString zeven1 = QStringLiteral("1,234\t1,5\n4\t4\n2\t2\n1,2\t1,2\nn.v.t.\tn.v.t.\n"
+                                          "16\t16\nRa\t2\n");
+    const Geval gevallen[] = {
+        {"two floor cells, rounded as shown, a type by text and by code", zeven1, 1.23, 1.5,
+         scheiding::Ra, 0.9},
+        {"and the ground row below them", zeven1 + QStringLiteral("1,6\t1,7\n5\t5\n1,3\t1,3\nGeen\tGeen\n"),
+         1.23, 1.5, scheiding::Ra, 1.6},
+        {"a value out of range keeps that cell as it was",
+         QStringLiteral("1,3\t1,5\n4\t0,1\n2\t2\n1,2\t1,2\nn.v.t.\tn.v.t.\n16\t16\nRa\tRa\n"), 1.3,
+         0.9, scheiding::Ra, 0.9},
+        {"empty values keep the cell's own",
+         QStringLiteral("\t1,5\n\t\n\t\n\t\n\t\n\t\n\tR200 + B30\n"), 0.9, 1.5,
+         scheiding::Geen, 0.9},
+        {"a table cut off inside a cell changes nothing of it",
+         QStringLiteral("1,3\t1,5\n4\t4\n2\t2\n"), 0.9, 0.9, scheiding::Geen, 0.9},
+        {"an unknown type refuses the cell",
+         QStringLiteral("1,3\t1,5\n4\t4\n2\t2\n1,2\t1,2\nn.v.t.\tn.v.t.\n16\t16\nRa\tR60\n"), 1.3,
+         0.9, scheiding::Ra, 0.9},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        Maak(2, 3);
+        m_grid->SelectCell({1, 2});
+        m_grid->PlakTekst(geval.tabel);
+        EXPECT_DOUBLE_EQ(Definitie(0, 1).Deurbreedte(), geval.deur12);
+        EXPECT_DOUBLE_EQ(Definitie(1, 1).Deurbreedte(), geval.deur22);
+        EXPECT_EQ(Definitie(0, 1).ScheidingsType(), geval.scheiding12);
+        EXPECT_DOUBLE_EQ(Definitie(0, 0).Deurbreedte(), geval.deurGrond1);
+        EXPECT_DOUBLE_EQ(Definitie(0, 2).Deurbreedte(), 0.9) << "the row above is left alone";
+    }
+
+    // What Kopiëren wrote pastes back unchanged, and one cell's values fill a selection.
+    Maak(2, 3, rekenmethode::Bbl);
+    Definitie(0, 2).SetDeurbreedte(1.25);
+    Definitie(0, 2).SetAantrede(0.3);
+    Definitie(1, 0).SetOppBovenBordes(7.5);
+    m_grid->SelectRange({1, 1}, {2, 3});
+    m_grid->Kopieer();
+    const QString tabel = QGuiApplication::clipboard()->text();
+    const std::string voor = TProjectDocument::Momentopname(*m_project);
+    Definitie(0, 2).SetDeurbreedte(2);
+    Definitie(1, 0).SetOppBovenBordes(3);
+    m_grid->SelectCell({1, 1});
+    m_grid->PlakTekst(tabel);
+    EXPECT_TRUE(TProjectDocument::Momentopname(*m_project) == voor) << tabel.toStdString();
+    m_grid->SelectCell({1, 1});
+    m_grid->Kopieer();
+    m_grid->SelectRange({1, 2}, {2, 2});
+    m_grid->PlakTekst(QGuiApplication::clipboard()->text());
+    EXPECT_DOUBLE_EQ(Definitie(1, 1).Deurbreedte(), 1.25);
+    EXPECT_DOUBLE_EQ(Definitie(1, 1).Aantrede(), 0.3);
+}
+
 // A definition written with points (from a spreadsheet, or a program under another locale)
 // pastes the same numbers: the point is a decimal separator, never a thousands separator.
 TEST_F(TrapVerdGridTest, GeplakteMatenMetPuntOfKomma) {
@@ -730,7 +795,7 @@ TEST_F(TrapVerdGridTest, TrappenhuisToevoegenEnVerwijderen) {
     Maak(3, 2);
     Gebouw().VoegScenarioToe();
     Vloer(2, 1, 1).SetAantPers(9);
-    QSignalSpy gewijzigd(m_grid.get(), &TTrapVerdGrid::TrappenhuizenGewijzigd);
+    QSignalSpy gewijzigd(m_grid.get(), &TTrapVerdGrid::Bewerkt);
 
     // Remove "Trappenhuis 2", then add one at the end: it is named 3 again.
     m_grid->SelectRange({2, 1}, {2, 2});
