@@ -145,8 +145,14 @@ void TekenGrafiekLegenda(QPainter& painter, const QRect& rect, const std::vector
         painter.setPen(pen);
         painter.drawLine(QPointF(vak.left() + 1, midden), QPointF(vak.left() + staal - 1, midden));
         painter.setPen(QColor(0x30, 0x30, 0x30));
-        painter.drawText(QRect(vak.left() + staal + 4, vak.top(), vak.width() - staal - 4, vak.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, r.tekst);
+        // An entry wider than a narrow pane ends in an ellipsis instead of being cut off
+        // without a sign; measured as the entries were placed.
+        const QRect tekstvak(vak.left() + staal + 4, vak.top(), vak.width() - staal - 4, vak.height());
+        const QFontMetrics maat(Letter(letter));
+        const QString tekst = maat.horizontalAdvance(r.tekst) > tekstvak.width()
+                                  ? maat.elidedText(r.tekst, Qt::ElideRight, tekstvak.width())
+                                  : r.tekst;
+        painter.drawText(tekstvak, Qt::AlignLeft | Qt::AlignVCenter, tekst);
     });
     painter.restore();
 }
