@@ -190,6 +190,20 @@ std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage() const {
     return std::make_unique<TGrafiekBijlage>(m_venster.Project());
 }
 
+std::optional<QString> TRapportCommandos::VoerUit(std::atomic<int>& paginas,
+                                                 const std::function<void()>& werk) {
+    std::optional<QString> reden;
+    try {
+        VoerUitMetVoortgang(m_venster.centralWidget(), Stand(paginas), werk,
+                            [&] { return Stand(paginas); });
+    } catch (const std::exception& fout) {
+        reden = Reden(fout);
+    }
+    // Calculated before the failure or not: the views show the results the project now holds.
+    m_venster.Document().Meld(TWijziging::Resultaten);
+    return reden;
+}
+
 bool TRapportCommandos::MaakRapport(IPaginaUitvoer& uitvoer, QSize* box) {
     ZorgVoorLettertypen();
     TProject& project = m_venster.Project();
@@ -197,23 +211,16 @@ bool TRapportCommandos::MaakRapport(IPaginaUitvoer& uitvoer, QSize* box) {
     const std::string bestand = Bestandsnaam(m_venster.CurrentFileName());
     std::atomic<int> paginas{0};
     QStringList geweigerd;
-    try {
-        VoerUitMetVoortgang(
-            m_venster.centralWidget(), Stand(paginas),
-            [&] {
-                geweigerd = m_venster.BerekenAlleScenarios();
-                if (!geweigerd.isEmpty())
-                    return;
-                TDoorgifte doorgifte(uitvoer, paginas);
-                BouwRapport(project, bestand, doorgifte, box, bijlage.get());
-            },
-            [&] { return Stand(paginas); });
-    } catch (const std::exception& fout) {
-        m_venster.Document().Meld(TWijziging::Resultaten);
-        MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(Reden(fout)));
+    if (const std::optional<QString> reden = VoerUit(paginas, [&] {
+            geweigerd = m_venster.BerekenAlleScenarios();
+            if (!geweigerd.isEmpty())
+                return;
+            TDoorgifte doorgifte(uitvoer, paginas);
+            BouwRapport(project, bestand, doorgifte, box, bijlage.get());
+        })) {
+        MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(*reden));
         return false;
     }
-    m_venster.Document().Meld(TWijziging::Resultaten);
     return MeldGeweigerd(geweigerd);
 }
 
@@ -228,30 +235,23 @@ void TRapportCommandos::DrukAf(QPrinter& printer, bool berekenen) {
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage();
     std::atomic<int> paginas{0};
     QStringList geweigerd;
-    try {
-        VoerUitMetVoortgang(
-            m_venster.centralWidget(), Stand(paginas),
-            [&] {
-                if (berekenen) {
-                    geweigerd = m_venster.BerekenAlleScenarios();
-                    if (!geweigerd.isEmpty())
-                        return;
-                }
-                TPainterUitvoer uitvoer(printer);
-                TDoorgifte doorgifte(uitvoer, paginas, bereik);
-                BouwRapport(project, bestand, doorgifte, nullptr, bijlage.get());
-                if (printer.printerState() == QPrinter::Error)
-                    throw std::runtime_error("de printer meldt een fout");
-            },
-            [&] { return Stand(paginas); });
-    } catch (const std::exception& fout) {
-        m_venster.Document().Meld(TWijziging::Resultaten);
+    if (const std::optional<QString> reden = VoerUit(paginas, [&] {
+            if (berekenen) {
+                geweigerd = m_venster.BerekenAlleScenarios();
+                if (!geweigerd.isEmpty())
+                    return;
+            }
+            TPainterUitvoer uitvoer(printer);
+            TDoorgifte doorgifte(uitvoer, paginas, bereik);
+            BouwRapport(project, bestand, doorgifte, nullptr, bijlage.get());
+            if (printer.printerState() == QPrinter::Error)
+                throw std::runtime_error("de printer meldt een fout");
+        })) {
         MeldFout(
             QStringLiteral("Het rapport kan niet worden afgedrukt%1: %2")
-                .arg(waar.isEmpty() ? QString() : QStringLiteral(" naar ") + waar, Reden(fout)));
+                .arg(waar.isEmpty() ? QString() : QStringLiteral(" naar ") + waar, *reden));
         return;
     }
-    m_venster.Document().Meld(TWijziging::Resultaten);
     MeldGeweigerd(geweigerd);
 }
 
@@ -317,24 +317,17 @@ void TRapportCommandos::OpslaanAlsPdf() {
     std::atomic<int> paginas{0};
     int geschreven = 0;
     QStringList geweigerd;
-    try {
-        VoerUitMetVoortgang(
-            m_venster.centralWidget(), Stand(paginas),
-            [&] {
-                geweigerd = m_venster.BerekenAlleScenarios();
-                if (!geweigerd.isEmpty())
-                    return;
-                geschreven =
-                    SchrijfRapportPdf(project, Bestandsnaam(projectbestand), pad, QLocale::system(),
-                                      [&](int pagina) { paginas = pagina; }, bijlage.get());
-            },
-            [&] { return Stand(paginas); });
-    } catch (const std::exception& fout) {
-        m_venster.Document().Meld(TWijziging::Resultaten);
-        MeldFout(QStringLiteral("Het rapport is niet opgeslagen.$%1").arg(Reden(fout)));
+    if (const std::optional<QString> reden = VoerUit(paginas, [&] {
+            geweigerd = m_venster.BerekenAlleScenarios();
+            if (!geweigerd.isEmpty())
+                return;
+            geschreven =
+                SchrijfRapportPdf(project, Bestandsnaam(projectbestand), pad, QLocale::system(),
+                                  [&](int pagina) { paginas = pagina; }, bijlage.get());
+        })) {
+        MeldFout(QStringLiteral("Het rapport is niet opgeslagen.$%1").arg(*reden));
         return;
     }
-    m_venster.Document().Meld(TWijziging::Resultaten);
     if (!MeldGeweigerd(geweigerd))
         return;
     m_venster.statusBar()->showMessage(

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IPaginaUitvoer;
@@ -74,6 +76,9 @@ private:
     bool MaakRapport(IPaginaUitvoer& uitvoer, QSize* box = nullptr);
     // The report on the printer; `berekenen` false when the results are fresh already.
     void DrukAf(QPrinter& printer, bool berekenen);
+    // Runs `werk` behind the progress window, which shows the page count; the reason when it
+    // failed.
+    std::optional<QString> VoerUit(std::atomic<int>& paginas, const std::function<void()>& werk);
     // Tells why there is no report when scenarios could not be calculated; true when all were.
     bool MeldGeweigerd(const QStringList& geweigerd);
     // Printing to Qt's PDF output proposes the PDF beside the project file.

@@ -342,12 +342,7 @@ void TTrapVerdGrid::PlakTekst(const QString& tekst) {
         for (const TGridCel& cel : doelen)
             gewijzigd |= PlakInCel(Teksten(), Weergave(), cel.Kolom, cel.Rij, blok[0][0]);
     } else {
-        int links = ColCount();
-        int boven = RowCount();
-        for (const TGridCel& cel : doelen) {
-            links = std::min(links, cel.Kolom);
-            boven = std::min(boven, cel.Rij);
-        }
+        const auto [links, boven, rechts, onder] = Omhullende(doelen);
         // Cells that would fall outside the grid are skipped: a paste never grows it.
         for (size_t r = 0; r < blok.size(); ++r)
             for (size_t k = 0; k < blok[r].size(); ++k) {
