@@ -11,5 +11,11 @@
 // beyond the 32-bit range are clamped.
 std::int32_t Breedteproduct(double breedte, std::int32_t factorTienden);
 
+// Whether the width, as its 15-significant-digit decimal value, is at most the given number of
+// hundredths of a metre. A limit such as "no wider than 1,10 m" must hold for a width typed as
+// 1,10 although the stored double may lie just above or below 1.1. Non-finite widths are not
+// at most any limit.
+bool BreedteHoogstens(double breedte, std::int32_t honderdsten);
+
 // truncate(x) toward zero for the holding-capacity rules, clamped to the 32-bit range.
 std::int32_t Afkappen(double x);

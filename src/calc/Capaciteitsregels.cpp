@@ -84,7 +84,9 @@ std::int32_t TTrapVerdDefinitie::OCTrapMiddenbordes() const {
             x = m_aantalTreden * 0.5;
         else
             x = 0.9 * m_trapbreedte * m_aantalTreden;
-    } else if (m_trapbreedte < 1.1) {
+    } else if (BreedteHoogstens(m_trapbreedte, 110)) {
+        // The regulation counts half a person per tread for a stair no wider than 1,10 m,
+        // 1,10 m itself included: the most common width must not get the wider stair's share.
         x = m_aantalTreden * 0.5;
     } else {
         x = 0.9 * m_aantrede * m_aantalTreden;

@@ -24,6 +24,26 @@ TEST(Breedteproduct, UsesTheDecimalValueOfTheWidth) {
         EXPECT_EQ(Breedteproduct(g.breedte, g.factorTienden), g.verwacht) << g.breedte << " x " << g.factorTienden;
 }
 
+TEST(Breedteproduct, ComparesTheDecimalValueOfTheWidthWithALimit) {
+    struct Geval {
+        double breedte;
+        std::int32_t honderdsten;
+        bool hoogstens;
+    };
+    const double oneindig = std::numeric_limits<double>::infinity();
+    const Geval gevallen[] = {
+        {1.09, 110, true},  {1.1, 110, true},  {1.11, 110, false},
+        {0.55 + 0.55, 110, true}, {1.1000000000000001, 110, true}, {1.10000000000001, 110, false},
+        {1.0999999999999999, 110, true}, {0.0, 0, true}, {0.0, -1, false}, {-1.1, -110, true},
+        {-1.11, -110, true}, {-1.09, -110, false}, {1e-300, 0, false}, {1e-300, 1, true},
+        {-1e-300, 0, true}, {1e300, 110, false}, {-1e300, 110, true}, {1e10, 2000000000, false},
+        {std::nan(""), 110, false}, {oneindig, 110, false}, {-oneindig, 110, false},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(BreedteHoogstens(g.breedte, g.honderdsten), g.hoogstens)
+            << g.breedte << " <= " << g.honderdsten << "/100";
+}
+
 namespace {
 
 struct Bouw {
@@ -90,9 +110,12 @@ TEST(Capaciteit, StairsAndLandingsUnderBothMethods) {
         {0, 1, 1, 1.1, 1.1, 20.0, 49, 24, 73, true, 29},
         {0, 1, 1, 2.6, 1.1, 3.0, 117, 57, 12, false, 54},
         // method 1: Aantrede x 90/45 at most 1 m, x 45/22.5 above; never limited
-        {1, 1, 0, 1.1, 1.1, 20.0, 99, 49, 80, false, 29},
-        {1, 1, 1, 1.1, 1.1, 3.0, 49, 24, 12, false, 29},
-        {1, 1, 1, 1.09, 1.1, 3.0, 49, 24, 12, false, 21}, // width below 1.1: 0.5 per tread
+        // flight: 0.5 per tread up to and including 1,10 m, above it 0.9 x Aantrede per tread
+        {1, 1, 0, 1.1, 1.1, 20.0, 99, 49, 80, false, 21},
+        {1, 1, 1, 1.09, 1.1, 3.0, 49, 24, 12, false, 21},
+        {1, 1, 1, 1.1, 1.1, 3.0, 49, 24, 12, false, 21},
+        {1, 1, 1, 1.1000000000000001, 1.1, 3.0, 49, 24, 12, false, 21}, // 1,10 at two decimals
+        {1, 1, 1, 1.11, 1.1, 3.0, 49, 24, 12, false, 29},
         {1, 1, 1, 1.2, 2.8, 3.0, 126, 63, 12, false, 57},
     };
     for (const Geval& g : gevallen) {

@@ -69,7 +69,7 @@ def oc_bovenbordes(m, th, v, grond):
 def oc_trap(m, th, v):
     if m == 0:
         x = v["treden"] * 0.5 if th["kolom"] == 0 else 0.9 * v["trap"] * v["treden"]
-    elif v["trap"] < 1.1:
+    elif Decimal(format(v["trap"], ".15g")) <= Decimal("1.10"):
         x = v["treden"] * 0.5
     else:
         x = 0.9 * v["aantrede"] * v["treden"]
