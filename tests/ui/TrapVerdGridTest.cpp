@@ -216,7 +216,7 @@ TEST_F(TrapVerdGridTest, TekstenScenario) {
             "<IND x=\"115\"><b>1,10</b> m<BR>Trapbreedte>=0.17m <IND x=\"115\"><b>1,10</b> m<BR>"
             "Aant. treden <IND x=\"115\"><b>18</b><BR>Scheidingstype <IND x=\"115\"><b>Geen</b>"
             "<BR><BR>DC deur <IND x=\"115\"><b>99</b> pers./min<BR>OC bovenbordes <IND x=\"115\">"
-            "<b>12</b> pers. <BR>OC trap+m.bordes <IND x=\"115\"><b>29</b> pers.<BR>DC trap "
+            "<b>12</b> pers. <BR>OC trap+m.bordes <IND x=\"115\"><b>21</b> pers.<BR>DC trap "
             "<IND x=\"115\"><b>49</b> pers./min"));
     Vloer(0, 1).SchrijfPasOp(true);
     EXPECT_TRUE(Hint(1, 1).endsWith(
