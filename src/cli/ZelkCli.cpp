@@ -8,6 +8,7 @@
 #include "cli/Resultaattabel.h"
 #include "model/Platform.h"
 #include "model/Project.h"
+#include "persistence/LeesSchrijfFouten.h"
 #ifdef ZELK_MET_RAPPORT
 #include "cli/RapportOpdracht.h"
 #endif
@@ -42,6 +43,8 @@ void OpenProject(TProject& project, const std::string& bestand) {
         throw EOpdrachtFout("Geen gewoon bestand: " + bestand);
     try {
         project.LoadFromFile(bestand);
+    } catch (const EOnleesbaarProjectbestand& e) {
+        throw EOpdrachtFout(e.what());
     } catch (const std::exception& e) {
         throw EOpdrachtFout("Kan projectbestand " + bestand + " niet openen: " + e.what());
     }

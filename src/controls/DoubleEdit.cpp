@@ -95,7 +95,7 @@ bool TVexaDoubleEdit::Validate() {
         return true;
     Parse();
     if (FoutCode() != 0) {
-        ZetFout(FoutCode(), QStringLiteral("Not a valid value"));
+        ZetFout(FoutCode(), QStringLiteral("Ongeldige waarde"));
         return false;
     }
     if (m_waarde == m_emptyValue)
@@ -103,11 +103,11 @@ bool TVexaDoubleEdit::Validate() {
     // The range applies to the value as shown: 0,095 with two decimals counts as 0,10.
     m_waarde = AlsGetoond(m_waarde);
     if (m_waarde < m_minValue && std::fabs(m_waarde - m_minValue) > Marge) {
-        ZetFout(2, QStringLiteral("Minimum value is %1").arg(Opgemaakt(m_minValue)));
+        ZetFout(2, QStringLiteral("Minimaal %1").arg(Opgemaakt(m_minValue)));
         return false;
     }
     if (m_waarde > m_maxValue && std::fabs(m_waarde - m_maxValue) > Marge) {
-        ZetFout(3, QStringLiteral("Maximum value is %1").arg(Opgemaakt(m_maxValue)));
+        ZetFout(3, QStringLiteral("Maximaal %1").arg(Opgemaakt(m_maxValue)));
         return false;
     }
     return true;

@@ -77,17 +77,17 @@ bool TVexaIntegerEdit::Validate() {
         return true;
     Parse();
     if (FoutCode() != 0) {
-        ZetFout(FoutCode(), QStringLiteral("Not a valid value"));
+        ZetFout(FoutCode(), QStringLiteral("Ongeldige waarde"));
         return false;
     }
     if (m_waarde == m_emptyValue)
         return true;
     if (m_waarde < m_minValue) {
-        ZetFout(2, QStringLiteral("Minimum value is %1").arg(m_minValue));
+        ZetFout(2, QStringLiteral("Minimaal %1").arg(m_minValue));
         return false;
     }
     if (m_waarde > m_maxValue) {
-        ZetFout(3, QStringLiteral("Maximum value is %1").arg(m_maxValue));
+        ZetFout(3, QStringLiteral("Maximaal %1").arg(m_maxValue));
         return false;
     }
     return true;

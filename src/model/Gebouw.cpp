@@ -124,7 +124,7 @@ void TGebouw::SetAantalVerdiepingen(std::int32_t waarde) {
     namespace g = projectgrenzen;
     // Stairwells and scenarios hold one floor per floor of the building from their creation.
     if (waarde != m_aantalVerdiepingen && (!m_trappenhuizen.empty() || !m_scenarios.empty()))
-        throw EBuitenBereik("The number of floors of a laid-out building cannot change");
+        throw EBuitenBereik("Het aantal verdiepingen van een ingedeeld gebouw kan niet veranderen");
     ControleerBereik("AantalVerdiepingen", waarde, m_project->Bevestigd() ? g::MinVerdiepingen : 0,
                      g::MaxVerdiepingen);
     m_aantalVerdiepingen = waarde;
@@ -134,7 +134,7 @@ void TGebouw::SetAantalVerdiepingen(std::int32_t waarde) {
 void TGebouw::ControleerIndeling(int aantalTrappenhuizen, int aantalVerdiepingen) const {
     namespace g = projectgrenzen;
     if (!m_trappenhuizen.empty() || !m_scenarios.empty())
-        throw EBuitenBereik("The building is laid out already");
+        throw EBuitenBereik("Het gebouw is al ingedeeld");
     ControleerBereik("AantalTrappenhuizen", aantalTrappenhuizen, g::MinTrappenhuizen,
                      g::MaxTrappenhuizen);
     ControleerBereik("AantalVerdiepingen", aantalVerdiepingen, g::MinVerdiepingen,
@@ -163,11 +163,11 @@ bool TGebouw::KanTrappenhuisToevoegen() const {
 
 void TGebouw::VoegTrappenhuisIn(int index) {
     if (!m_project->Bevestigd())
-        throw EBuitenBereik("An unconfirmed building has no stairwells");
+        throw EBuitenBereik("Een onbevestigd gebouw heeft geen trappenhuizen");
     if (!KanTrappenhuisToevoegen())
-        throw EBuitenBereik("A building holds at most " +
-                            std::to_string(projectgrenzen::MaxTrappenhuizen) + " stairwells");
-    ControleerBereik("the position of a new stairwell", index, 0, AantalTrappenhuizen());
+        throw EBuitenBereik("Een gebouw heeft hoogstens " +
+                            std::to_string(projectgrenzen::MaxTrappenhuizen) + " trappenhuizen");
+    ControleerBereik("de plaats van een nieuw trappenhuis", index, 0, AantalTrappenhuizen());
     auto definitie = std::make_unique<TTrappenhuisDefinitie>(*this);
     definitie->SetNaam("Trappenhuis " + std::to_string(AantalTrappenhuizen() + 1));
     m_trappenhuizen.insert(m_trappenhuizen.begin() + index, std::move(definitie));
@@ -177,15 +177,15 @@ void TGebouw::VoegTrappenhuisIn(int index) {
 void TGebouw::VerwijderTrappenhuis(int index) {
     ControleerIndex("Trappenhuizen", index, AantalTrappenhuizen());
     if (AantalTrappenhuizen() <= projectgrenzen::MinTrappenhuizen)
-        throw EBuitenBereik("A building keeps at least " +
-                            std::to_string(projectgrenzen::MinTrappenhuizen) + " stairwell");
+        throw EBuitenBereik("Een gebouw houdt minstens " +
+                            std::to_string(projectgrenzen::MinTrappenhuizen) + " trappenhuis");
     m_trappenhuizen.erase(m_trappenhuizen.begin() + index);
     m_gewijzigd = true;
 }
 
 TScenario& TGebouw::VoegScenarioToe() {
     if (!m_project->Bevestigd())
-        throw EBuitenBereik("An unconfirmed building has no scenarios");
+        throw EBuitenBereik("Een onbevestigd gebouw heeft geen scenario's");
     m_scenarios.push_back(std::make_unique<TScenario>(*this));
     m_gewijzigd = true;
     return *m_scenarios.back();
@@ -213,7 +213,7 @@ TScenario& TGebouw::DupliceerScenario(int index) {
 void TGebouw::VerwijderScenario(int index) {
     ControleerIndex("Scenarios", index, AantalScenarios());
     if (AantalScenarios() <= projectgrenzen::MinScenarios)
-        throw EBuitenBereik("A building keeps at least " +
+        throw EBuitenBereik("Een gebouw houdt minstens " +
                             std::to_string(projectgrenzen::MinScenarios) + " scenario");
     m_scenarios.erase(m_scenarios.begin() + index);
     m_gewijzigd = true;

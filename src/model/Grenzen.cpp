@@ -5,8 +5,8 @@
 
 EBuitenBereik::EBuitenBereik(const std::string& wat, std::int64_t waarde, std::int64_t minimum,
                              std::int64_t maximum)
-    : EZelkFout("Invalid value " + std::to_string(waarde) + " for " + wat +
-                " (allowed: " + std::to_string(minimum) + " to " + std::to_string(maximum) + ")") {}
+    : EZelkFout("Ongeldige waarde " + std::to_string(waarde) + " voor " + wat + " (toegestaan: " +
+                std::to_string(minimum) + " tot en met " + std::to_string(maximum) + ")") {}
 
 void ControleerBereik(const char* wat, std::int64_t waarde, std::int64_t minimum,
                       std::int64_t maximum) {
@@ -16,14 +16,14 @@ void ControleerBereik(const char* wat, std::int64_t waarde, std::int64_t minimum
 
 void ControleerIndex(const char* wat, int index, int aantal) {
     if (index < 0 || index >= aantal)
-        throw EBuitenBereik(std::string("Index ") + std::to_string(index) + " of " + wat +
-                            " out of range (" + std::to_string(aantal) + " present)");
+        throw EBuitenBereik(std::string("Index ") + std::to_string(index) + " van " + wat +
+                            " buiten bereik (" + std::to_string(aantal) + " aanwezig)");
 }
 
 void ControleerReeel(const char* wat, double waarde) {
     if (std::isfinite(waarde) && std::fabs(waarde) <= projectgrenzen::MaxReeel)
         return;
     std::ostringstream tekst;
-    tekst << "Invalid value " << waarde << " for " << wat << " (allowed: a number up to 1E308)";
+    tekst << "Ongeldige waarde " << waarde << " voor " << wat << " (toegestaan: een getal tot 1E308)";
     throw EBuitenBereik(tekst.str());
 }

@@ -24,8 +24,8 @@ constexpr double MaxReeel = 1e308;
 } // namespace projectgrenzen
 
 // What a user may type for a value of a floor definition, and what a new floor holds. These
-// ranges are the inputs' own: the model and the project file take any real up to MaxReeel,
-// so a file may hold a value outside them.
+// ranges are the inputs' own: the model takes any real up to MaxReeel, but no input, paste or
+// file gives it a value outside them (a project file that holds one is damaged).
 template <typename T>
 struct TInvoerbereik {
     T Minimum;
@@ -35,6 +35,8 @@ struct TInvoerbereik {
 
 namespace verdiepingwaarden {
 constexpr double MaxMaat = 9999.0;
+// The lengths and areas are typed and shown with this many decimals.
+constexpr int Decimalen = 2;
 constexpr TInvoerbereik<double> Deurbreedte{0.1, MaxMaat, 0.9};
 // On the ground floor: the width of the stairwell's exit door.
 constexpr TInvoerbereik<double> Trapbreedte{0.1, MaxMaat, 1.1};

@@ -68,15 +68,15 @@ void TScenario::SetBeschrScenarioRegels(std::vector<std::string> regels) {
 // than its building could not be opened again.
 void TScenario::VoegTrappenhuisIn(int index) {
     if (AantalTrappenhuizen() >= m_gebouw->AantalTrappenhuizen())
-        throw EBuitenBereik("A scenario holds no more stairwells than its building");
-    ControleerBereik("the position of a new stairwell", index, 0, AantalTrappenhuizen());
+        throw EBuitenBereik("Een scenario heeft niet meer trappenhuizen dan zijn gebouw");
+    ControleerBereik("de plaats van een nieuw trappenhuis", index, 0, AantalTrappenhuizen());
     m_trappenhuizen.insert(m_trappenhuizen.begin() + index, std::make_unique<TTrappenhuis>(*this));
 }
 
 void TScenario::VerwijderTrappenhuis(int index) {
     ControleerIndex("Trappenhuizen", index, AantalTrappenhuizen());
     if (AantalTrappenhuizen() <= m_gebouw->AantalTrappenhuizen())
-        throw EBuitenBereik("A scenario holds no fewer stairwells than its building");
+        throw EBuitenBereik("Een scenario heeft niet minder trappenhuizen dan zijn gebouw");
     m_trappenhuizen.erase(m_trappenhuizen.begin() + index);
 }
 

@@ -23,16 +23,40 @@ constexpr int Gelukt = 0;
 constexpr int InGebruik = -1;
 constexpr int GeenGewoonBestand = -2;
 
+// The reasons a user can act on in words; any other keeps the system's own text.
 std::string Reden(int fout) {
-    if (fout == InGebruik)
-        return "The file is in use by another program.";
-    if (fout == GeenGewoonBestand)
-        return "Not a regular file.";
-    return std::system_category().message(fout) + ".";
+    switch (fout) {
+    case InGebruik:
+        return "Het bestand is in gebruik door een ander programma.";
+    case GeenGewoonBestand:
+        return "Het is geen gewoon bestand.";
+    case ENOENT:
+        return "Het bestand of de map bestaat niet.";
+    case EACCES:
+    case EPERM:
+        return "Geen toegang.";
+    case EISDIR:
+        return "Het is een map.";
+    case ENOTDIR:
+        return "Een deel van het pad is geen map.";
+    case ENOSPC:
+        return "De schijf is vol.";
+    case EROFS:
+        return "De schijf is alleen-lezen.";
+    case ENAMETOOLONG:
+        return "De naam is te lang.";
+    case EFBIG:
+        return "Het bestand wordt te groot.";
+    case EEXIST:
+        return "Het bestand bestaat al.";
+    default:
+        return "Systeemfout " + std::to_string(fout) + " (" + std::system_category().message(fout) +
+               ").";
+    }
 }
 
 [[noreturn]] void OpenFout(const std::string& naam, int fout) {
-    throw EBestandsFout("Cannot open file \"" + naam + "\". " + Reden(fout));
+    throw EBestandsFout("Kan het bestand \"" + naam + "\" niet openen. " + Reden(fout));
 }
 
 void SluitStil(int& fd) {
@@ -117,7 +141,7 @@ std::size_t TBestandsInvoer::Lees(std::uint64_t positie, char* doel, std::size_t
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0)
-            throw EBestandsFout("Cannot read file \"" + m_naam + "\". " + Reden(errno));
+            throw EBestandsFout("Kan het bestand \"" + m_naam + "\" niet lezen. " + Reden(errno));
         if (r == 0)
             break; // the file shrank under us (another program): read what is there
         gelezen += static_cast<std::size_t>(r);
@@ -210,7 +234,7 @@ TVeiligeUitvoer::~TVeiligeUitvoer() {
 }
 
 void TVeiligeUitvoer::Fout(int fout) const {
-    throw EBestandsFout("Cannot create file \"" + m_naam + "\". " + Reden(fout));
+    throw EBestandsFout("Kan het bestand \"" + m_naam + "\" niet aanmaken. " + Reden(fout));
 }
 
 void TVeiligeUitvoer::Schrijf(std::string_view bytes) {

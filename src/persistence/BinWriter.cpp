@@ -27,7 +27,7 @@ void TBinWriter::Schrijf64(std::uint64_t waarde) {
 
 void TBinWriter::SchrijfTekst(const std::string& tekst) {
     if (tekst.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw ERWError("String too long for the binary format");
+        throw ERWError("de tekst is te lang voor het binaire formaat");
     Schrijf32(static_cast<std::uint32_t>(tekst.size()));
     m_stroom.Write(tekst.data(), tekst.size());
 }

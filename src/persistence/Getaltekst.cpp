@@ -47,7 +47,7 @@ bool IsBlanco(char c) {
 
 } // namespace
 
-double TekstNaarFloat(std::string_view tekst) {
+std::optional<double> LeesFloatTekst(std::string_view tekst) {
     while (!tekst.empty() && IsBlanco(tekst.front()))
         tekst.remove_prefix(1);
     while (!tekst.empty() && IsBlanco(tekst.back()))
@@ -59,13 +59,17 @@ double TekstNaarFloat(std::string_view tekst) {
     }
     // Only digits or a point may start the number: from_chars would accept "inf" and "nan".
     if (tekst.empty() || !((tekst.front() >= '0' && tekst.front() <= '9') || tekst.front() == '.'))
-        return 0.0;
+        return std::nullopt;
     double waarde = 0.0;
     const char* eind = tekst.data() + tekst.size();
     const auto [p, fout] = std::from_chars(tekst.data(), eind, waarde, std::chars_format::general);
     if (fout != std::errc() || p != eind || !std::isfinite(waarde))
-        return 0.0;
+        return std::nullopt;
     return negatief ? -waarde : waarde;
+}
+
+double TekstNaarFloat(std::string_view tekst) {
+    return LeesFloatTekst(tekst).value_or(0.0);
 }
 
 namespace {

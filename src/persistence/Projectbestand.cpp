@@ -4,12 +4,15 @@
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "persistence/BinReader.h"
+#include "persistence/Getaltekst.h"
 #include "persistence/LeesSchrijfFactory.h"
 #include "persistence/LeesSchrijfFouten.h"
 #include "persistence/TextReader.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -21,14 +24,20 @@ namespace {
 constexpr const char* UitgangsdeurenSectie = "Uitgangsdeuren";
 constexpr const char* UitgangsdeurSectie = "Uitgangsdeur";
 
-// The smallest section of one scenario (nested counts 0) and of one floor state, in lines of
-// the text format and in bytes of the binary format.
-constexpr std::int64_t RegelsPerScenario = 8;
-constexpr std::int64_t RegelsPerVerdiepingstoestand = 8;
-constexpr std::int64_t BytesPerScenario = 24;
-constexpr std::int64_t BytesPerVerdiepingstoestand = 24;
-// Floor states we build beyond what the file itself holds (nested counts may be short).
-constexpr std::int64_t VrijeVerdiepingstoestanden = 100'000;
+// Why a nested count must have the value it must have.
+constexpr const char* GelijkAanVerdiepingen = "gelijk aan AantalVerdiepingen";
+constexpr const char* GelijkAanTrappenhuizen = "gelijk aan AantalTrappenhuizen";
+
+// The size of a scenario's section without its stairwells, of a stairwell's section without
+// its floors, and of one floor's section: in lines of the text format and in bytes of the
+// binary format.
+struct TSectiegrootte {
+    std::int64_t Scenario;
+    std::int64_t Trappenhuis;
+    std::int64_t Verdieping;
+};
+constexpr TSectiegrootte RegelsPerSectie{8, 7, 8};
+constexpr TSectiegrootte BytesPerSectie{24, 20, 24};
 
 // A text for the file: Windows-1252, and never a line break, which the format cannot hold
 // (it would end the line early and leave the file unreadable); each break becomes a blank.
@@ -85,34 +94,66 @@ std::int32_t LeesBegrensd(IReader& reader, const std::string& sleutel, std::int6
     return waarde;
 }
 
-// A count of objects that must already exist: more than there are is the list error that
-// indexing one past the end gives; a negative count is no count at all.
-std::int32_t LeesAantal(IReader& reader, const std::string& sleutel, int bestaand) {
-    const std::int32_t aantal = reader.ReadInteger(sleutel);
-    if (aantal < 0)
-        throw EOngeldigeWaarde(sleutel, aantal, 0, bestaand);
-    if (aantal > bestaand)
-        throw ELijstFout(bestaand);
-    return aantal;
+// A count of the objects whose sections follow. The counts read before it fix how many there
+// are; any other number means the file lost or gained a section.
+std::int32_t LeesAantal(IReader& reader, const std::string& sleutel, int aantal,
+                        const std::string& waarom) {
+    const std::int32_t gelezen = reader.ReadInteger(sleutel);
+    if (gelezen != aantal)
+        throw EOngeldigeWaarde(sleutel, std::to_string(aantal) + " (" + waarom + ")",
+                               std::to_string(gelezen));
+    return gelezen;
 }
 
-// How many scenarios a building can take from this file: as many sections as the file can
-// still hold, and no more floor states than the file could describe, plus a fixed margin
-// for hand-made files with short nested counts. Without it a file of a few lines could ask
-// for millions of floors of memory.
+// Any real the model can hold; used for the items that no input edits, which are taken as
+// they stand.
+double LeesReeel(IReader& reader, const std::string& sleutel) {
+    const double waarde = reader.ReadFloat(sleutel);
+    if (!(std::fabs(waarde) <= projectgrenzen::MaxReeel))
+        throw EOngeldigeWaarde(sleutel, "een getal tot 1E308", FloatNaarTekst(waarde));
+    return waarde;
+}
+
+// A number as the inputs show it: a decimal comma and their number of decimals.
+std::string Invoertekst(double waarde) {
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "%.*f", verdiepingwaarden::Decimalen, waarde);
+    std::string resultaat(tekst);
+    std::replace(resultaat.begin(), resultaat.end(), '.', ',');
+    return resultaat;
+}
+
+// A value that an input edits: what the input cannot take, the program did not write.
+double LeesMaat(IReader& reader, const std::string& sleutel, const TInvoerbereik<double>& bereik) {
+    const double waarde = LeesReeel(reader, sleutel);
+    if (!(waarde >= bereik.Minimum && waarde <= bereik.Maximum))
+        throw EOngeldigeWaarde(sleutel,
+                               "een waarde van " + Invoertekst(bereik.Minimum) + " tot en met " +
+                                   Invoertekst(bereik.Maximum),
+                               FloatNaarTekst(waarde));
+    return waarde;
+}
+
+// How many scenarios a building can take from this file: as many complete sections as it can
+// still hold. A scenario gets its floors before they are read, so without this a file of a
+// few lines could ask for millions of floors of memory.
 std::int64_t MaxScenarios(const TGebouw& gebouw, IReader& reader) {
-    std::int64_t scenarios = std::numeric_limits<std::int32_t>::max();
-    std::int64_t toestanden = 0;
+    std::int64_t rest = 0;
+    TSectiegrootte grootte{};
     if (const auto* tekst = dynamic_cast<const TTextReader*>(&reader)) {
-        scenarios = tekst->ResterendeRegels() / RegelsPerScenario;
-        toestanden = tekst->ResterendeRegels() / RegelsPerVerdiepingstoestand;
+        rest = tekst->ResterendeRegels();
+        grootte = RegelsPerSectie;
     } else if (const auto* binair = dynamic_cast<const TBinReader*>(&reader)) {
-        scenarios = binair->ResterendeBytes() / BytesPerScenario;
-        toestanden = binair->ResterendeBytes() / BytesPerVerdiepingstoestand;
+        rest = binair->ResterendeBytes();
+        grootte = BytesPerSectie;
+    } else {
+        return std::numeric_limits<std::int32_t>::max();
     }
-    const std::int64_t perScenario = std::max<std::int64_t>(
-        1, static_cast<std::int64_t>(gebouw.AantalTrappenhuizen()) * gebouw.AantalVerdiepingen());
-    return std::min(scenarios, std::max(toestanden, VrijeVerdiepingstoestanden) / perScenario);
+    const std::int64_t perScenario =
+        grootte.Scenario +
+        static_cast<std::int64_t>(gebouw.AantalTrappenhuizen()) *
+            (grootte.Trappenhuis + grootte.Verdieping * gebouw.AantalVerdiepingen());
+    return rest / perScenario;
 }
 
 bool HeeftAfwijkendeUitgang(const TGebouw& gebouw) {
@@ -139,8 +180,8 @@ void SchrijfUitgangsdeuren(const TGebouw& gebouw, IWriter& writer) {
 
 void LeesUitgangsdeuren(TGebouw& gebouw, IReader& reader) {
     reader.StartSection(UitgangsdeurenSectie);
-    const std::int32_t aantal =
-        LeesAantal(reader, "AantalTrappenhuizen", gebouw.AantalTrappenhuizen());
+    const std::int32_t aantal = LeesAantal(reader, "AantalTrappenhuizen",
+                                           gebouw.AantalTrappenhuizen(), GelijkAanTrappenhuizen);
     for (int t = 0; t < aantal; ++t) {
         TTrappenhuisDefinitie& definitie = gebouw.TrappenhuisDefinitie(t);
         reader.StartSection(UitgangsdeurSectie);
@@ -283,14 +324,28 @@ void ReadFrom(TProject& project, IReader& reader) {
     const TGebouw& gebouw = project.Gebouw();
     if (project.Bevestigd() || gebouw.AantalTrappenhuizen() > 0 || gebouw.AantalScenarios() > 0)
         throw std::logic_error("a project file is read into a new, empty project only");
-    TLeesOpties opties;
-    opties.OudeIndeling = reader.ReadFileId() != ProjectFileId;
-    reader.ReadString("Versie");
-    project.SetBevestigd(reader.ReadBoolean("Bevestigd"));
-    ReadFrom(project.Projectgegevens(), reader, opties);
-    ReadFrom(project.Gebouw(), reader, opties);
-    if (VolgtSectie(reader, UitgangsdeurenSectie))
-        LeesUitgangsdeuren(project.Gebouw(), reader);
+    try {
+        std::string fileId;
+        try {
+            fileId = reader.ReadFileId();
+        } catch (const ERWError&) {
+            throw EGeenProjectbestand();
+        }
+        TLeesOpties opties;
+        opties.OudeIndeling = fileId != ProjectFileId;
+        reader.ReadString("Versie");
+        project.SetBevestigd(reader.ReadBoolean("Bevestigd"));
+        ReadFrom(project.Projectgegevens(), reader, opties);
+        ReadFrom(project.Gebouw(), reader, opties);
+        if (VolgtSectie(reader, UitgangsdeurenSectie))
+            LeesUitgangsdeuren(project.Gebouw(), reader);
+    } catch (ERWError& fout) {
+        // The text reader knows the line it was at; the binary format has no lines.
+        const auto* tekst = dynamic_cast<const TTextReader*>(&reader);
+        if (tekst && fout.Regel() == 0 && !dynamic_cast<const EGeenProjectbestand*>(&fout))
+            fout.ZetPlaats(tekst->Regel(), tekst->Item());
+        throw;
+    }
     project.WisGewijzigd();
 }
 
@@ -328,7 +383,7 @@ void ReadFrom(TGebouw& gebouw, IReader& reader, const TLeesOpties& opties) {
         gebouw.MaakIndeling(trappenhuizen, verdiepingen);
     } else {
         // An unconfirmed building has no stairwells to read into.
-        trappenhuizen = LeesAantal(reader, "AantalTrappenhuizen", 0);
+        trappenhuizen = LeesAantal(reader, "AantalTrappenhuizen", 0, "het gebouw is niet bevestigd");
     }
     for (int t = 0; t < trappenhuizen; ++t)
         ReadFrom(gebouw.TrappenhuisDefinitie(t), reader, opties);
@@ -350,12 +405,12 @@ void ReadFrom(TGebouw& gebouw, IReader& reader, const TLeesOpties& opties) {
 void ReadFrom(TTrappenhuisDefinitie& definitie, IReader& reader, const TLeesOpties& opties) {
     reader.StartSection("TrappenhuisDefinitie");
     definitie.SetNaam(LeesTekst(reader, "Naam"));
-    const std::int32_t verdiepingen =
-        LeesAantal(reader, "AantTrapVerd", definitie.AantalVerdiepingen());
+    const std::int32_t verdiepingen = LeesAantal(reader, "AantTrapVerd",
+                                                 definitie.AantalVerdiepingen(), GelijkAanVerdiepingen);
     for (int v = 0; v < verdiepingen; ++v)
         ReadFrom(definitie.Verdieping(v), reader, opties);
-    definitie.SetDeurbrUitg(reader.ReadFloat("DeurbrUitg"));
-    definitie.SetOppVloerTrappenh(reader.ReadFloat("OppVloerTrappenh"));
+    definitie.SetDeurbrUitg(LeesReeel(reader, "DeurbrUitg"));
+    definitie.SetOppVloerTrappenh(LeesReeel(reader, "OppVloerTrappenh"));
     definitie.SetToetsMaxOntrTijd(LeesKeuze(reader, "ToetsMaxOntrTijd", ToetsMaxOntrTijdTeksten));
     definitie.SetBBKolomAB(LeesKeuze(reader, "BBKolomAB", BBKolomABTeksten));
     definitie.SetHoogteVerschilTrap(
@@ -366,12 +421,19 @@ void ReadFrom(TTrappenhuisDefinitie& definitie, IReader& reader, const TLeesOpti
 }
 
 void ReadFrom(TTrapVerdDefinitie& definitie, IReader& reader, const TLeesOpties& opties) {
+    namespace w = verdiepingwaarden;
     reader.StartSection("TrapVerdiepingDefinitie");
-    definitie.SetDeurbreedte(reader.ReadFloat("Deurbreedte"));
-    definitie.SetTrapbreedte(reader.ReadFloat("Trapbreedte"));
-    definitie.SetOppBovenBordes(reader.ReadFloat("OppBovenBordes"));
-    definitie.SetOppMiddenBordes(reader.ReadFloat("OppMiddenBordes"));
-    definitie.SetAantalTreden(reader.ReadInteger("AantalTreden"));
+    // The ground floor's inputs edit its door, its exit door (Trapbreedte) and its floor area
+    // (OppBovenBordes); its other values are taken as they stand.
+    const bool grond = definitie.IsBeganeGrond();
+    definitie.SetDeurbreedte(LeesMaat(reader, "Deurbreedte", w::Deurbreedte));
+    definitie.SetTrapbreedte(LeesMaat(reader, "Trapbreedte", w::Trapbreedte));
+    definitie.SetOppBovenBordes(LeesMaat(reader, "OppBovenBordes", w::OppBovenBordes));
+    definitie.SetOppMiddenBordes(grond ? LeesReeel(reader, "OppMiddenBordes")
+                                       : LeesMaat(reader, "OppMiddenBordes", w::OppMiddenBordes));
+    definitie.SetAantalTreden(grond ? reader.ReadInteger("AantalTreden")
+                                    : LeesBegrensd(reader, "AantalTreden", w::AantalTreden.Minimum,
+                                                   w::AantalTreden.Maximum));
     definitie.SetScheidingsType(LeesKeuze(reader, "ScheidingsType", ScheidingsTypeTeksten));
     if (opties.OudeIndeling) {
         definitie.SetBijeenkomstFunctie(0);
@@ -382,7 +444,8 @@ void ReadFrom(TTrapVerdDefinitie& definitie, IReader& reader, const TLeesOpties&
         definitie.SetBijeenkomstFunctie(reader.ReadBoolean("BijeenkomstFunctie") ? 1 : 0);
         definitie.SetEnkeleDeur(LeesKeuze(reader, "EnkeleDeur", EnkeleDeurTeksten));
         definitie.SetOpeningshoek(LeesKeuze(reader, "Openingshoek", OpeningshoekTeksten));
-        definitie.SetAantrede(reader.ReadFloat("Aantrede"));
+        definitie.SetAantrede(grond ? LeesReeel(reader, "Aantrede")
+                                    : LeesMaat(reader, "Aantrede", w::Aantrede));
     }
     reader.EndSection();
     definitie.SetGewijzigd(false);
@@ -392,8 +455,8 @@ void ReadFrom(TScenario& scenario, IReader& reader, const TLeesOpties& opties) {
     reader.StartSection("Scenarios");
     scenario.SetNaam(LeesTekst(reader, "Naam"));
     scenario.SetBrandlocatie(LeesTekst(reader, "Brandlocatie"));
-    const std::int32_t trappenhuizen =
-        LeesAantal(reader, "AantTrappenh", scenario.AantalTrappenhuizen());
+    const std::int32_t trappenhuizen = LeesAantal(reader, "AantTrappenh",
+                                                  scenario.AantalTrappenhuizen(), GelijkAanTrappenhuizen);
     for (int t = 0; t < trappenhuizen; ++t)
         ReadFrom(scenario.Trappenhuis(t), reader, opties);
     scenario.SetBeschrScenarioRegels(LeesRegels(reader, "BeschrScenario"));
@@ -403,8 +466,8 @@ void ReadFrom(TScenario& scenario, IReader& reader, const TLeesOpties& opties) {
 
 void ReadFrom(TTrappenhuis& trappenhuis, IReader& reader, const TLeesOpties& opties) {
     reader.StartSection("Trappenhuis");
-    const std::int32_t verdiepingen =
-        LeesAantal(reader, "AantTrapVerd", trappenhuis.AantalVerdiepingen());
+    const std::int32_t verdiepingen = LeesAantal(reader, "AantTrapVerd",
+                                                 trappenhuis.AantalVerdiepingen(), GelijkAanVerdiepingen);
     for (int v = 0; v < verdiepingen; ++v)
         ReadFrom(trappenhuis.Verdieping(v), reader, opties);
     trappenhuis.SetFaseringstijd(LeesKeuze(reader, "Faseringstijd", FaseringstijdTeksten));
@@ -454,5 +517,9 @@ void TProject::SaveToFile(const std::string& bestandsnaam) {
 
 void TProject::LoadFromFile(const std::string& bestandsnaam) {
     std::shared_ptr<IReader> reader = TReaderFactory::CreateTextReader(bestandsnaam);
-    ReadFrom(*this, *reader);
+    try {
+        ReadFrom(*this, *reader);
+    } catch (const ERWError& fout) {
+        throw EOnleesbaarProjectbestand(bestandsnaam, fout);
+    }
 }

@@ -32,15 +32,28 @@ std::string TTextReader::Sleutel(const std::string& key) {
 }
 
 std::string TTextReader::LeesWaarde(const std::string& sleutel) {
+    m_regel = m_gelezen + 1;
+    m_item = sleutel;
     std::string regel = m_lezer.LeesRegel();
     const std::size_t is = regel.find('=');
     const std::string_view gevonden = is == std::string::npos
                                           ? std::string_view()
                                           : Bijgesneden(std::string_view(regel).substr(0, is));
     if (gevonden != sleutel)
-        throw ERWWrongItem(sleutel);
+        throw ERWWrongItem(sleutel, Beschrijving(regel, gevonden));
     ++m_gelezen;
     return regel.substr(is + 1);
+}
+
+std::string TTextReader::Beschrijving(const std::string& regel, std::string_view sleutel) const {
+    if (m_gelezen >= m_lezer.AantalRegels())
+        return "het einde van het bestand";
+    if (!sleutel.empty())
+        return "het item " + AnsiNaarUtf8(std::string(sleutel));
+    // A line that is no item at all is quoted.
+    if (Bijgesneden(regel).empty())
+        return "een lege regel";
+    return ERWError::Citaat(regel);
 }
 
 std::int64_t TTextReader::ResterendeRegels() const {
@@ -56,7 +69,7 @@ std::string TTextReader::ReadFileId() {
 std::string TTextReader::StartSection(const std::string& name) {
     const std::string gevonden = LeesWaarde("StartSection");
     if (gevonden != name)
-        throw ERWWrongSection(gevonden);
+        throw ERWWrongSection(gevonden, name);
     std::string id = LeesWaarde("SectionId");
     const std::int32_t eindregel = TekstNaarInteger(LeesWaarde("EndSectionLine"));
     m_secties.push_back({eindregel, 0});
@@ -98,6 +111,9 @@ void TTextReader::PeekSection(std::string& id, std::string& name) {
     }
     m_lezer.GaNaarRegel(regel);
     m_gelezen = gelezen;
+    // Nothing was read: an error after this is not on the lines looked at.
+    m_regel = gelezen;
+    m_item.clear();
 }
 
 bool TTextReader::AtSectionEnd() {
@@ -117,7 +133,11 @@ std::int64_t TTextReader::ReadInt64(const std::string& key) {
 }
 
 double TTextReader::ReadFloat(const std::string& key) {
-    return TekstNaarFloat(LeesWaarde(Sleutel(key)));
+    const std::string tekst = LeesWaarde(Sleutel(key));
+    const std::optional<double> waarde = LeesFloatTekst(tekst);
+    if (!waarde)
+        throw EGeenGetal(tekst);
+    return *waarde;
 }
 
 bool TTextReader::ReadBoolean(const std::string& key) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TTextReader : public IReader {
@@ -33,6 +34,9 @@ public:
     // Lines between the next one and the end of the innermost section, for callers that
     // must judge a count against what the file can still hold.
     std::int64_t ResterendeRegels() const;
+    // The line (from 1) and key of the item read last, or being read when an error came.
+    std::int64_t Regel() const { return m_regel; }
+    const std::string& Item() const { return m_item; }
 
 private:
     struct TTextSection {
@@ -43,8 +47,12 @@ private:
     std::string Sleutel(const std::string& key);
     // Reads the next line, which must carry `sleutel`; returns its value.
     std::string LeesWaarde(const std::string& sleutel);
+    // What stands on a line where another item was expected, in words.
+    std::string Beschrijving(const std::string& regel, std::string_view sleutel) const;
 
     TRegelLezer m_lezer;
     std::vector<TTextSection> m_secties;
     std::int64_t m_gelezen = 0; // lines consumed
+    std::int64_t m_regel = 0;
+    std::string m_item;
 };

@@ -26,9 +26,9 @@ void TTextWriter::SchrijfRegel(const std::string& key, const std::string& value)
     // the whole file unreadable, so it is refused rather than written. (A carriage return
     // alone reads back as part of its line.)
     if (value.find('\n') != std::string::npos)
-        throw ERWError("Line break in the value of item " + key);
+        throw ERWError("een waarde kan geen regeleinde bevatten", key);
     if (m_regels >= MaxRegels)
-        throw ERWError("File too large: more than " + std::to_string(MaxRegels) + " lines");
+        throw ERWError("het bestand wordt te groot: meer dan " + std::to_string(MaxRegels) + " regels");
     std::string regel = Inspringing();
     regel.reserve(regel.size() + key.size() + value.size() + 3);
     regel += key;

@@ -9,6 +9,7 @@
 #include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
+#include "persistence/LeesSchrijfFouten.h"
 #include "settings/GrafiekenInRapport.h"
 #include "settings/RecenteBestanden.h"
 #include "ui/About.h"
@@ -617,6 +618,10 @@ bool TfrmMain::OpenProjectFile(const QString& pad) {
     auto nieuw = std::make_unique<TProject>();
     try {
         nieuw->LoadFromFile(Bestandsnaam(pad));
+    } catch (const EOnleesbaarProjectbestand& fout) {
+        // Says itself which file, where in it and what is wrong.
+        m_toonFout(this, QString::fromStdString(fout.Bericht(QFileInfo(pad).fileName().toStdString())));
+        return false;
     } catch (const std::exception& fout) {
         // The reader's own words stay below the Dutch line: they tell support what is wrong.
         m_toonFout(this, QStringLiteral("Het projectbestand %1 kan niet worden geopend.\n%2")

@@ -90,7 +90,7 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(Klasse);
-    setWindowTitle(QStringLiteral("Print preview"));
+    setWindowTitle(QStringLiteral("Afdrukvoorbeeld"));
     setSizeGripEnabled(false);
     setMinimumSize(400, 300);
     // The main window's font, so that the page text fits its panel as it did.
@@ -128,24 +128,26 @@ void TFrmPrintPreview::MaakActies() {
         addAction(actie);
         return actie;
     };
-    m_aliFirstPage = maak("aliFirstPage", QStringLiteral("First Page"),
-                          QStringLiteral("First Page"), "eerste_pagina");
-    m_aliPreviousPage = maak("aliPreviousPage", QStringLiteral("Previous Page"),
-                             QStringLiteral("Previous Page"), "vorige_pagina");
-    m_aliNextPage = maak("aliNextPage", QStringLiteral("Next Page"), QStringLiteral("Next Page"),
-                         "volgende_pagina");
-    m_aliLastPage = maak("aliLastPage", QStringLiteral("Last Page"), QStringLiteral("Last Page"),
-                         "laatste_pagina");
-    m_aliPrint = maak("aliPrint", QStringLiteral("&Print"), QStringLiteral("Print"), "afdrukken");
+    m_aliFirstPage = maak("aliFirstPage", QStringLiteral("Eerste pagina"),
+                          QStringLiteral("Eerste pagina"), "eerste_pagina");
+    m_aliPreviousPage = maak("aliPreviousPage", QStringLiteral("Vorige pagina"),
+                             QStringLiteral("Vorige pagina"), "vorige_pagina");
+    m_aliNextPage = maak("aliNextPage", QStringLiteral("Volgende pagina"),
+                         QStringLiteral("Volgende pagina"), "volgende_pagina");
+    m_aliLastPage = maak("aliLastPage", QStringLiteral("Laatste pagina"),
+                         QStringLiteral("Laatste pagina"), "laatste_pagina");
+    m_aliPrint =
+        maak("aliPrint", QStringLiteral("&Afdrukken"), QStringLiteral("Afdrukken"), "afdrukken");
     m_aliPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_aliCancel = maak("aliCancel", QStringLiteral("Cancel"), QStringLiteral("Cancel"), nullptr);
+    m_aliCancel =
+        maak("aliCancel", QStringLiteral("Annuleren"), QStringLiteral("Annuleren"), nullptr);
     m_aliCancel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    m_aliZoomNormal = maak("aliZoomNormal", QStringLiteral("ZoomNormal"),
-                           QStringLiteral("Show whole page"), "zoom_pagina");
-    m_aliZoomAndHalf = maak("aliZoomAndHalf", QStringLiteral("ZoomAndHalf"),
-                            QStringLiteral("Show width of page"), "zoom_breedte");
-    m_aliZoomTwice = maak("aliZoomTwice", QStringLiteral("ZoomTwice"),
-                          QStringLiteral("Detail view"), "zoom_detail");
+    m_aliZoomNormal = maak("aliZoomNormal", QStringLiteral("Hele pagina"),
+                           QStringLiteral("Hele pagina tonen"), "zoom_pagina");
+    m_aliZoomAndHalf = maak("aliZoomAndHalf", QStringLiteral("Paginabreedte"),
+                            QStringLiteral("Breedte van de pagina tonen"), "zoom_breedte");
+    m_aliZoomTwice = maak("aliZoomTwice", QStringLiteral("Detail"),
+                          QStringLiteral("Detailweergave"), "zoom_detail");
     for (QAction* zoom : {m_aliZoomNormal, m_aliZoomAndHalf, m_aliZoomTwice})
         zoom->setCheckable(true);
     m_aliZoomNormal->setChecked(true);
@@ -214,7 +216,7 @@ void TFrmPrintPreview::BouwVenster() {
     m_statusBar = new QStatusBar;
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     m_paneel0 = new QLabel;
-    // 100 wide, and wider when "Page 3106 of 3106" of the largest reports needs it.
+    // 100 wide, and wider when "Pagina 3106 van 3106" of the largest reports needs it.
     m_paneel0->setMinimumWidth(100);
     m_paneel0->setAlignment(Qt::AlignCenter);
     m_paneel1 = new QLabel;
@@ -227,7 +229,7 @@ void TFrmPrintPreview::BouwVenster() {
     // outside the window and never take the focus.
     m_btOK = new QPushButton(QStringLiteral("OK"), this);
     m_btOK->setObjectName(QStringLiteral("btOK"));
-    m_btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_btCancel = new QPushButton(QStringLiteral("Annuleren"), this);
     m_btCancel->setObjectName(QStringLiteral("btCancel"));
     for (QPushButton* verborgen : {m_btOK, m_btCancel}) {
         verborgen->setFocusPolicy(Qt::NoFocus);
@@ -266,7 +268,7 @@ void TFrmPrintPreview::GoToPage(int pagina) {
     if (pagina == m_huidige || m_paginas.empty())
         return;
     m_huidige = pagina;
-    m_paneel0->setText(QStringLiteral("Page %1 of %2").arg(m_huidige + 1).arg(PageCount()));
+    m_paneel0->setText(QStringLiteral("Pagina %1 van %2").arg(m_huidige + 1).arg(PageCount()));
     const bool eerste = m_huidige == 0;
     const bool laatste = m_huidige == PageCount() - 1;
     m_aliFirstPage->setEnabled(!eerste);

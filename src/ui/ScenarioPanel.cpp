@@ -141,7 +141,7 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
     m_grdScenarios->setMaximumHeight(180);
 
     m_edtintAantPers->setObjectName(QStringLiteral("edtintAantPers"));
-    m_edtintAantPers->SetMinValue(0);
+    m_edtintAantPers->SetMinValue(projectgrenzen::MinPersonen);
     m_edtintAantPers->SetMaxValue(projectgrenzen::MaxPersonen);
     m_edtintAantPers->SetEmptyValue(0);
     m_edtintAantPers->setMaxLength(4);

@@ -8,6 +8,9 @@
 #include "model/Project.h"
 #include "model/Scenario.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -51,6 +54,16 @@ TEST(ZelkCli, ExitCodes) {
     const std::string leeg = (map.Pad() / "leeg.zlk").string();
     std::ofstream{leeg};
     const std::string school = (Voorbeelden / "school-het-baken.zlk").string();
+    // The school with a door width no input takes.
+    const std::string beschadigd = (map.Pad() / "beschadigd.zlk").string();
+    {
+        std::ifstream bron(school, std::ios::binary);
+        std::string inhoud((std::istreambuf_iterator<char>(bron)), std::istreambuf_iterator<char>());
+        const std::size_t p = inhoud.find("Deurbreedte=");
+        ASSERT_NE(p, std::string::npos);
+        inhoud.insert(p + 12, "-");
+        std::ofstream(beschadigd, std::ios::binary) << inhoud;
+    }
     const std::string fifo = (map.Pad() / "pijp.zlk").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     struct Geval {
@@ -70,9 +83,12 @@ TEST(ZelkCli, ExitCodes) {
         {{"calc", (map.Pad() / "ontbreekt.zlk").string()}, 1, "", "niet gevonden"},
         {{"calc", map.Pad().string()}, 1, "", "map"},
         {{"calc", fifo}, 1, "", "Geen gewoon bestand"},
-        {{"calc", kapot}, 1, "", "Kan projectbestand"},
-        {{"calc", leeg}, 1, "", "Kan projectbestand"},
-        {{"export", kapot}, 1, "", "Kan projectbestand"},
+        {{"calc", kapot}, 1, "", kapot + " is geen Zelk-projectbestand."},
+        {{"calc", leeg}, 1, "", leeg + " is geen Zelk-projectbestand."},
+        {{"export", kapot}, 1, "", kapot + " is geen Zelk-projectbestand."},
+        {{"calc", beschadigd}, 1, "",
+         "Het projectbestand " + beschadigd + " is beschadigd op regel "},
+        {{"calc", beschadigd}, 1, "", " (Deurbreedte): verwacht werd een waarde van 0,10 tot en met"},
         // A verdict "Nee" is a result, not a failure.
         {{"calc", school}, 0, "Nee", ""},
     };

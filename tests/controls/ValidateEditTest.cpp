@@ -94,10 +94,10 @@ TEST_F(IntegerEditTest, LeavingValidatesShowsTheReasonAndKeepsTheFocusOnAnInvali
     };
     const Geval gevallen[] = {
         {"", "2", ""},
-        {"1", "1", "Minimum value is 2"},
-        {"101", "101", "Maximum value is 100"},
-        {"-5", "-5", "Minimum value is 2"},
-        {"-", "-", "Not a valid value"},
+        {"1", "1", "Minimaal 2"},
+        {"101", "101", "Maximaal 100"},
+        {"-5", "-5", "Minimaal 2"},
+        {"-", "-", "Ongeldige waarde"},
         {"0050", "50", ""},
         {"100", "100", ""},
     };
@@ -167,7 +167,7 @@ TEST_F(IntegerEditTest, PastedTextIsNotFilteredButFailsOnLeaving) {
     EXPECT_EQ(veld->text(), QStringLiteral("abc"));
     EXPECT_TRUE(veld->IsGewijzigd());
     venster.Verlaat();
-    EXPECT_EQ(veld->toolTip(), QStringLiteral("Not a valid value"));
+    EXPECT_EQ(veld->toolTip(), QStringLiteral("Ongeldige waarde"));
     EXPECT_TRUE(venster.VeldHeeftFocus());
 }
 
@@ -257,7 +257,7 @@ TEST_F(IntegerEditTest, InsideAGridTheFieldDoesNotTakeTheFocusBack) {
     QTest::qWait(20);
     QCoreApplication::processEvents();
     EXPECT_TRUE(veld->ToontFout());
-    EXPECT_EQ(veld->toolTip(), QStringLiteral("Minimum value is 2"));
+    EXPECT_EQ(veld->toolTip(), QStringLiteral("Minimaal 2"));
     EXPECT_EQ(QApplication::focusWidget(), buur);
 
     TVexaIntegerEdit los;
@@ -274,16 +274,16 @@ TEST_F(DoubleEditTest, TheRangeIsCheckedOnTheValueRoundedToItsDecimals) {
     };
     const Geval gevallen[] = {
         {"0,095", "0,10", ""},
-        {"0,05", "0,05", "Minimum value is 0,10"},
+        {"0,05", "0,05", "Minimaal 0,10"},
         {"9999,004", "9999,00", ""},
-        {"10000", "10000", "Maximum value is 9999,00"},
+        {"10000", "10000", "Maximaal 9999,00"},
         {"1,5", "1,50", ""},
         {",5", "5,00", ""}, // a lone separator is no number yet, so it is dropped
         {"3,", "3,00", ""},
         // A point is the decimal separator too, never a thousands separator.
         {"1.2", "1,20", ""},
         {"0.095", "0,10", ""},
-        {"0.05", "0,05", "Minimum value is 0,10"},
+        {"0.05", "0,05", "Minimaal 0,10"},
         {"1.2.3", "1,23", ""}, // the second separator is dropped like a second comma
         {"1.000,5", "1,00", ""},
     };
@@ -334,8 +334,8 @@ TEST_F(DoubleEditTest, APastedPointIsTheDecimalSeparatorAndGroupingIsRefused) {
     const Geval gevallen[] = {
         {"1.2", "1,20", 1.2, ""},
         {"1.234", "1,23", 1.23, ""},
-        {"1.234,5", "1.234,5", 1.0, "Not a valid value"},
-        {"1,234.5", "1,234.5", 1.0, "Not a valid value"},
+        {"1.234,5", "1.234,5", 1.0, "Ongeldige waarde"},
+        {"1,234.5", "1,234.5", 1.0, "Ongeldige waarde"},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.geplakt);

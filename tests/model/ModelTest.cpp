@@ -284,42 +284,42 @@ TEST(Model, RefusesValuesThatTheProjectFileCannotCarry) {
         std::string bericht;
     };
     const std::vector<Geval> gevallen{
-        {[&] { s.SetAantPers(15000); }, "Invalid value 15000 for AantPers (allowed: 0 to 9999)"},
-        {[&] { s.SetAantPers(10000); }, "Invalid value 10000 for AantPers (allowed: 0 to 9999)"},
-        {[&] { s.SetAantPers(-1); }, "Invalid value -1 for AantPers (allowed: 0 to 9999)"},
-        {[&] { s.SetStatus(3); }, "Invalid value 3 for Status (allowed: 0 to 2)"},
+        {[&] { s.SetAantPers(15000); }, "Ongeldige waarde 15000 voor AantPers (toegestaan: 0 tot en met 9999)"},
+        {[&] { s.SetAantPers(10000); }, "Ongeldige waarde 10000 voor AantPers (toegestaan: 0 tot en met 9999)"},
+        {[&] { s.SetAantPers(-1); }, "Ongeldige waarde -1 voor AantPers (toegestaan: 0 tot en met 9999)"},
+        {[&] { s.SetStatus(3); }, "Ongeldige waarde 3 voor Status (toegestaan: 0 tot en met 2)"},
         {[&] { s.SchrijfVoldoetAanNorm(3); },
-         "Invalid value 3 for VoldoetAanNorm (allowed: 0 to 2)"},
-        {[&] { t.SetFaseringstijd(8); }, "Invalid value 8 for Faseringstijd (allowed: 0 to 7)"},
+         "Ongeldige waarde 3 voor VoldoetAanNorm (toegestaan: 0 tot en met 2)"},
+        {[&] { t.SetFaseringstijd(8); }, "Ongeldige waarde 8 voor Faseringstijd (toegestaan: 0 tot en met 7)"},
         {[&] { t.SchrijfVoldoetAanNorm(255); },
-         "Invalid value 255 for VoldoetAanNorm (allowed: 0 to 2)"},
-        {[&] { f.SetScheidingsType(3); }, "Invalid value 3 for ScheidingsType (allowed: 0 to 2)"},
-        {[&] { f.SetEnkeleDeur(2); }, "Invalid value 2 for EnkeleDeur (allowed: 0 to 1)"},
-        {[&] { f.SetOpeningshoek(2); }, "Invalid value 2 for Openingshoek (allowed: 0 to 1)"},
+         "Ongeldige waarde 255 voor VoldoetAanNorm (toegestaan: 0 tot en met 2)"},
+        {[&] { f.SetScheidingsType(3); }, "Ongeldige waarde 3 voor ScheidingsType (toegestaan: 0 tot en met 2)"},
+        {[&] { f.SetEnkeleDeur(2); }, "Ongeldige waarde 2 voor EnkeleDeur (toegestaan: 0 tot en met 1)"},
+        {[&] { f.SetOpeningshoek(2); }, "Ongeldige waarde 2 voor Openingshoek (toegestaan: 0 tot en met 1)"},
         {[&] { f.SetBijeenkomstFunctie(2); },
-         "Invalid value 2 for BijeenkomstFunctie (allowed: 0 to 1)"},
+         "Ongeldige waarde 2 voor BijeenkomstFunctie (toegestaan: 0 tot en met 1)"},
         {[&] { d.SetToetsMaxOntrTijd(3); },
-         "Invalid value 3 for ToetsMaxOntrTijd (allowed: 0 to 2)"},
-        {[&] { d.SetBBKolomAB(2); }, "Invalid value 2 for BBKolomAB (allowed: 0 to 1)"},
+         "Ongeldige waarde 3 voor ToetsMaxOntrTijd (toegestaan: 0 tot en met 2)"},
+        {[&] { d.SetBBKolomAB(2); }, "Ongeldige waarde 2 voor BBKolomAB (toegestaan: 0 tot en met 1)"},
         {[&] { d.SetHoogteVerschilTrap(2); },
-         "Invalid value 2 for HoogteVerschilTrap (allowed: 0 to 1)"},
+         "Ongeldige waarde 2 voor HoogteVerschilTrap (toegestaan: 0 tot en met 1)"},
         {[&] { d.SetEnkeleDeurUitgang(2); },
-         "Invalid value 2 for EnkeleDeurUitgang (allowed: 0 to 1)"},
+         "Ongeldige waarde 2 voor EnkeleDeurUitgang (toegestaan: 0 tot en met 1)"},
         {[&] { d.SetOpeningshoekUitgang(2); },
-         "Invalid value 2 for OpeningshoekUitgang (allowed: 0 to 1)"},
+         "Ongeldige waarde 2 voor OpeningshoekUitgang (toegestaan: 0 tot en met 1)"},
         {[&] { project.Projectgegevens().SetRekenMethode(2); },
-         "Invalid value 2 for RekenMethode (allowed: 0 to 1)"},
+         "Ongeldige waarde 2 voor RekenMethode (toegestaan: 0 tot en met 1)"},
         // A real the file cannot carry would come back as 0.
-        {[&] { f.SetDeurbreedte(nan); }, "Invalid value nan for Deurbreedte"},
-        {[&] { f.SetTrapbreedte(oneindig); }, "Invalid value inf for Trapbreedte"},
-        {[&] { f.SetAantrede(-oneindig); }, "Invalid value -inf for Aantrede"},
+        {[&] { f.SetDeurbreedte(nan); }, "Ongeldige waarde nan voor Deurbreedte"},
+        {[&] { f.SetTrapbreedte(oneindig); }, "Ongeldige waarde inf voor Trapbreedte"},
+        {[&] { f.SetAantrede(-oneindig); }, "Ongeldige waarde -inf voor Aantrede"},
         {[&] { f.SetOppBovenBordes(std::numeric_limits<double>::max()); },
-         "Invalid value 1.79769e+308 for OppBovenBordes"},
-        {[&] { f.SetOppMiddenBordes(nan); }, "Invalid value nan for OppMiddenBordes"},
-        {[&] { d.SetDeurbrUitg(nan); }, "Invalid value nan for DeurbrUitg"},
-        {[&] { d.SetOppVloerTrappenh(oneindig); }, "Invalid value inf for OppVloerTrappenh"},
+         "Ongeldige waarde 1.79769e+308 voor OppBovenBordes"},
+        {[&] { f.SetOppMiddenBordes(nan); }, "Ongeldige waarde nan voor OppMiddenBordes"},
+        {[&] { d.SetDeurbrUitg(nan); }, "Ongeldige waarde nan voor DeurbrUitg"},
+        {[&] { d.SetOppVloerTrappenh(oneindig); }, "Ongeldige waarde inf voor OppVloerTrappenh"},
         {[&] { gebouw.SetAantalVerdiepingen(3); },
-         "The number of floors of a laid-out building cannot change"},
+         "Het aantal verdiepingen van een ingedeeld gebouw kan niet veranderen"},
     };
     for (const Geval& geval : gevallen) {
         project.WisGewijzigd();
@@ -354,28 +354,28 @@ TEST(Model, StructuralOperationsRefuseBadPositionsAndCounts) {
     };
     const std::vector<Geval> gevallen{
         {[&] { gebouw.SetVerdiepingsnaam(-1, "x"); },
-         "Index -1 of Verdiepingsnamen out of range (3 present)"},
+         "Index -1 van Verdiepingsnamen buiten bereik (3 aanwezig)"},
         {[&] { gebouw.SetVerdiepingsnaam(3, "x"); },
-         "Index 3 of Verdiepingsnamen out of range (3 present)"},
+         "Index 3 van Verdiepingsnamen buiten bereik (3 aanwezig)"},
         {[&] { gebouw.VoegTrappenhuisIn(-1); },
-         "Invalid value -1 for the position of a new stairwell (allowed: 0 to 2)"},
+         "Ongeldige waarde -1 voor de plaats van een nieuw trappenhuis (toegestaan: 0 tot en met 2)"},
         {[&] { gebouw.VoegTrappenhuisIn(3); },
-         "Invalid value 3 for the position of a new stairwell (allowed: 0 to 2)"},
+         "Ongeldige waarde 3 voor de plaats van een nieuw trappenhuis (toegestaan: 0 tot en met 2)"},
         {[&] { gebouw.VerwijderTrappenhuis(-1); },
-         "Index -1 of Trappenhuizen out of range (2 present)"},
+         "Index -1 van Trappenhuizen buiten bereik (2 aanwezig)"},
         {[&] { gebouw.VerwijderTrappenhuis(2); },
-         "Index 2 of Trappenhuizen out of range (2 present)"},
-        {[&] { gebouw.VerwijderScenario(-1); }, "Index -1 of Scenarios out of range (2 present)"},
-        {[&] { gebouw.VerwijderScenario(2); }, "Index 2 of Scenarios out of range (2 present)"},
+         "Index 2 van Trappenhuizen buiten bereik (2 aanwezig)"},
+        {[&] { gebouw.VerwijderScenario(-1); }, "Index -1 van Scenarios buiten bereik (2 aanwezig)"},
+        {[&] { gebouw.VerwijderScenario(2); }, "Index 2 van Scenarios buiten bereik (2 aanwezig)"},
         {[&] { scenario.VerwijderTrappenhuis(7); },
-         "Index 7 of Trappenhuizen out of range (2 present)"},
+         "Index 7 van Trappenhuizen buiten bereik (2 aanwezig)"},
         // A scenario moves only after its building.
         {[&] { scenario.VoegTrappenhuisIn(0); },
-         "A scenario holds no more stairwells than its building"},
+         "Een scenario heeft niet meer trappenhuizen dan zijn gebouw"},
         {[&] { scenario.VerwijderTrappenhuis(0); },
-         "A scenario holds no fewer stairwells than its building"},
-        {[&] { gebouw.MaakIndeling(1, 2); }, "The building is laid out already"},
-        {[&] { project.Bevestig(rekenmethode::Bbl, 1, 2); }, "The building is laid out already"},
+         "Een scenario heeft niet minder trappenhuizen dan zijn gebouw"},
+        {[&] { gebouw.MaakIndeling(1, 2); }, "Het gebouw is al ingedeeld"},
+        {[&] { project.Bevestig(rekenmethode::Bbl, 1, 2); }, "Het gebouw is al ingedeeld"},
     };
     for (const Geval& geval : gevallen) {
         project.WisGewijzigd();
@@ -394,9 +394,9 @@ TEST(Model, StructuralOperationsRefuseBadPositionsAndCounts) {
     gebouw.Scenario(0).VerwijderTrappenhuis(0);
     gebouw.VerwijderScenario(1);
     EXPECT_EQ(Weigering([&] { gebouw.VerwijderTrappenhuis(0); }),
-              "A building keeps at least 1 stairwell");
+              "Een gebouw houdt minstens 1 trappenhuis");
     EXPECT_EQ(Weigering([&] { gebouw.VerwijderScenario(0); }),
-              "A building keeps at least 1 scenario");
+              "Een gebouw houdt minstens 1 scenario");
     EXPECT_EQ(gebouw.AantalTrappenhuizen(), 1);
     EXPECT_EQ(gebouw.AantalScenarios(), 1);
 }
@@ -406,18 +406,18 @@ TEST(Model, AnUnconfirmedBuildingTakesNoStairwellsScenariosOrBadCounts) {
     TGebouw& gebouw = project.Gebouw();
     EXPECT_FALSE(gebouw.KanTrappenhuisToevoegen());
     EXPECT_EQ(Weigering([&] { gebouw.VoegTrappenhuisIn(0); }),
-              "An unconfirmed building has no stairwells");
+              "Een onbevestigd gebouw heeft geen trappenhuizen");
     EXPECT_EQ(Weigering([&] { gebouw.VoegScenarioToe(); }),
-              "An unconfirmed building has no scenarios");
+              "Een onbevestigd gebouw heeft geen scenario's");
     EXPECT_EQ(Weigering([&] { gebouw.SetAantalVerdiepingen(101); }),
-              "Invalid value 101 for AantalVerdiepingen (allowed: 0 to 100)");
+              "Ongeldige waarde 101 voor AantalVerdiepingen (toegestaan: 0 tot en met 100)");
     const std::vector<std::tuple<std::uint8_t, int, int, std::string>> gevallen{
-        {rekenmethode::Bbl, 0, 2, "Invalid value 0 for AantalTrappenhuizen (allowed: 1 to 100)"},
+        {rekenmethode::Bbl, 0, 2, "Ongeldige waarde 0 voor AantalTrappenhuizen (toegestaan: 1 tot en met 100)"},
         {rekenmethode::Bbl, 101, 2,
-         "Invalid value 101 for AantalTrappenhuizen (allowed: 1 to 100)"},
-        {rekenmethode::Bbl, 1, 1, "Invalid value 1 for AantalVerdiepingen (allowed: 2 to 100)"},
-        {rekenmethode::Bbl, 1, 101, "Invalid value 101 for AantalVerdiepingen (allowed: 2 to 100)"},
-        {2, 1, 2, "Invalid value 2 for RekenMethode (allowed: 0 to 1)"},
+         "Ongeldige waarde 101 voor AantalTrappenhuizen (toegestaan: 1 tot en met 100)"},
+        {rekenmethode::Bbl, 1, 1, "Ongeldige waarde 1 voor AantalVerdiepingen (toegestaan: 2 tot en met 100)"},
+        {rekenmethode::Bbl, 1, 101, "Ongeldige waarde 101 voor AantalVerdiepingen (toegestaan: 2 tot en met 100)"},
+        {2, 1, 2, "Ongeldige waarde 2 voor RekenMethode (toegestaan: 0 tot en met 1)"},
     };
     for (const auto& [methode, trappenhuizen, lagen, bericht] : gevallen) {
         EXPECT_EQ(Weigering([&] { project.Bevestig(methode, trappenhuizen, lagen); }), bericht);
@@ -441,9 +441,9 @@ TEST(Model, StairwellsStopAtTheMaximum) {
     EXPECT_FALSE(gebouw.KanTrappenhuisToevoegen());
     project.WisGewijzigd();
     EXPECT_EQ(Weigering([&] { gebouw.VoegTrappenhuisIn(100); }),
-              "A building holds at most 100 stairwells");
+              "Een gebouw heeft hoogstens 100 trappenhuizen");
     EXPECT_EQ(Weigering([&] { gebouw.Scenario(0).VoegTrappenhuisIn(100); }),
-              "A scenario holds no more stairwells than its building");
+              "Een scenario heeft niet meer trappenhuizen dan zijn gebouw");
     EXPECT_EQ(gebouw.AantalTrappenhuizen(), 100);
     EXPECT_FALSE(project.IsGewijzigd());
     // Room again after a removal.

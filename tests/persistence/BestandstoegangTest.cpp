@@ -81,20 +81,20 @@ protected:
 TEST_F(Bestandstoegang, MissingFileNamesTheFileAndTheReason) {
     const std::string naam = m_map.Bestand("bestaat-niet.zlk");
     EXPECT_EQ(Bericht([&] { TReaderFactory::CreateTextReader(naam); }),
-              "Cannot open file \"" + naam + "\". No such file or directory.");
+              "Kan het bestand \"" + naam + "\" niet openen. Het bestand of de map bestaat niet.");
     const std::string inMap = m_map.Bestand("geen-map/p.zlk");
     EXPECT_EQ(Bericht([&] { TWriterFactory::CreateTextWriter(inMap); }),
-              "Cannot create file \"" + inMap + "\". No such file or directory.");
+              "Kan het bestand \"" + inMap + "\" niet aanmaken. Het bestand of de map bestaat niet.");
 }
 
 TEST_F(Bestandstoegang, FileIsLockedWhileAReaderOrWriterLives) {
-    const std::string inGebruik = "The file is in use by another program.";
+    const std::string inGebruik = "Het bestand is in gebruik door een ander programma.";
     {
         auto reader = TReaderFactory::CreateTextReader(Bestand());
         EXPECT_EQ(Bericht([&] { TReaderFactory::CreateTextReader(Bestand()); }),
-                  "Cannot open file \"" + Bestand() + "\". " + inGebruik);
+                  "Kan het bestand \"" + Bestand() + "\" niet openen. " + inGebruik);
         EXPECT_EQ(Bericht([&] { TWriterFactory::CreateTextWriter(Bestand()); }),
-                  "Cannot create file \"" + Bestand() + "\". " + inGebruik);
+                  "Kan het bestand \"" + Bestand() + "\" niet aanmaken. " + inGebruik);
         // Another process is refused as well.
         const pid_t kind = ::fork();
         if (kind == 0) {
@@ -112,7 +112,7 @@ TEST_F(Bestandstoegang, FileIsLockedWhileAReaderOrWriterLives) {
     {
         auto writer = TWriterFactory::CreateTextWriter(Bestand());
         EXPECT_EQ(Bericht([&] { TReaderFactory::CreateTextReader(Bestand()); }),
-                  "Cannot open file \"" + Bestand() + "\". " + inGebruik);
+                  "Kan het bestand \"" + Bestand() + "\" niet openen. " + inGebruik);
     }
     // Released: free again.
     EXPECT_NO_THROW(TReaderFactory::CreateTextReader(Bestand()));
@@ -145,7 +145,7 @@ TEST_F(Bestandstoegang, SaveThatRunsOutOfSpaceLeavesTheOldFileAndTheProjectChang
     ::setrlimit(RLIMIT_FSIZE, &oud);
     std::signal(SIGXFSZ, vorigSignaal);
 
-    EXPECT_EQ(bericht, "Cannot create file \"" + Bestand() + "\". File too large.");
+    EXPECT_EQ(bericht, "Kan het bestand \"" + Bestand() + "\" niet aanmaken. Het bestand wordt te groot.");
     EXPECT_EQ(LeesBytes(Bestand()), Oud);
     EXPECT_EQ(Inhoud(m_map.Pad()), std::vector<std::string>{"project.zlk"});
     EXPECT_TRUE(project.IsGewijzigd());
@@ -185,29 +185,29 @@ TEST_F(Bestandstoegang, SavingKeepsPermissionsAndSymbolicLinks) {
 TEST_F(Bestandstoegang, OnlyRegularFilesAreOpened) {
     const std::string map = m_map.Pad().string();
     EXPECT_EQ(Bericht([&] { TReaderFactory::CreateTextReader(map); }),
-              "Cannot open file \"" + map + "\". Is a directory.");
+              "Kan het bestand \"" + map + "\" niet openen. Het is een map.");
     EXPECT_EQ(Bericht([&] { TWriterFactory::CreateTextWriter(map); }),
-              "Cannot create file \"" + map + "\". Is a directory.");
+              "Kan het bestand \"" + map + "\" niet aanmaken. Het is een map.");
     // A named pipe would block a plain open until someone writes to it.
     const std::string pijp = m_map.Bestand("pijp.zlk");
     ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
     EXPECT_EQ(Bericht([&] { TReaderFactory::CreateTextReader(pijp); }),
-              "Cannot open file \"" + pijp + "\". Not a regular file.");
+              "Kan het bestand \"" + pijp + "\" niet openen. Het is geen gewoon bestand.");
 }
 
 // Two writers on a name that does not exist yet: the second is refused as it would be for an
 // existing file, instead of both writing and the last one silently winning.
 TEST_F(Bestandstoegang, ASecondWriterToANewFileIsRefusedAsForAnExistingOne) {
     const std::string nieuw = m_map.Bestand("nieuw.zlk");
-    const std::string inGebruik = "The file is in use by another program.";
+    const std::string inGebruik = "Het bestand is in gebruik door een ander programma.";
     {
         auto eerste = TWriterFactory::CreateTextWriter(nieuw);
         EXPECT_EQ(Bericht([&] { TWriterFactory::CreateTextWriter(nieuw); }),
-                  "Cannot create file \"" + nieuw + "\". " + inGebruik);
+                  "Kan het bestand \"" + nieuw + "\" niet aanmaken. " + inGebruik);
         EXPECT_EQ(Bericht([&] { TReaderFactory::CreateTextReader(nieuw); }),
-                  "Cannot open file \"" + nieuw + "\". " + inGebruik);
+                  "Kan het bestand \"" + nieuw + "\" niet openen. " + inGebruik);
         EXPECT_EQ(InAnderProces([&] { return Bericht([&] { TProject().SaveToFile(nieuw); }); }),
-                  "Cannot create file \"" + nieuw + "\". " + inGebruik);
+                  "Kan het bestand \"" + nieuw + "\" niet aanmaken. " + inGebruik);
         eerste->WriteFileId("Eerste");
         eerste->Close();
     }
@@ -236,11 +236,11 @@ TEST_F(Bestandstoegang, ARefusedOrFailedSaveLeavesTheFolderAsItWas) {
         const char* reden;
     };
     const Geval gevallen[] = {
-        {"read-only folder, existing file", "project.zlk", true, false, "Permission denied."},
-        {"read-only folder, new file", "nieuw.zlk", true, false, "Permission denied."},
-        {"folder that is a file", "project.zlk/nieuw.zlk", false, false, "Not a directory."},
-        {"full disk, new file", "nieuw.zlk", false, true, "File too large."},
-        {"full disk, existing file", "project.zlk", false, true, "File too large."},
+        {"read-only folder, existing file", "project.zlk", true, false, "Geen toegang."},
+        {"read-only folder, new file", "nieuw.zlk", true, false, "Geen toegang."},
+        {"folder that is a file", "project.zlk/nieuw.zlk", false, false, "Een deel van het pad is geen map."},
+        {"full disk, new file", "nieuw.zlk", false, true, "Het bestand wordt te groot."},
+        {"full disk, existing file", "project.zlk", false, true, "Het bestand wordt te groot."},
     };
     for (const Geval& geval : gevallen) {
         TijdelijkeMap map;
@@ -270,7 +270,7 @@ TEST_F(Bestandstoegang, ARefusedOrFailedSaveLeavesTheFolderAsItWas) {
             return Bericht([&] { project.SaveToFile(doel); });
         });
         ::chmod(map.Pad().c_str(), 0755);
-        EXPECT_EQ(bericht, "Cannot create file \"" + doel + "\". " + geval.reden) << geval.naam;
+        EXPECT_EQ(bericht, "Kan het bestand \"" + doel + "\" niet aanmaken. " + geval.reden) << geval.naam;
         EXPECT_EQ(Inhoud(map.Pad()), std::vector<std::string>{"project.zlk"}) << geval.naam;
         EXPECT_EQ(LeesBytes(map.Bestand("project.zlk")), Oud) << geval.naam;
     }

@@ -127,7 +127,7 @@ TEST(BinFormat, ReadsStopAtTheSectionEnd) {
         s->EndSection();
         FAIL() << "no error";
     } catch (const ERWBlockSizeMismatch& fout) {
-        EXPECT_STREQ(fout.what(), "Block size mismatch");
+        EXPECT_STREQ(fout.what(), "het blok eindigt niet waar zijn kop aangeeft");
     }
     s->SkipSection();
     EXPECT_EQ(s->ReadInteger(""), 5);
@@ -144,7 +144,7 @@ TEST(BinFormat, DamagedStreamsGiveTheirErrors) {
         Lezer({0, 0, 0, 0, 9, 0, 0, 0, 1})->StartSection("");
         FAIL() << "no error";
     } catch (const ERWFileTruncated& fout) {
-        EXPECT_STREQ(fout.what(), "File truncated");
+        EXPECT_STREQ(fout.what(), "het bestand houdt midden in een blok op");
     }
     // A blob of another size than asked for.
     std::uint8_t buffer[4];
@@ -152,7 +152,7 @@ TEST(BinFormat, DamagedStreamsGiveTheirErrors) {
         Lezer({3, 0, 0, 0, 1, 2, 3})->ReadBlob(buffer, 4, "");
         FAIL() << "no error";
     } catch (const ERWBlobSizeMismatch& fout) {
-        EXPECT_STREQ(fout.what(), "Blob size mismatch");
+        EXPECT_STREQ(fout.what(), "de opgeslagen lengte van de gegevens klopt niet");
     }
     // Lengths and counts far beyond the stream are refused before anything is allocated.
     EXPECT_THROW(Lezer({0xFF, 0xFF, 0xFF, 0x7F, 'a'})->ReadString(""), ERWBlockSizeMismatch);

@@ -347,64 +347,162 @@ TEST_F(ProjectbestandGeval, ShortFloorNameListLoadsExactlyTheStoredNames) {
     EXPECT_FALSE(project->IsGewijzigd());
 }
 
+// Every refusal names the line and the item, and says what was expected and what was found.
 TEST_F(ProjectbestandGeval, DamagedFilesGiveAClearMessage) {
     const std::string bestand = Opgeslagen();
     struct Geval {
         std::string oud, nieuw, bericht;
+        int keer = 1;        // which occurrence of `oud` is replaced
+        bool elders = false; // the damage shows on a later line
     };
+    const std::string maat = "een waarde van 0,10 tot en met 9999,00";
     const std::vector<Geval> gevallen{
-        {"Plaats=Leeuwarden", "Plaatz=Leeuwarden", "Wrong item read Plaats"},
-        {"StartSection=Gebouwgegevens", "StartSection=Gebouw", "Wrong section: Gebouw"},
-        {"AantTrapVerd=3", "AantTrapVerd=4", "List index out of bounds (3)"},
-        {"AantTrappenh=2", "AantTrappenh=3", "List index out of bounds (2)"},
-        {"AantTrapVerd=3", "AantTrapVerd=-1",
-         "Invalid value -1 for AantTrapVerd (allowed: 0 to 3)"},
-        {"Bevestigd=TRUE", "Bevestigd=FALSE", "List index out of bounds (0)"},
-        {"AantPers=0", "AantPers=abc", "'abc' is not a valid integer value"},
-        {"AantPers=0", "AantPers=2147483648", "'2147483648' is not a valid integer value"},
-        {"AantPers=0", "AantPers=-1", "Invalid value -1 for AantPers (allowed: 0 to 9999)"},
-        {"AantPers=0", "AantPers=10000", "Invalid value 10000 for AantPers (allowed: 0 to 9999)"},
-        {"Status=0", "Status=3", "Invalid value 3 for Status (allowed: 0 to 2)"},
+        {"Plaats=Leeuwarden", "Plaatz=Leeuwarden",
+         "(Plaats): verwacht werd het item Plaats, gevonden het item Plaatz"},
+        {"StartSection=Gebouwgegevens", "StartSection=Gebouw",
+         "verwacht werd het blok Gebouwgegevens, gevonden het blok 'Gebouw'"},
+        {"Bevestigd=TRUE", "Bevestigd=FALSE",
+         "(AantalTrappenhuizen): verwacht werd 0 (het gebouw is niet bevestigd), gevonden 2", 1,
+         true},
+        {"AantPers=0", "AantPers=abc", "(AantPers): verwacht werd een geheel getal, gevonden 'abc'"},
+        {"AantPers=0", "AantPers=2147483648",
+         "(AantPers): verwacht werd een geheel getal, gevonden '2147483648'"},
+        {"AantPers=0", "AantPers=-1",
+         "(AantPers): verwacht werd een waarde van 0 tot en met 9999, gevonden -1"},
+        {"AantPers=0", "AantPers=10000",
+         "(AantPers): verwacht werd een waarde van 0 tot en met 9999, gevonden 10000"},
+        {"Status=0", "Status=3", "(Status): verwacht werd een waarde van 0 tot en met 2, gevonden 3"},
         {"Faseringstijd=1", "Faseringstijd=8",
-         "Invalid value 8 for Faseringstijd (allowed: 0 to 7)"},
+         "(Faseringstijd): verwacht werd een waarde van 0 tot en met 7, gevonden 8"},
         {"ScheidingsType=0", "ScheidingsType=-1",
-         "Invalid value -1 for ScheidingsType (allowed: 0 to 2)"},
+         "(ScheidingsType): verwacht werd een waarde van 0 tot en met 2, gevonden -1"},
         {"ToetsMaxOntrTijd=1", "ToetsMaxOntrTijd=3",
-         "Invalid value 3 for ToetsMaxOntrTijd (allowed: 0 to 2)"},
-        {"EnkeleDeur=1", "EnkeleDeur=2", "Invalid value 2 for EnkeleDeur (allowed: 0 to 1)"},
+         "(ToetsMaxOntrTijd): verwacht werd een waarde van 0 tot en met 2, gevonden 3"},
+        {"EnkeleDeur=1", "EnkeleDeur=2",
+         "(EnkeleDeur): verwacht werd een waarde van 0 tot en met 1, gevonden 2"},
         {"AantalVerdiepingen=3", "AantalVerdiepingen=101",
-         "Invalid value 101 for AantalVerdiepingen (allowed: 2 to 100)"},
+         "(AantalVerdiepingen): verwacht werd een waarde van 2 tot en met 100, gevonden 101"},
         {"AantalVerdiepingen=3", "AantalVerdiepingen=1",
-         "Invalid value 1 for AantalVerdiepingen (allowed: 2 to 100)"},
+         "(AantalVerdiepingen): verwacht werd een waarde van 2 tot en met 100, gevonden 1"},
         {"AantalTrappenhuizen=2", "AantalTrappenhuizen=0",
-         "Invalid value 0 for AantalTrappenhuizen (allowed: 1 to 100)"},
+         "(AantalTrappenhuizen): verwacht werd een waarde van 1 tot en met 100, gevonden 0"},
         {"AantalTrappenhuizen=2", "AantalTrappenhuizen=101",
-         "Invalid value 101 for AantalTrappenhuizen (allowed: 1 to 100)"},
+         "(AantalTrappenhuizen): verwacht werd een waarde van 1 tot en met 100, gevonden 101"},
         {"AantalScenarios=2", "AantalScenarios=0",
-         "Invalid value 0 for AantalScenarios (allowed: 1 to "},
+         "(AantalScenarios): verwacht werd een waarde van 1 tot en met "},
         {"AantalScenarios=2", "AantalScenarios=2147483647",
-         "Invalid value 2147483647 for AantalScenarios (allowed: 1 to "},
-        {"  EndSectionLine=00000022", "  EndSectionLine=00000023", "Block size mismatch"},
+         "(AantalScenarios): verwacht werd een waarde van 1 tot en met "},
+        {"  EndSectionLine=00000022", "  EndSectionLine=00000023",
+         "(EndSection): het blok eindigt niet waar zijn kop aangeeft", 1, true},
+
+        // Counts that disagree with the sections that follow.
+        {"AantalVerdiepingen=3", "AantalVerdiepingen=4",
+         "(AantTrapVerd): verwacht werd 4 (gelijk aan AantalVerdiepingen), gevonden 3", 1, true},
+        {"AantTrapVerd=3", "AantTrapVerd=4",
+         "(AantTrapVerd): verwacht werd 3 (gelijk aan AantalVerdiepingen), gevonden 4"},
+        {"AantTrapVerd=3", "AantTrapVerd=2",
+         "(AantTrapVerd): verwacht werd 3 (gelijk aan AantalVerdiepingen), gevonden 2"},
+        {"AantTrapVerd=3", "AantTrapVerd=-1",
+         "(AantTrapVerd): verwacht werd 3 (gelijk aan AantalVerdiepingen), gevonden -1"},
+        {"AantTrapVerd=3", "AantTrapVerd=2",
+         "(AantTrapVerd): verwacht werd 3 (gelijk aan AantalVerdiepingen), gevonden 2", 3},
+        {"AantTrappenh=2", "AantTrappenh=3",
+         "(AantTrappenh): verwacht werd 2 (gelijk aan AantalTrappenhuizen), gevonden 3"},
+        {"AantTrappenh=2", "AantTrappenh=1",
+         "(AantTrappenh): verwacht werd 2 (gelijk aan AantalTrappenhuizen), gevonden 1"},
+
+        // Reals that do not parse, and values that no input takes.
+        {"Deurbreedte=0.85", "Deurbreedte=abc", "(Deurbreedte): verwacht werd een getal, gevonden 'abc'"},
+        {"Deurbreedte=0.85", "Deurbreedte=0,85", "(Deurbreedte): verwacht werd een getal, gevonden '0,85'"},
+        {"Deurbreedte=0.85", "Deurbreedte=", "(Deurbreedte): verwacht werd een getal, gevonden ''"},
+        {"Deurbreedte=0.95", "Deurbreedte=-3", "(Deurbreedte): verwacht werd " + maat + ", gevonden -3"},
+        {"Deurbreedte=0.95", "Deurbreedte=0.09", "(Deurbreedte): verwacht werd " + maat + ", gevonden 0.09"},
+        {"Deurbreedte=0.95", "Deurbreedte=10000", "(Deurbreedte): verwacht werd " + maat + ", gevonden 10000"},
+        {"Trapbreedte=1.2", "Trapbreedte=0", "(Trapbreedte): verwacht werd " + maat + ", gevonden 0"},
+        {"OppBovenBordes=4.25", "OppBovenBordes=0.2",
+         "(OppBovenBordes): verwacht werd een waarde van 0,25 tot en met 9999,00, gevonden 0.2"},
+        {"OppMiddenBordes=2.67", "OppMiddenBordes=-0.01",
+         "(OppMiddenBordes): verwacht werd een waarde van 0,00 tot en met 9999,00, gevonden -0.01", 2},
+        {"Aantrede=1.15", "Aantrede=0", "(Aantrede): verwacht werd " + maat + ", gevonden 0", 2},
+        {"AantalTreden=17", "AantalTreden=0",
+         "(AantalTreden): verwacht werd een waarde van 1 tot en met 9999, gevonden 0"},
+        {"AantalTreden=17", "AantalTreden=zeventig",
+         "(AantalTreden): verwacht werd een geheel getal, gevonden 'zeventig'"},
+        {"DeurbrUitg=1.25", "DeurbrUitg=x", "(DeurbrUitg): verwacht werd een getal, gevonden 'x'"},
+        {"DeurbrUitg=1.25", "DeurbrUitg=1E309", "(DeurbrUitg): verwacht werd een getal, gevonden '1E309'"},
     };
     for (const Geval& geval : gevallen) {
-        const std::string bericht = FoutBijLaden(Vervang(bestand, geval.oud, geval.nieuw));
-        EXPECT_EQ(bericht.substr(0, geval.bericht.size()), geval.bericht) << geval.nieuw;
+        std::string beschadigd = bestand;
+        std::size_t p = std::string::npos;
+        for (int i = 0; i < geval.keer; ++i)
+            p = beschadigd.find(geval.oud, p == std::string::npos ? 0 : p + 1);
+        ASSERT_NE(p, std::string::npos) << geval.oud;
+        beschadigd.replace(p, geval.oud.size(), geval.nieuw);
+        // The line of the damaged item, counted from 1.
+        const int regel = static_cast<int>(std::count(beschadigd.begin(),
+                                                      beschadigd.begin() + static_cast<long>(p), '\n')) +
+                          1;
+        const std::string bericht = FoutBijLaden(beschadigd);
+        EXPECT_NE(bericht.find(geval.bericht), std::string::npos) << geval.nieuw << ": " << bericht;
+        EXPECT_EQ(bericht.rfind(geval.elders ? "regel " : "regel " + std::to_string(regel) + " ", 0),
+                  0u)
+            << geval.nieuw << ": " << bericht;
     }
     // A file cut short names the first item that is missing.
-    EXPECT_EQ(FoutBijLaden(bestand.substr(0, bestand.find("  AantalScenarios="))),
-              "Wrong item read AantalScenarios");
-    EXPECT_EQ(FoutBijLaden(""), "Wrong item read FileId");
+    EXPECT_NE(FoutBijLaden(bestand.substr(0, bestand.find("  AantalScenarios=")))
+                  .find("(AantalScenarios): verwacht werd het item AantalScenarios, gevonden het "
+                        "einde van het bestand"),
+              std::string::npos);
+    EXPECT_EQ(FoutBijLaden(""), "geen Zelk-projectbestand");
+    EXPECT_EQ(FoutBijLaden("Dit is een brief.\r\n"), "geen Zelk-projectbestand");
 }
 
+// Opening a file names the file as well.
+TEST_F(ProjectbestandGeval, OpeningADamagedFileNamesTheFileTheLineAndTheItem) {
+    const std::string bestand = Opgeslagen();
+    const std::string pad = m_map.Bestand("kapot.zlk");
+    const std::string beschadigd = Vervang(bestand, "Deurbreedte=0.95", "Deurbreedte=-3");
+    const auto regel = std::count(beschadigd.begin(),
+                                  beschadigd.begin() + static_cast<long>(beschadigd.find("Deurbreedte=-3")),
+                                  '\n') +
+                       1;
+    auto schrijf = [&](const std::string& inhoud) {
+        std::FILE* f = std::fopen(pad.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(inhoud.data(), 1, inhoud.size(), f);
+        std::fclose(f);
+    };
+    auto fout = [&]() -> std::string {
+        try {
+            OpenProject(pad);
+        } catch (const EOnleesbaarProjectbestand& e) {
+            EXPECT_EQ(e.Bericht("kapot.zlk").find("kapot.zlk"), e.Bericht("kapot.zlk").rfind("kapot.zlk"));
+            return e.what();
+        }
+        return "loaded";
+    };
+    schrijf(beschadigd);
+    EXPECT_EQ(fout(), "Het projectbestand " + pad + " is beschadigd op regel " + std::to_string(regel) +
+                          " (Deurbreedte): verwacht werd een waarde van 0,10 tot en met 9999,00, "
+                          "gevonden -3.");
+    schrijf("");
+    EXPECT_EQ(fout(), pad + " is geen Zelk-projectbestand.");
+}
+
+// Values in items that no input edits are taken as they stand: the exit door and floor area
+// fields of a stairwell, and the ground floor's middle landing, treads and tread width.
 TEST_F(ProjectbestandGeval, ToleratedOddities) {
     const std::string bestand = Opgeslagen();
-    // A real that does not parse reads as 0.
-    EXPECT_EQ(LaadBytes(Vervang(bestand, "Deurbreedte=0.85", "Deurbreedte=0,85"))
-                  ->Gebouw()
-                  .TrappenhuisDefinitie(0)
-                  .Verdieping(0)
-                  .Deurbreedte(),
-              0.0);
+    auto geladen = LaadBytes(Vervang(
+        Vervang(Vervang(Vervang(bestand, "DeurbrUitg=1.25", "DeurbrUitg=-3"), "AantalTreden=16",
+                        "AantalTreden=0"),
+                "OppMiddenBordes=2.67", "OppMiddenBordes=-1"),
+        "Aantrede=1.15", "Aantrede=0"));
+    const TTrappenhuisDefinitie& definitie = geladen->Gebouw().TrappenhuisDefinitie(0);
+    EXPECT_EQ(definitie.DeurbrUitg(), -3.0);
+    EXPECT_EQ(definitie.Verdieping(0).AantalTreden(), 0);
+    EXPECT_EQ(definitie.Verdieping(0).OppMiddenBordes(), -1.0);
+    EXPECT_EQ(definitie.Verdieping(0).Aantrede(), 0.0);
     // Enumerations keep the low eight bits of the number.
     EXPECT_EQ(LaadBytes(Vervang(bestand, "Status=0", "Status=257"))
                   ->Gebouw()
@@ -420,64 +518,61 @@ TEST_F(ProjectbestandGeval, ToleratedOddities) {
 }
 
 TEST_F(ProjectbestandGeval, ScenarioCountCannotOutgrowTheFile) {
-    // A hand-made file: 100 floors, 100 stairwells, every nested count 0, so that each
-    // scenario costs a few lines of file but 10,000 floors of memory.
-    auto schrijf = [](IWriter& w, int scenarios) {
-        TProject leeg;
+    // `geschreven` complete scenarios of one stairwell on two floors, under a count of
+    // `genoemd`. A scenario gets its floors before they are read, so a count the file cannot
+    // hold is refused at once.
+    auto schrijf = [](IWriter& w, int geschreven, int genoemd) {
+        TProject project;
+        project.Bevestig(rekenmethode::Nen6089, 1, 2);
+        for (int s = 1; s < geschreven; ++s)
+            project.Gebouw().VoegScenarioToe();
+        // Without names every scenario takes the least room the bound counts on.
+        for (int s = 0; s < geschreven; ++s)
+            project.Gebouw().Scenario(s).SetNaam("");
         w.WriteFileId("Zelk");
         w.WriteString("1.00", "Versie");
         w.WriteBoolean(true, "Bevestigd");
-        WriteTo(leeg.Projectgegevens(), w);
+        WriteTo(project.Projectgegevens(), w);
         w.StartSection("", "Gebouwgegevens");
-        w.WriteInteger(100, "AantalVerdiepingen");
-        w.WriteInteger(100, "AantalTrappenhuizen");
-        for (int t = 0; t < 100; ++t) {
-            w.StartSection("", "TrappenhuisDefinitie");
-            w.WriteString("T", "Naam");
-            w.WriteInteger(0, "AantTrapVerd");
-            w.WriteFloat(0, "DeurbrUitg");
-            w.WriteFloat(0, "OppVloerTrappenh");
-            w.WriteInteger(0, "ToetsMaxOntrTijd");
-            w.WriteInteger(0, "BBKolomAB");
-            w.WriteInteger(0, "HoogteVerschilTrap");
-            w.EndSection();
-        }
-        w.WriteInteger(scenarios, "AantalScenarios");
-        for (int s = 0; s < scenarios; ++s) {
-            w.StartSection("", "Scenarios");
-            w.WriteString("", "Naam");
-            w.WriteString("", "Brandlocatie");
-            w.WriteInteger(0, "AantTrappenh");
-            w.WriteStrings({}, "BeschrScenario");
-            w.EndSection();
-        }
-        w.WriteStrings({}, "Verdiepingsnamen");
+        w.WriteInteger(2, "AantalVerdiepingen");
+        w.WriteInteger(1, "AantalTrappenhuizen");
+        WriteTo(project.Gebouw().TrappenhuisDefinitie(0), w);
+        w.WriteInteger(genoemd, "AantalScenarios");
+        for (int s = 0; s < geschreven; ++s)
+            WriteTo(project.Gebouw().Scenario(s), w);
+        w.WriteStrings(project.Gebouw().Verdiepingsnamen(), "Verdiepingsnamen");
         w.EndSection();
     };
-    auto tekst = [&](int scenarios) {
+    auto tekst = [&](int geschreven, int genoemd) {
         const std::string bestand = m_map.Bestand("groot.zlk");
         auto w = TWriterFactory::CreateTextWriter(bestand);
-        schrijf(*w, scenarios);
+        schrijf(*w, geschreven, genoemd);
         w->Close();
         return LeesBytes(bestand);
     };
-    EXPECT_EQ(LaadBytes(tekst(10))->Gebouw().AantalScenarios(), 10);
-    EXPECT_EQ(FoutBijLaden(tekst(11)), "Invalid value 11 for AantalScenarios (allowed: 1 to 10)");
+    EXPECT_EQ(LaadBytes(tekst(10, 10))->Gebouw().AantalScenarios(), 10);
+    for (int genoemd : {11, 2147483647})
+        EXPECT_NE(FoutBijLaden(tekst(10, genoemd))
+                      .find("(AantalScenarios): verwacht werd een waarde van 1 tot en met 10, "
+                            "gevonden " +
+                            std::to_string(genoemd)),
+                  std::string::npos);
 
     // The binary format is held to its bytes in the same way.
-    auto binair = [&](int scenarios) {
+    auto binair = [&](int geschreven, int genoemd) {
         auto stroom = std::make_unique<TGeheugenStroom>();
-        schrijf(*TWriterFactory::CreateBinWriter(*stroom), scenarios);
+        schrijf(*TWriterFactory::CreateBinWriter(*stroom), geschreven, genoemd);
         TProject project;
         ReadFrom(project, *TReaderFactory::CreateBinReader(std::move(stroom)));
         return project.Gebouw().AantalScenarios();
     };
-    EXPECT_EQ(binair(10), 10);
+    EXPECT_EQ(binair(10, 10), 10);
     try {
-        binair(11);
+        binair(10, 11);
         ADD_FAILURE() << "no error";
     } catch (const EOngeldigeWaarde& fout) {
-        EXPECT_STREQ(fout.what(), "Invalid value 11 for AantalScenarios (allowed: 1 to 10)");
+        EXPECT_STREQ(fout.what(),
+                     "AantalScenarios: verwacht werd een waarde van 1 tot en met 10, gevonden 11");
     }
 }
 
@@ -518,9 +613,11 @@ TEST_F(ProjectbestandGeval, ExitDoorsTravelInAnExtraSectionOnlyWhenSet) {
     EXPECT_EQ(zonder->Gebouw().TrappenhuisDefinitie(1).EnkeleDeurUitgang(), 0);
     EXPECT_EQ(zonder->Gebouw().TrappenhuisDefinitie(1).OpeningshoekUitgang(), 0);
 
-    EXPECT_EQ(FoutBijLaden(Vervang(bytes, "  AantalTrappenhuizen=2\r\n  StartSection=Uitgangsdeur",
-                                   "  AantalTrappenhuizen=3\r\n  StartSection=Uitgangsdeur")),
-              "List index out of bounds (2)");
+    EXPECT_NE(FoutBijLaden(Vervang(bytes, "  AantalTrappenhuizen=2\r\n  StartSection=Uitgangsdeur",
+                                   "  AantalTrappenhuizen=3\r\n  StartSection=Uitgangsdeur"))
+                  .find("(AantalTrappenhuizen): verwacht werd 2 (gelijk aan AantalTrappenhuizen), "
+                        "gevonden 3"),
+              std::string::npos);
 }
 
 // Whatever the model accepts, the file carries back: a project with every count, every
@@ -585,18 +682,26 @@ TEST_F(ProjectbestandGeval, DamageInTheExitDoorSectionIsReported) {
         std::string beschadigd, bericht;
     };
     const std::vector<Geval> gevallen{
-        {bytes.substr(0, begin + kop.size()), "Wrong item read SectionId"},
-        {Vervang(bytes, kop + "  SectionId=", kop + "  SectieId="), "Wrong item read SectionId"},
-        {Vervang(bytes, kop + "  SectionId=\r\n", kop), "Wrong item read SectionId"},
+        {bytes.substr(0, begin + kop.size()),
+         "(SectionId): verwacht werd de regel SectionId van de kop van een blok, gevonden het "
+         "einde van het bestand"},
+        {Vervang(bytes, kop + "  SectionId=", kop + "  SectieId="),
+         "(SectionId): verwacht werd de regel SectionId van de kop van een blok, gevonden het "
+         "item SectieId"},
+        {Vervang(bytes, kop + "  SectionId=\r\n", kop),
+         "(SectionId): verwacht werd de regel SectionId van de kop van een blok, gevonden het "
+         "item EndSectionLine"},
         {Vervang(bytes, "EnkeleDeurUitgang=1", "EnkeleDeurUitgang=2"),
-         "Invalid value 2 for EnkeleDeurUitgang (allowed: 0 to 1)"},
+         "(EnkeleDeurUitgang): verwacht werd een waarde van 0 tot en met 1, gevonden 2"},
         {Vervang(bytes, "OpeningshoekUitgang=0", "OpeningshoekUitgang=x"),
-         "'x' is not a valid integer value"},
+         "(OpeningshoekUitgang): verwacht werd een geheel getal, gevonden 'x'"},
         {bytes.substr(0, bytes.rfind("    OpeningshoekUitgang=")),
-         "Wrong item read OpeningshoekUitgang"},
+         "(OpeningshoekUitgang): verwacht werd het item OpeningshoekUitgang, gevonden het einde "
+         "van het bestand"},
     };
     for (const Geval& geval : gevallen)
-        EXPECT_EQ(FoutBijLaden(geval.beschadigd), geval.bericht) << geval.bericht;
+        EXPECT_NE(FoutBijLaden(geval.beschadigd).find(geval.bericht), std::string::npos)
+            << geval.bericht;
     // A line that starts no section is still not ours to read (ToleratedOddities).
 
     // The binary format: whatever follows the building is the section.
@@ -621,9 +726,9 @@ TEST_F(ProjectbestandGeval, DamageInTheExitDoorSectionIsReported) {
     EXPECT_EQ(laadBinair(met), "Enkel/Dubbel: Dubbel");
     std::vector<std::uint8_t> lengte = met;
     lengte[gebouwEind + 3] = 0x7F; // the section id claims two gigabytes
-    EXPECT_EQ(laadBinair(lengte), "Block size mismatch");
+    EXPECT_EQ(laadBinair(lengte), "het blok eindigt niet waar zijn kop aangeeft");
     EXPECT_EQ(laadBinair({met.begin(), met.begin() + static_cast<long>(gebouwEind) + 2}),
-              "Block size mismatch");
+              "het blok eindigt niet waar zijn kop aangeeft");
 }
 
 TEST_F(ProjectbestandGeval, TextsAreWindows1252InTheFileAndLineBreaksBecomeBlanks) {

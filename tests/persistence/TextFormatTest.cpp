@@ -132,7 +132,7 @@ TEST_F(TextFormat, SectionsNestedThreeDeepAreIndentedTwoSpacesPerLevel) {
 TEST_F(TextFormat, ReadErrorsCarryTheirMessages) {
     // The reader asks A where B was written.
     EXPECT_EQ(Bericht<ERWWrongItem>([] { Lezer("B=1\r\n")->ReadInteger("A"); }),
-              "Wrong item read A");
+              "verwacht werd het item A, gevonden het item B");
     // Another section than expected, names compared case-sensitively.
     EXPECT_EQ(Bericht<ERWWrongSection>([] {
                   auto r = Lezer(Voorbeeld);
@@ -140,7 +140,7 @@ TEST_F(TextFormat, ReadErrorsCarryTheirMessages) {
                   r->ReadInteger("A");
                   r->StartSection("s");
               }),
-              "Wrong section: S");
+              "verwacht werd het blok s, gevonden het blok 'S'");
     // A file cut after its fourth line: the fifth item is missing.
     std::string kort(Voorbeeld);
     kort.resize(kort.find("  EndSectionLine"));
@@ -150,7 +150,8 @@ TEST_F(TextFormat, ReadErrorsCarryTheirMessages) {
                   r->ReadInteger("A");
                   r->StartSection("S");
               }),
-              "Wrong item read EndSectionLine");
+              "verwacht werd de regel EndSectionLine van de kop van een blok, gevonden het einde "
+              "van het bestand");
     // An end line changed by hand.
     std::string verschoven(Voorbeeld);
     verschoven.replace(verschoven.find("00000008"), 8, "00000009");
@@ -163,13 +164,13 @@ TEST_F(TextFormat, ReadErrorsCarryTheirMessages) {
                   r->ReadBoolean("B");
                   r->EndSection();
               }),
-              "Block size mismatch");
+              "het blok eindigt niet waar zijn kop aangeeft");
     // A blob of another size than asked for.
     EXPECT_EQ(Bericht<ERWBlobSizeMismatch>([] {
                   std::uint8_t buffer[4];
                   Lezer("K_Size=3\r\nK_Data=010203\r\n")->ReadBlob(buffer, 4, "K");
               }),
-              "Blob size mismatch");
+              "de opgeslagen lengte van de gegevens klopt niet");
 }
 
 TEST_F(TextFormat, PartlyReadSectionFailsAtEndSectionButCanBeSkipped) {
@@ -178,7 +179,8 @@ TEST_F(TextFormat, PartlyReadSectionFailsAtEndSectionButCanBeSkipped) {
     r->ReadInteger("A");
     r->StartSection("S");
     r->ReadString("");
-    EXPECT_EQ(Bericht<ERWWrongItem>([&] { r->EndSection(); }), "Wrong item read EndSection");
+    EXPECT_EQ(Bericht<ERWWrongItem>([&] { r->EndSection(); }),
+              "verwacht werd het einde van het blok, gevonden het item B");
 
     auto s = Lezer(std::string(Voorbeeld) + "Na=1\r\n");
     s->ReadFileId();
@@ -426,8 +428,11 @@ TEST(Getaltekst, IntegersAreBlanksSignAndDigitsOnly) {
         EXPECT_EQ(TekstNaarInteger(tekst), waarde) << tekst;
     for (const std::string tekst : {"", " ", "-", "1.0", "12 ", "0x10", "$10", "2147483648",
                                     "-2147483649", "--1", "1 2", "99999999999999999999", "\t1"}) {
+        // A tab is quoted as a blank: a message never holds control characters.
+        std::string getoond = tekst;
+        std::replace(getoond.begin(), getoond.end(), '\t', ' ');
         EXPECT_EQ(Bericht<EConversieFout>([&] { TekstNaarInteger(tekst); }),
-                  "'" + tekst + "' is not a valid integer value");
+                  "verwacht werd een geheel getal, gevonden '" + getoond + "'");
     }
     EXPECT_EQ(TekstNaarInt64("-9223372036854775808"), INT64_MIN);
     EXPECT_EQ(TekstNaarInt64("2147483648"), 2147483648LL);

@@ -99,8 +99,8 @@ TEST_F(GebouwdefinitiePanelTest, BevestigenMetEenAantalBuitenBereikDoetNiets) {
     QTest::mouseClick(Panel().Bevestigen(), Qt::LeftButton);
     EXPECT_FALSE(Project().Bevestigd());
     EXPECT_EQ(Panel().AantalTrappenhuizen()->Achtergrond(), QColor(Qt::red));
-    EXPECT_EQ(Panel().AantalTrappenhuizen()->toolTip(), QStringLiteral("Minimum value is 1"));
-    EXPECT_EQ(Panel().AantalBouwlagen()->toolTip(), QStringLiteral("Maximum value is 100"));
+    EXPECT_EQ(Panel().AantalTrappenhuizen()->toolTip(), QStringLiteral("Minimaal 1"));
+    EXPECT_EQ(Panel().AantalBouwlagen()->toolTip(), QStringLiteral("Maximaal 100"));
 }
 
 TEST_F(GebouwdefinitiePanelTest, MeerdereCellenLegeInvoerBijVerschilEnSchrijvenInAlleCellen) {
@@ -148,7 +148,7 @@ TEST_F(GebouwdefinitiePanelTest, WaardeBuitenBereikBlokkeertKlikkenEnGroepen) {
     EXPECT_FALSE(Grid().IsSelected(2, 2)) << "a click in the grid is refused";
     EXPECT_TRUE(Grid().IsSelected(1, 1));
     EXPECT_EQ(Panel().Deurbreedte()->Achtergrond(), QColor(Qt::red));
-    EXPECT_EQ(Panel().Deurbreedte()->toolTip(), QStringLiteral("Minimum value is 0,10"));
+    EXPECT_EQ(Panel().Deurbreedte()->toolTip(), QStringLiteral("Minimaal 0,10"));
     KlikKolomkop(2);
     EXPECT_FALSE(Grid().IsSelected(2, 1)) << "and so is a click on a caption";
 
@@ -157,7 +157,7 @@ TEST_F(GebouwdefinitiePanelTest, WaardeBuitenBereikBlokkeertKlikkenEnGroepen) {
     // Back in the view, the refused value is still there to be corrected.
     EXPECT_EQ(Panel().Deurbreedte()->text(), QStringLiteral("0,05"));
     EXPECT_EQ(Panel().Deurbreedte()->Achtergrond(), QColor(Qt::red));
-    EXPECT_EQ(Panel().Deurbreedte()->toolTip(), QStringLiteral("Minimum value is 0,10"));
+    EXPECT_EQ(Panel().Deurbreedte()->toolTip(), QStringLiteral("Minimaal 0,10"));
     EXPECT_EQ(QApplication::focusWidget(), Panel().Deurbreedte());
 
     // Corrected: the value is written and the way out is open again.

@@ -488,19 +488,31 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
     ASSERT_TRUE(m_venster->OpenProjectFile(goed));
     TProject* open = &m_venster->Project();
 
-    struct Geval {
-        const char* naam;
-        QByteArray inhoud;
-    };
     QFile origineel(goed);
     ASSERT_TRUE(origineel.open(QIODevice::ReadOnly));
     const QByteArray bytes = origineel.readAll();
-    const Geval gevallen[] = {
-        {"leeg.zlk", QByteArray()},
-        {"onzin.zlk", QByteArray("dit is geen projectbestand\r\n")},
-        {"afgekapt.zlk", bytes.left(bytes.size() / 2)},
+    QByteArray getal = bytes;
+    const int deur = static_cast<int>(getal.indexOf("Deurbreedte="));
+    ASSERT_GE(deur, 0);
+    getal.insert(deur + 12, "abc");
+    const int deurregel = static_cast<int>(getal.left(deur).count('\n')) + 1;
+    struct Bericht {
+        const char* naam;
+        QByteArray inhoud;
+        QString begin;
     };
-    for (const Geval& geval : gevallen) {
+    const Bericht gevallen[] = {
+        {"leeg.zlk", QByteArray(), QStringLiteral("leeg.zlk is geen Zelk-projectbestand.")},
+        {"onzin.zlk", QByteArray("dit is geen projectbestand\r\n"),
+         QStringLiteral("onzin.zlk is geen Zelk-projectbestand.")},
+        {"afgekapt.zlk", bytes.left(bytes.size() / 2),
+         QStringLiteral("Het projectbestand afgekapt.zlk is beschadigd op regel ")},
+        {"getal.zlk", getal,
+         QStringLiteral("Het projectbestand getal.zlk is beschadigd op regel %1 (Deurbreedte): "
+                        "verwacht werd een getal, gevonden 'abc")
+             .arg(deurregel)},
+    };
+    for (const Bericht& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
         QFile bestand(Pad(QLatin1String(geval.naam)));
         ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
@@ -509,11 +521,9 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
         m_fouten.clear();
         EXPECT_FALSE(m_venster->OpenProjectFile(bestand.fileName()));
         ASSERT_EQ(m_fouten.size(), 1);
-        const QStringList regels = m_fouten[0].split(QLatin1Char('\n'));
-        ASSERT_GE(regels.size(), 2);
-        EXPECT_EQ(regels[0], QStringLiteral("Het projectbestand %1 kan niet worden geopend.")
-                                 .arg(QLatin1String(geval.naam)));
-        EXPECT_FALSE(regels[1].isEmpty()) << "the reader's own message follows";
+        // One Dutch message naming the file, and for damage the line, item and what was
+        // expected.
+        EXPECT_TRUE(m_fouten[0].startsWith(geval.begin)) << m_fouten[0].toStdString();
         EXPECT_EQ(&m_venster->Project(), open);
         EXPECT_EQ(m_venster->CurrentFileName(), goed);
         EXPECT_EQ(Veldtekst(TProjectgegevensPagina::ProjOmschrijving), QStringLiteral("Eerste"));
@@ -521,7 +531,11 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
     }
     m_fouten.clear();
     EXPECT_FALSE(m_venster->OpenProjectFile(Pad(QStringLiteral("bestaat-niet.zlk"))));
-    EXPECT_EQ(m_fouten.size(), 1);
+    ASSERT_EQ(m_fouten.size(), 1);
+    const QStringList regels = m_fouten[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(regels.size(), 2);
+    EXPECT_EQ(regels[0], QStringLiteral("Het projectbestand bestaat-niet.zlk kan niet worden geopend."));
+    EXPECT_TRUE(regels[1].startsWith(QStringLiteral("Kan het bestand "))) << regels[1].toStdString();
     EXPECT_EQ(&m_venster->Project(), open);
 }
 

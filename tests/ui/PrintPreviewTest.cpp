@@ -104,7 +104,7 @@ TEST(PrintPreview, WithoutPagesItIsNeverShownAndSaysNoPrint) {
 
 TEST(PrintPreview, CaptionsHintsShortcutsAndToolBarAreTheOldOnes) {
     TFrmPrintPreview v;
-    EXPECT_EQ(v.windowTitle(), QStringLiteral("Print preview"));
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Afdrukvoorbeeld"));
     struct Geval {
         QAction* actie;
         const char* naam;
@@ -113,15 +113,15 @@ TEST(PrintPreview, CaptionsHintsShortcutsAndToolBarAreTheOldOnes) {
         const char* toets;
     };
     const Geval gevallen[] = {
-        {v.FirstPageAction(), "aliFirstPage", "First Page", "First Page", ""},
-        {v.PreviousPageAction(), "aliPreviousPage", "Previous Page", "Previous Page", ""},
-        {v.NextPageAction(), "aliNextPage", "Next Page", "Next Page", ""},
-        {v.LastPageAction(), "aliLastPage", "Last Page", "Last Page", ""},
-        {v.PrintAction(), "aliPrint", "&Print", "Print", "Ctrl+P"},
-        {v.CancelAction(), "aliCancel", "Cancel", "Cancel", "Ctrl+A"},
-        {v.ZoomAction(0), "aliZoomNormal", "ZoomNormal", "Show whole page", ""},
-        {v.ZoomAction(1), "aliZoomAndHalf", "ZoomAndHalf", "Show width of page", ""},
-        {v.ZoomAction(2), "aliZoomTwice", "ZoomTwice", "Detail view", ""},
+        {v.FirstPageAction(), "aliFirstPage", "Eerste pagina", "Eerste pagina", ""},
+        {v.PreviousPageAction(), "aliPreviousPage", "Vorige pagina", "Vorige pagina", ""},
+        {v.NextPageAction(), "aliNextPage", "Volgende pagina", "Volgende pagina", ""},
+        {v.LastPageAction(), "aliLastPage", "Laatste pagina", "Laatste pagina", ""},
+        {v.PrintAction(), "aliPrint", "&Afdrukken", "Afdrukken", "Ctrl+P"},
+        {v.CancelAction(), "aliCancel", "Annuleren", "Annuleren", "Ctrl+A"},
+        {v.ZoomAction(0), "aliZoomNormal", "Hele pagina", "Hele pagina tonen", ""},
+        {v.ZoomAction(1), "aliZoomAndHalf", "Paginabreedte", "Breedte van de pagina tonen", ""},
+        {v.ZoomAction(2), "aliZoomTwice", "Detail", "Detailweergave", ""},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -149,7 +149,7 @@ TEST(PrintPreview, CaptionsHintsShortcutsAndToolBarAreTheOldOnes) {
 TEST(PrintPreview, OnePageDisablesAllNavigation) {
     TVoorbeeld vb(1);
     Toon(*vb.venster, [](TFrmPrintPreview& v) {
-        EXPECT_EQ(v.PageText(), QStringLiteral("Page 1 of 1"));
+        EXPECT_EQ(v.PageText(), QStringLiteral("Pagina 1 van 1"));
         EXPECT_EQ(Navigatie(v), (TNavigatie{false, false, false, false}));
         QTest::keyClick(&v, Qt::Key_PageDown);
         QTest::keyClick(&v, Qt::Key_End);
@@ -161,7 +161,7 @@ TEST(PrintPreview, ThePageTextOfTheLargestReportFitsItsPanel) {
     TVoorbeeld vb(3106);
     Toon(*vb.venster, [](TFrmPrintPreview& v) {
         QTest::keyClick(&v, Qt::Key_End);
-        ASSERT_EQ(v.PageText(), QStringLiteral("Page 3106 of 3106"));
+        ASSERT_EQ(v.PageText(), QStringLiteral("Pagina 3106 van 3106"));
         QApplication::processEvents();
         const QList<QLabel*> panelen = v.StatusBar()->findChildren<QLabel*>();
         ASSERT_FALSE(panelen.isEmpty());
@@ -212,7 +212,7 @@ TEST(PrintPreview, NavigationByKeysAndActionsFollowsTheEnabledRules) {
             SCOPED_TRACE(stap.wat);
             stap.doe(v);
             EXPECT_EQ(v.CurrentPage(), stap.pagina);
-            EXPECT_EQ(v.PageText(), QStringLiteral("Page %1 of 4").arg(stap.pagina + 1));
+            EXPECT_EQ(v.PageText(), QStringLiteral("Pagina %1 van 4").arg(stap.pagina + 1));
             EXPECT_EQ(Navigatie(v), stap.navigatie);
         }
     });
