@@ -75,7 +75,8 @@ void TTablePrinter::MeasureRows() {
                     continue;
                 // Measured on the width the text is drawn in, so that no line is lost.
                 const int breedte = m_columnPositions[c + 1] - m_columnPositions[c] - 2 * m_hInset;
-                const auto regels = BreakAtWords(meter, m_font, m_table.Cell(r, c), breedte);
+                const auto regels = BreakAtWords(meter, m_font, m_table.Cell(r, c), breedte,
+                                                 m_table.BreaksLongWords());
                 hoogte =
                     std::max(hoogte, static_cast<int>(regels.size()) * m_textHeight + 2 * m_vInset);
             }
@@ -178,7 +179,8 @@ void TTablePrinter::DrawCell(TPagina& pagina, const QString& tekst, int kolom, i
         pagina.Tekst(x(regel), top + m_ascent, m_font, regel);
         return;
     }
-    const QStringList regels = BreakAtWords(meter, m_font, tekst, breedte);
+    const QStringList regels =
+        BreakAtWords(meter, m_font, tekst, breedte, m_table.BreaksLongWords());
     const bool knippen = static_cast<int>(regels.size()) * m_textHeight > onder - boven;
     if (knippen) {
         pagina.Bewaar();
@@ -197,7 +199,7 @@ void TTablePrinter::DrawCell(TPagina& pagina, const QString& tekst, int kolom, i
 }
 
 QStringList TTablePrinter::BreakAtWords(TTekstmeter& meter, const TLetter& letter,
-                                        const QString& tekst, int breedte) {
+                                        const QString& tekst, int breedte, bool woordenBreken) {
     QStringList regels;
     const QStringList alineas =
         QString(tekst).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
@@ -210,6 +212,13 @@ QStringList TTablePrinter::BreakAtWords(TTekstmeter& meter, const TLetter& lette
             } else {
                 regels.append(regel);
                 regel = woord;
+            }
+            // At least one character a line, so that a column narrower than any character
+            // still ends.
+            while (woordenBreken && meter.Breedte(letter, regel) > breedte) {
+                const int past = std::max(meter.PastIn(letter, regel, breedte), 1);
+                regels.append(regel.left(past));
+                regel.remove(0, past);
             }
         }
         regels.append(regel);
