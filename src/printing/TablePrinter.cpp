@@ -75,8 +75,7 @@ void TTablePrinter::MeasureRows() {
                     continue;
                 // Measured on the width the text is drawn in, so that no line is lost.
                 const int breedte = m_columnPositions[c + 1] - m_columnPositions[c] - 2 * m_hInset;
-                const auto regels = BreakAtWords(meter, m_font, m_table.Cell(r, c), breedte,
-                                                 m_table.BreaksLongWords());
+                const auto regels = Regels(m_table.Cell(r, c), breedte);
                 hoogte =
                     std::max(hoogte, static_cast<int>(regels.size()) * m_textHeight + 2 * m_vInset);
             }
@@ -179,8 +178,7 @@ void TTablePrinter::DrawCell(TPagina& pagina, const QString& tekst, int kolom, i
         pagina.Tekst(x(regel), top + m_ascent, m_font, regel);
         return;
     }
-    const QStringList regels =
-        BreakAtWords(meter, m_font, tekst, breedte, m_table.BreaksLongWords());
+    const QStringList regels = Regels(tekst, breedte);
     const bool knippen = static_cast<int>(regels.size()) * m_textHeight > onder - boven;
     if (knippen) {
         pagina.Bewaar();
@@ -190,12 +188,22 @@ void TTablePrinter::DrawCell(TPagina& pagina, const QString& tekst, int kolom, i
     for (const QString& woorden : regels) {
         if (top >= onder)
             break;
-        const QString regel = WithEllipsis(meter, m_font, woorden, breedte);
+        const QString regel =
+            WithEllipsis(meter, m_font, woorden, regels.size() == 1 ? breedte + m_hInset : breedte);
         pagina.Tekst(x(regel), top + m_ascent, m_font, regel);
         top += m_textHeight;
     }
     if (knippen)
         pagina.Herstel();
+}
+
+QStringList TTablePrinter::Regels(const QString& tekst, int breedte) {
+    TTekstmeter& meter = m_canvas.Meter();
+    // What fits on one line as a cell without wrap fits it, into its right inset, stays on
+    // one line: turning wrap on changes nothing for a text that needs no more.
+    if (!tekst.contains(QLatin1Char('\n')) && meter.Breedte(m_font, tekst) <= breedte + m_hInset)
+        return {tekst};
+    return BreakAtWords(meter, m_font, tekst, breedte, m_table.BreaksLongWords());
 }
 
 QStringList TTablePrinter::BreakAtWords(TTekstmeter& meter, const TLetter& letter,

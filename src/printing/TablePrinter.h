@@ -54,6 +54,8 @@ private:
     void MeasureColumns(int beschikbaar);
     void MeasureRows();
     void DrawChunk(TPagina& pagina, int eerste, int einde, int hoogte);
+    // The lines of a wrapping cell whose text is drawn `breedte` wide.
+    QStringList Regels(const QString& tekst, int breedte);
     void DrawCell(TPagina& pagina, const QString& tekst, int kolom, int links, int boven,
                   int rechts, int onder);
 

@@ -144,6 +144,30 @@ TEST(TablePrinter, LongCellEndsInEllipsisUnlessItsColumnWraps) {
     }
 }
 
+// A text that fits one line only by running into the cell's right inset, as single lines
+// may: a wrapping column prints it exactly as a column without wrap does.
+TEST(TablePrinter, WrapChangesNothingForATextThatFitsOneLine) {
+    const QString tekst = QStringLiteral("Trappenhuis A");
+    const TApparaat a4 = TApparaat::A4(300);
+    TTekstmeter meter{a4};
+    const int inset = a4.CmNaarX(0.2);
+    // Wider than the column less both insets, not wider than the column less one.
+    const double kolom = a4.XNaarCm(meter.Breedte(Arial7, tekst) + inset + inset / 2);
+    std::string dumps[2];
+    for (bool wrap : {false, true}) {
+        JobOpPapier p;
+        TPrintTableData t = Tabel({kolom, 2.0});
+        ASSERT_GT(meter.Breedte(Arial7, tekst), a4.CmNaarX(kolom) - 2 * inset);
+        t.SetWrap({wrap, wrap});
+        t.AddRow({tekst, QStringLiteral("naast")});
+        t.AddRow({QStringLiteral("volgende")});
+        p.job.PrintTable(t);
+        dumps[wrap] = DumpPaginas(p.Paginas());
+    }
+    EXPECT_NE(dumps[0].find("Trappenhuis A |"), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[1], dumps[0]);
+}
+
 // A word wider than its wrapping column: cut with "..." as always, or, where the table
 // breaks long words, whole over as many lines as it needs, its row growing to hold them.
 TEST(TablePrinter, AWordWiderThanItsWrappingColumnIsBrokenOnlyWhereTheTableAsksForIt) {

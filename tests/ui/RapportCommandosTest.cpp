@@ -308,9 +308,10 @@ TEST_F(RapportCommandosTest, SavingAsPdfWritesTheCliPdfOfTheFreshResults) {
                            QStringLiteral("rapport.pdf")}))
         << "no temporary file is left";
 
-    // A cancelled choice writes nothing; an unsaved project proposes "Naamloos.pdf".
+    // A cancelled choice writes nothing; a project never saved proposes "Naamloos.pdf".
     m_pdfPad.clear();
     m_venster->Nieuw();
+    Bevestig(1, 2);
     m_berichten.clear();
     m_venster->Acties().RapportPdf->trigger();
     EXPECT_EQ(m_voorstel, QStringLiteral("Naamloos.pdf"));
