@@ -113,7 +113,8 @@ int MaakRapport(const TOpdracht& opdracht, std::ostream& uit) {
     OpenProject(project, opdracht.projectBestand);
     // A building that is not confirmed has no results to report, as the window says too.
     if (!project.Bevestigd())
-        throw EOpdrachtFout("Het rapport kan niet worden gemaakt, omdat het gebouw nog niet is bevestigd.");
+        throw EOpdrachtFout(
+            "Het rapport kan niet worden gemaakt, omdat het gebouw nog niet is bevestigd.");
     // Every scenario is recalculated first, as the window does before printing; the graphs
     // need the course of every stairwell, which is a few series per stairwell.
     BerekenAlleScenarios(project,

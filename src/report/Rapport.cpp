@@ -66,12 +66,6 @@ QString ConclusionText(const TGebouw& gebouw, const TScenarioToets& toets) {
     return QStringLiteral("Conclusie: het scenario voldoet niet. %1: %2.").arg(telling, opsomming);
 }
 
-// A results table whose every cell wraps: a stairwell or floor name shows whole, its row
-// growing, and the other cells of that row stay level with the name's first line.
-std::vector<bool> AllesOmbreken(int kolommen) {
-    return std::vector<bool>(static_cast<size_t>(kolommen), true);
-}
-
 } // namespace
 
 TNPRPrint::TNPRPrint(std::string fileName, TProject* project, const QLocale& locale)
@@ -225,9 +219,15 @@ void TNPRPrint::PrintBuildingRow(int group) {
     AddRow(rij);
     // Each stairwell's name shows whole on as many lines as it needs; the columns keep their
     // widths, so that the values below stay where they are.
-    m_table->SetWrap(AllesOmbreken(8));
-    m_table->SetBreakLongWords(true);
+    WrapWhole();
     FlushTable();
+}
+
+void TNPRPrint::WrapWhole() {
+    // Every cell wraps, so that the other cells of a row stay level with a long name's first
+    // line; what fits one line prints as it did without wrap.
+    m_table->SetWrap(std::vector<bool>(static_cast<size_t>(m_table->ColumnCount()), true));
+    m_table->SetBreakLongWords(true);
 }
 
 // ---- header and footer
@@ -469,7 +469,10 @@ void TNPRPrint::PrintAppendix() {
     }
 }
 
-void TNPRPrint::PrintResultsHeading() {
+void TNPRPrint::PrintResultsHeading(size_t rijen) {
+    // The results start on a new page when their table would not nearly fit on this one.
+    if (static_cast<double>(rijen) * 1.75 + 5 > m_job->LinesLeft())
+        m_job->NewPage();
     NewWaitingTimeTable(false);
     AddRow(QStringList(6, QString()));
     AddRow({QStringLiteral("Resultaten:"), QString(), QString(), QString(), QString(), QString()});
@@ -596,9 +599,7 @@ void TNPRPrint::PrintScenario(int index) {
 
 void TNPRPrint::PrintWaitingTimes(const TScenarioToets& toets) {
     const TGebouw& gebouw = m_project->Gebouw();
-    if (static_cast<double>(toets.verdiepingen.size()) * 1.75 + 5 > m_job->LinesLeft())
-        m_job->NewPage();
-    PrintResultsHeading();
+    PrintResultsHeading(toets.verdiepingen.size());
     NewWaitingTimeTable(true);
     AddRow({QStringLiteral("Trappenhuis"), QStringLiteral("Verdieping"),
             QStringLiteral("Status opvangruimte"), QStringLiteral("Max. toegestane wachttijd"),
@@ -610,10 +611,10 @@ void TNPRPrint::PrintWaitingTimes(const TScenarioToets& toets) {
     // Every judged floor as the results summary judges it: an influenced floor without
     // separation may not wait at all and is judged against 00:00 like any other.
     for (const TVerdiepingToets& v : toets.verdiepingen) {
-        const QString label =
-            v.status == status::Bedreigd
-                ? QStringLiteral("Direct bedreigd")
-                : QStringLiteral("Beïnvloed - ") + Q(EnumTekst(ScheidingsTypeTeksten, v.scheidingsType));
+        const QString label = v.status == status::Bedreigd
+                                  ? QStringLiteral("Direct bedreigd")
+                                  : QStringLiteral("Beïnvloed - ") +
+                                        Q(EnumTekst(ScheidingsTypeTeksten, v.scheidingsType));
         QString oordeel;
         if (v.voldoet == voldoet::Ja)
             oordeel = QStringLiteral("Ja");
@@ -623,16 +624,13 @@ void TNPRPrint::PrintWaitingTimes(const TScenarioToets& toets) {
                 Q(gebouw.Verdiepingsnaam(v.verdieping)), label, MaximumText(v.maxWachttijd),
                 Q(TijdTekst(v.wachttijd)), oordeel});
     }
-    m_table->SetWrap(AllesOmbreken(6));
-    m_table->SetBreakLongWords(true);
+    WrapWhole();
     FlushTable();
 }
 
 void TNPRPrint::PrintEvacuationTimes(const TScenarioToets& toets) {
     const TGebouw& gebouw = m_project->Gebouw();
-    if (static_cast<double>(toets.trappenhuizen.size()) * 1.75 + 5 > m_job->LinesLeft())
-        m_job->NewPage();
-    PrintResultsHeading();
+    PrintResultsHeading(toets.trappenhuizen.size());
     NewEvacuationTimeTable(true);
     AddRow({QStringLiteral("Trappenhuis"), QStringLiteral("Max. toegestane ontruimingstijd"),
             QStringLiteral("Berekende ontruimingstijd"), QStringLiteral("Voldoet?")});
@@ -649,8 +647,7 @@ void TNPRPrint::PrintEvacuationTimes(const TScenarioToets& toets) {
         AddRow({Q(definitie.Naam()), Q(definitie.ToetsMaxOntrTijdTekst()),
                 Q(TijdTekst(t.ontruimingstijd)), oordeel});
     }
-    m_table->SetWrap(AllesOmbreken(4));
-    m_table->SetBreakLongWords(true);
+    WrapWhole();
     FlushTable();
 }
 

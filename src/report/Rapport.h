@@ -70,7 +70,10 @@ private:
     void NewWaitingTimeTable(bool bold);
     void NewEvacuationTimeTable(bool bold);
     void PrintBuildingRow(int group);
-    void PrintResultsHeading();
+    // The empty row and "Resultaten:", on a new page when `rijen` results would not fit.
+    void PrintResultsHeading(size_t rijen);
+    // Every cell of the current table wraps and breaks a word too long for its column.
+    void WrapWhole();
 
     QString Number(double value) const;
 

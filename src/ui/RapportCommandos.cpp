@@ -340,9 +340,9 @@ void TRapportCommandos::OpslaanAlsPdf() {
             geweigerd = m_venster.BerekenAlleScenarios();
             if (!geweigerd.isEmpty())
                 return;
-            geschreven =
-                SchrijfRapportPdf(project, datumBestand, pad, QLocale::system(),
-                                  [&](int pagina) { paginas = pagina; }, bijlage.get());
+            geschreven = SchrijfRapportPdf(
+                project, datumBestand, pad, QLocale::system(),
+                [&](int pagina) { paginas = pagina; }, bijlage.get());
         })) {
         MeldFout(QStringLiteral("Het rapport is niet opgeslagen.$%1").arg(*reden));
         return;

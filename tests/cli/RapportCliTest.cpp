@@ -198,7 +198,8 @@ TEST_F(RapportCli, ThePdfKeepsItsMarginsInsideAnOfficePrintersPrintableArea) {
     }
     constexpr double Rand = 5.0, Breedte = 210.0, Hoogte = 297.0;
     EXPECT_NEAR(links, Rand + 10.0, 0.5) << "the left margin";
-    EXPECT_NEAR(rechts, Breedte - Rand - 5.0, 0.5) << "the header and page numbers end at the right margin";
+    EXPECT_NEAR(rechts, Breedte - Rand - 5.0, 0.5)
+        << "the header and page numbers end at the right margin";
     EXPECT_NEAR(boven, Rand + 20.0, 0.5) << "the header at the top margin";
     // The footer's place is fixed before its text is set, so it reaches a few millimetres
     // into the bottom margin, as it always did; the border stays clear below it.
@@ -213,8 +214,9 @@ TEST_F(RapportCli, AProjectWhoseBuildingIsNotConfirmedGivesNoReport) {
     leeg.SaveToFile(project.string());
     const Uitvoering u = VoerCliUit({"report", project.string()}, map.Pad());
     EXPECT_EQ(u.code, 1);
-    EXPECT_EQ(u.fout,
-              "zelk-cli: Het rapport kan niet worden gemaakt, omdat het gebouw nog niet is bevestigd.\n");
+    EXPECT_EQ(
+        u.fout,
+        "zelk-cli: Het rapport kan niet worden gemaakt, omdat het gebouw nog niet is bevestigd.\n");
     EXPECT_EQ(map.Inhoud(map.Pad()), (std::set<std::string>{"leeg.zlk"}));
 }
 

@@ -190,7 +190,8 @@ TEST(TablePrinter, AWordWiderThanItsWrappingColumnIsBrokenOnlyWhereTheTableAsksF
         for (const auto& tekst : TekstenVan(*paginas[0]))
             if (tekst.x == links && tekst.y < volgende) {
                 regels << tekst.tekst;
-                EXPECT_LE(p.meter.Breedte(Arial7, tekst.tekst), ruimte) << tekst.tekst.toStdString();
+                EXPECT_LE(p.meter.Breedte(Arial7, tekst.tekst), ruimte)
+                    << tekst.tekst.toStdString();
             }
         ASSERT_GE(regels.size(), 2);
         EXPECT_EQ(regels[0], QStringLiteral("Trap"));
@@ -202,9 +203,8 @@ TEST(TablePrinter, AWordWiderThanItsWrappingColumnIsBrokenOnlyWhereTheTableAsksF
         } else {
             EXPECT_GT(regels.size(), 2);
             EXPECT_EQ(regels.mid(1).join(QString()), woord);
-            EXPECT_EQ(volgende - naast.y,
-                      static_cast<int>(regels.size()) * p.meter.Hoogte(Arial7) +
-                          2 * TApparaat::A4(300).CmNaarY(0.2));
+            EXPECT_EQ(volgende - naast.y, static_cast<int>(regels.size()) * p.meter.Hoogte(Arial7) +
+                                              2 * TApparaat::A4(300).CmNaarY(0.2));
         }
     }
 }

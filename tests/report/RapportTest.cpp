@@ -97,16 +97,19 @@ QStringList Wachtregel(const TGebouw& g, const TScenario& s, int trap, int vloer
     const TTrappenhuisVerdieping& v = s.Trappenhuis(trap).Verdieping(vloer);
     EXPECT_NE(v.VoldoetAanNorm(), voldoet::NietBeoordeeld);
     return {QString::fromStdString(g.TrappenhuisDefinitie(trap).Naam()),
-            QString::fromStdString(g.Verdiepingsnaam(vloer)), status, maximum,
-            Tijd(v.ResWachttijd()), WachtOordeel(v.VoldoetAanNorm())};
+            QString::fromStdString(g.Verdiepingsnaam(vloer)),
+            status,
+            maximum,
+            Tijd(v.ResWachttijd()),
+            WachtOordeel(v.VoldoetAanNorm())};
 }
 
 // The dumps hold positions measured with Liberation Sans and Mono, the metric twins of
 // Arial and Courier New; with other faces every position differs.
 std::optional<std::string> LettertypenOntbreken() {
     std::string fout;
-    for (const auto& [naam, verwacht] : {std::pair{"Arial", "Liberation Sans"},
-                                         std::pair{"Courier New", "Liberation Mono"}}) {
+    for (const auto& [naam, verwacht] :
+         {std::pair{"Arial", "Liberation Sans"}, std::pair{"Courier New", "Liberation Mono"}}) {
         const QString gevonden =
             QFontInfo(MaakFont(TLetter{QString::fromLatin1(naam), 7.0, false})).family();
         if (gevonden != QLatin1String(verwacht))
@@ -127,8 +130,9 @@ void VergelijkMetBestand(const std::string& dump, const std::string& naam) {
     const std::string pad = DumpMap + naam;
     if (std::getenv("ZELK_SCHRIJF_DUMPS")) {
         std::ofstream(pad, std::ios::binary) << dump;
-        ADD_FAILURE() << pad << " was rewritten (ZELK_SCHRIJF_DUMPS): review the change with "
-                               "git diff and run the test again without the variable";
+        ADD_FAILURE() << pad
+                      << " was rewritten (ZELK_SCHRIJF_DUMPS): review the change with "
+                         "git diff and run the test again without the variable";
         return;
     }
     std::ifstream in(pad, std::ios::binary);
@@ -243,11 +247,10 @@ TEST_F(RapportTest, SmallBuildingUnderTheBuildingRegulation) {
     EXPECT_TRUE(HeeftRegel(r, Wachtregel(g, s, 0, 1, "Beïnvloed - Geen", "00:00")));
     EXPECT_TRUE(HeeftRegel(r, Wachtregel(g, s, 0, 0, "Beïnvloed - Ra", "03:30")));
     const TTrappenhuis& zb = z.Trappenhuis(1);
-    EXPECT_TRUE(HeeftRegel(r, {"Trap B", QString::fromStdString(g.TrappenhuisDefinitie(1).ToetsMaxOntrTijdTekst()),
-                               Tijd(zb.Ontruimingstijd()),
-                               zb.VoldoetAanNorm() == voldoet::Ja
-                                   ? "Ja"
-                                   : "Nee, ontruimingstijd te lang"}));
+    EXPECT_TRUE(HeeftRegel(
+        r, {"Trap B", QString::fromStdString(g.TrappenhuisDefinitie(1).ToetsMaxOntrTijdTekst()),
+            Tijd(zb.Ontruimingstijd()),
+            zb.VoldoetAanNorm() == voldoet::Ja ? "Ja" : "Nee, ontruimingstijd te lang"}));
 }
 
 // Method NEN 6089: column rows instead of door kinds; a large top landing is limited and
@@ -276,9 +279,10 @@ TEST_F(RapportTest, SmallBuildingUnderNen6089WithLimitedLanding) {
 
     TTrapVerdDefinitie& zuid = g.TrappenhuisDefinitie(1).Verdieping(2);
     ASSERT_TRUE(zuid.IsBovenbordesBeperkt());
-    EXPECT_TRUE(HeeftRegel(r, {"Opvangcapaciteit bovenbordes", "[Personen]",
-                               QString::number(g.TrappenhuisDefinitie(0).Verdieping(2).OCBovenbordes()),
-                               QString::number(zuid.OCBovenbordes()) + "*"}));
+    EXPECT_TRUE(
+        HeeftRegel(r, {"Opvangcapaciteit bovenbordes", "[Personen]",
+                       QString::number(g.TrappenhuisDefinitie(0).Verdieping(2).OCBovenbordes()),
+                       QString::number(zuid.OCBovenbordes()) + "*"}));
     EXPECT_TRUE(HeeftRegel(r, {"Omschrijving", ":", "-"}));
     EXPECT_TRUE(HeeftRegel(r, Wachtregel(g, s, 0, 0, "Direct bedreigd", "01:30")));
     EXPECT_TRUE(HeeftRegel(r, {"Totaal: 35 personen"}));
@@ -305,8 +309,8 @@ TEST_F(RapportTest, SevenStairwellsMakeTwoGroups) {
     for (int t = 0; t < 7; ++t) {
         const TTrappenhuis& th = g.Scenario(0).Trappenhuis(t);
         ASSERT_EQ(th.VoldoetAanNorm(), voldoet::Ja);
-        EXPECT_TRUE(HeeftRegel(r, {QStringLiteral("T%1").arg(t + 1), "15:00",
-                                   Tijd(th.Ontruimingstijd()), "Ja"}));
+        EXPECT_TRUE(HeeftRegel(
+            r, {QStringLiteral("T%1").arg(t + 1), "15:00", Tijd(th.Ontruimingstijd()), "Ja"}));
     }
     EXPECT_TRUE(HeeftRegel(r, {"Conclusie: het scenario voldoet."}));
 }
@@ -449,7 +453,8 @@ TEST_F(RapportTest, FooterDateComesFromTheProjectFileOrElseFromNow) {
 
     // The footer says when there is no saved file to date the report.
     EXPECT_EQ(TNPRPrint::FooterDateText(pad), QStringLiteral("7 mrt 2024 - 14:05"));
-    EXPECT_EQ(TNPRPrint::FooterDateText(""), QStringLiteral("14 nov 2023 - 22:13 (niet opgeslagen)"));
+    EXPECT_EQ(TNPRPrint::FooterDateText(""),
+              QStringLiteral("14 nov 2023 - 22:13 (niet opgeslagen)"));
     EXPECT_EQ(TNPRPrint::FooterDateText("/niet/bestaand.zlk"),
               QStringLiteral("14 nov 2023 - 22:13 (niet opgeslagen)"));
 }

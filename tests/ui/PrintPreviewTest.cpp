@@ -456,7 +456,8 @@ TEST(PrintPreview, RulesShowAtLeastOneBlackPixelWideAtEveryZoom) {
             const int midden = y * ind->boxHoogte / Hoogte;
             int zwart = 0;
             for (int x = ind->boxBreedte / 10; x < ind->boxBreedte * 9 / 10; ++x)
-                for (int r = std::max(midden - 2, 0); r <= std::min(midden + 2, ind->boxHoogte - 1); ++r)
+                for (int r = std::max(midden - 2, 0); r <= std::min(midden + 2, ind->boxHoogte - 1);
+                     ++r)
                     zwart += beeld.pixel(x, r) == qRgb(0, 0, 0);
             EXPECT_GE(zwart, ind->boxBreedte * 8 / 10 - 2)
                 << "the rule at page y " << y << " is black along its length";

@@ -237,8 +237,8 @@ TEST_F(RapportCommandosTest, ThePreviewShowsFreshResultsAlthoughTheResultsViewNe
     ASSERT_TRUE(m_venster->Document().IsGewijzigd());
     m_venster->Acties().FilePrintPreview->trigger();
     EXPECT_NE(m_voorbeeld, vers);
-    EXPECT_EQ(voettekst(), TNPRPrint::DateText(std::string()) +
-                               QStringLiteral(" (niet opgeslagen) blz. 1"));
+    EXPECT_EQ(voettekst(),
+              TNPRPrint::DateText(std::string()) + QStringLiteral(" (niet opgeslagen) blz. 1"));
 }
 
 TEST_F(RapportCommandosTest, ALandscapeChoiceInThePrintDialogStillPrintsPortrait) {
