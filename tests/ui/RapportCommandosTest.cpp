@@ -237,8 +237,12 @@ TEST_F(RapportCommandosTest, ThePreviewShowsFreshResultsAlthoughTheResultsViewNe
     ASSERT_TRUE(m_venster->Document().IsGewijzigd());
     m_venster->Acties().FilePrintPreview->trigger();
     EXPECT_NE(m_voorbeeld, vers);
-    EXPECT_EQ(voettekst(),
-              TNPRPrint::DateText(std::string()) + QStringLiteral(" (niet opgeslagen) blz. 1"));
+    // Today, at whatever minute the report was made.
+    const QString vandaag = TNPRPrint::DateText(std::string()).section(QStringLiteral(" - "), 0, 0);
+    EXPECT_TRUE(voettekst().startsWith(vandaag + QStringLiteral(" - ")))
+        << voettekst().toStdString();
+    EXPECT_TRUE(voettekst().endsWith(QStringLiteral(" (niet opgeslagen) blz. 1")))
+        << voettekst().toStdString();
 }
 
 TEST_F(RapportCommandosTest, ALandscapeChoiceInThePrintDialogStillPrintsPortrait) {
