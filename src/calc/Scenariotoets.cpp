@@ -65,3 +65,17 @@ TScenarioToets ToetsVan(const TGebouw& gebouw, const TScenario& scenario) {
         toets.voldoet = toets.aantalVoldoetNiet > 0 ? voldoet::Nee : voldoet::Ja;
     return toets;
 }
+
+std::string TellingTekst(const TScenarioToets& toets) {
+    const bool verdiepingen = toets.grondslag == TToetsgrondslag::Wachttijden;
+    const int getoetst = toets.aantalGetoetst;
+    const int voldoetNiet = toets.aantalVoldoetNiet;
+    if (getoetst == 1)
+        return std::string(verdiepingen ? "De getoetste verdieping" : "Het getoetste trappenhuis") +
+               (voldoetNiet ? " voldoet niet." : " voldoet.");
+    const std::string meervoud = verdiepingen ? "verdiepingen" : "trappenhuizen";
+    if (voldoetNiet == 0)
+        return "Alle " + std::to_string(getoetst) + " getoetste " + meervoud + " voldoen.";
+    return std::to_string(voldoetNiet) + " van " + std::to_string(getoetst) + " getoetste " +
+           meervoud + (voldoetNiet == 1 ? " voldoet" : " voldoen") + " niet.";
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class TGebouw;
@@ -53,3 +54,7 @@ struct TScenarioToets {
 };
 
 TScenarioToets ToetsVan(const TGebouw& gebouw, const TScenario& scenario);
+
+// How many of the judged items fail, as one sentence: "De getoetste verdieping voldoet.",
+// "Alle 3 getoetste trappenhuizen voldoen.", "1 van 3 getoetste verdiepingen voldoet niet.".
+std::string TellingTekst(const TScenarioToets& toets);

@@ -114,6 +114,10 @@ int MaakRapport(const TOpdracht& opdracht, std::ostream& uit) {
         throw EOpdrachtFout("Het rapport zou het projectbestand overschrijven: " + pdf);
     TProject project;
     OpenProject(project, opdracht.projectBestand);
+    // A building that is not confirmed has no results to report, as the window says too.
+    if (!project.Bevestigd())
+        throw EOpdrachtFout(
+            "Het rapport kan niet worden gemaakt, omdat het gebouw nog niet is bevestigd.");
     // Every scenario is recalculated first, as the window does before printing; the graphs
     // need the course of every stairwell, which is a few series per stairwell.
     BerekenAlleScenarios(project,

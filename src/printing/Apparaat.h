@@ -21,7 +21,8 @@ struct TApparaat {
     int dpiX = 0;
     int dpiY = 0;
 
-    // A4 portrait without unprintable border at the given resolution, as a PDF has it.
+    // A4 portrait without unprintable border at the given resolution: the sheet the tests lay
+    // the report out on.
     static TApparaat A4(int dpi);
     // The paint rectangle of a printer or PDF writer.
     static TApparaat Van(const QPagedPaintDevice& apparaat);

@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 QString Lettertypefamilie(const QString& naam) {
@@ -94,6 +96,30 @@ void TPagina::Voeg(const TPagina& andere) {
     }
 }
 
+namespace {
+
+// A line keeps its width in device units where that is at least a pixel of the painter's
+// device (paper, PDF). Scaled down further, as on screen, it would be smeared into a faint
+// grey fraction of a pixel: there it is drawn one whole pixel wide and solid black.
+void TekenLijn(QPainter& painter, const TPagina::TPen& pen, const QLineF& lijn) {
+    const QTransform t = painter.combinedTransform();
+    const double schaal = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    const bool dunnerDanPixel = pen.breedte * schaal < 1.0;
+    const bool glad = painter.testRenderHint(QPainter::Antialiasing);
+    QPen qpen(Qt::black, pen.breedte, pen.stijl, Qt::FlatCap);
+    if (dunnerDanPixel) {
+        qpen.setWidth(1);
+        qpen.setCosmetic(true);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    painter.setPen(qpen);
+    painter.drawLine(lijn);
+    painter.setRenderHint(QPainter::Antialiasing, glad);
+    painter.setPen(QPen(Qt::black));
+}
+
+} // namespace
+
 void TPagina::Speel(QPainter& painter) const {
     const QPaintDevice* apparaat = painter.device();
     const double schaal =
@@ -116,14 +142,9 @@ void TPagina::Speel(QPainter& painter) const {
             }
             painter.drawText(QPointF(item.x1, item.y1), m_teksten[item.index]);
             break;
-        case TSoort::Lijn: {
-            const TPen& pen = m_pennen[item.index];
-            QPen qpen(Qt::black, pen.breedte, pen.stijl, Qt::FlatCap);
-            painter.setPen(qpen);
-            painter.drawLine(QLineF(item.x1, item.y1, item.x2, item.y2));
-            painter.setPen(QPen(Qt::black));
+        case TSoort::Lijn:
+            TekenLijn(painter, m_pennen[item.index], QLineF(item.x1, item.y1, item.x2, item.y2));
             break;
-        }
         case TSoort::Bewaar:
             painter.save();
             break;

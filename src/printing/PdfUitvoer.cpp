@@ -60,14 +60,18 @@ TPdfBestand::TPdfBestand(const QString& pad, const QString& titel) : m_pad(pad) 
         throw Fout(pad, m_tijdelijk->errorString());
     m_writer = std::make_unique<QPdfWriter>(m_tijdelijk.get());
     m_writer->setResolution(Resolutie);
-    m_writer->setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_writer->setPageLayout(Paginaopmaak());
     m_writer->setTitle(titel);
     m_writer->setCreator(QStringLiteral("Zelk"));
     m_uitvoer = std::make_unique<TPainterUitvoer>(*m_writer);
 }
 
 TPdfBestand::~TPdfBestand() = default;
+
+QPageLayout TPdfBestand::Paginaopmaak() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(RandMm, RandMm, RandMm, RandMm), QPageLayout::Millimeter);
+}
 
 void TPdfBestand::Voltooi() {
     // A document without pages still gets one (empty) page, as a printer would.

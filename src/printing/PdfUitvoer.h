@@ -4,6 +4,7 @@
 
 #include "printing/PrintJob.h"
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 
@@ -43,6 +44,12 @@ public:
     void Voltooi();
 
     static constexpr int Resolutie = 1200;
+    // A PDF is printed on office printers that cannot print up to the edge of the sheet. Its
+    // printable area is that of a typical one, a border of 5 mm on each side, and the report's
+    // margins come on top of it as on such a printer, so that nothing is cut off on paper.
+    static constexpr double RandMm = 5.0;
+    // A4 portrait with that border, in millimetres.
+    static QPageLayout Paginaopmaak();
 
 private:
     QString m_pad;

@@ -155,8 +155,9 @@ public:
     int BottomMargin() const { return m_bottomMargin; }
     int LineHeight() const { return m_lineHeight; }
     int FooterReserve() { return m_headerFooter.FooterHeight(m_meter) + 15; }
-    // The box a preview shows each page in: the printable area above the footer reserve.
-    std::pair<int, int> PreviewBox() const { return {m_rightLimit, m_bottomLimit}; }
+    // The box a preview shows each page in: the whole printable area, footer included, so
+    // that the page keeps its true proportions on screen.
+    std::pair<int, int> PreviewBox() const { return {m_apparaat.breedte, m_apparaat.hoogte}; }
 
     // Margins in millimetres: left, top, right, bottom (10, 20, 5, 20 by default).
     void SetMargins(int links, int boven, int rechts, int onder);

@@ -23,6 +23,10 @@ public:
     void SetGrid(bool on) { m_grid = on; }
     void SetHorizontalInset(double cm) { m_horizontalInset = cm; }
     void SetVerticalInset(double cm) { m_verticalInset = cm; }
+    // In a wrapping column a word wider than the column is broken where the column ends
+    // instead of being cut with an ellipsis, so that a name shows whole on as many lines as
+    // it needs. Off by default.
+    void SetBreakLongWords(bool on) { m_breakLongWords = on; }
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     int ColumnCount() const { return m_columnCount; }
@@ -35,6 +39,7 @@ public:
     bool Grid() const { return m_grid; }
     double HorizontalInset() const { return m_horizontalInset; }
     double VerticalInset() const { return m_verticalInset; }
+    bool BreaksLongWords() const { return m_breakLongWords; }
 
 private:
     void Widen(int columns);
@@ -47,5 +52,6 @@ private:
     bool m_grid = true;
     double m_horizontalInset = 0.0;
     double m_verticalInset = 0.0;
+    bool m_breakLongWords = false;
     int m_columnCount = 0;
 };

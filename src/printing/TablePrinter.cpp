@@ -60,7 +60,6 @@ void TTablePrinter::MeasureColumns(int beschikbaar) {
 }
 
 void TTablePrinter::MeasureRows() {
-    TTekstmeter& meter = m_canvas.Meter();
     const int standaard = m_textHeight + 2 * m_vInset + 1;
     bool wrap = false;
     for (int c = 0; c < m_table.ColumnCount(); ++c)
@@ -75,7 +74,7 @@ void TTablePrinter::MeasureRows() {
                     continue;
                 // Measured on the width the text is drawn in, so that no line is lost.
                 const int breedte = m_columnPositions[c + 1] - m_columnPositions[c] - 2 * m_hInset;
-                const auto regels = BreakAtWords(meter, m_font, m_table.Cell(r, c), breedte);
+                const auto regels = Regels(m_table.Cell(r, c), breedte);
                 hoogte =
                     std::max(hoogte, static_cast<int>(regels.size()) * m_textHeight + 2 * m_vInset);
             }
@@ -178,7 +177,7 @@ void TTablePrinter::DrawCell(TPagina& pagina, const QString& tekst, int kolom, i
         pagina.Tekst(x(regel), top + m_ascent, m_font, regel);
         return;
     }
-    const QStringList regels = BreakAtWords(meter, m_font, tekst, breedte);
+    const QStringList regels = Regels(tekst, breedte);
     const bool knippen = static_cast<int>(regels.size()) * m_textHeight > onder - boven;
     if (knippen) {
         pagina.Bewaar();
@@ -188,7 +187,8 @@ void TTablePrinter::DrawCell(TPagina& pagina, const QString& tekst, int kolom, i
     for (const QString& woorden : regels) {
         if (top >= onder)
             break;
-        const QString regel = WithEllipsis(meter, m_font, woorden, breedte);
+        const QString regel =
+            WithEllipsis(meter, m_font, woorden, regels.size() == 1 ? breedte + m_hInset : breedte);
         pagina.Tekst(x(regel), top + m_ascent, m_font, regel);
         top += m_textHeight;
     }
@@ -196,8 +196,17 @@ void TTablePrinter::DrawCell(TPagina& pagina, const QString& tekst, int kolom, i
         pagina.Herstel();
 }
 
+QStringList TTablePrinter::Regels(const QString& tekst, int breedte) {
+    TTekstmeter& meter = m_canvas.Meter();
+    // What fits on one line as a cell without wrap fits it, into its right inset, stays on
+    // one line: turning wrap on changes nothing for a text that needs no more.
+    if (!tekst.contains(QLatin1Char('\n')) && meter.Breedte(m_font, tekst) <= breedte + m_hInset)
+        return {tekst};
+    return BreakAtWords(meter, m_font, tekst, breedte, m_table.BreaksLongWords());
+}
+
 QStringList TTablePrinter::BreakAtWords(TTekstmeter& meter, const TLetter& letter,
-                                        const QString& tekst, int breedte) {
+                                        const QString& tekst, int breedte, bool woordenBreken) {
     QStringList regels;
     const QStringList alineas =
         QString(tekst).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
@@ -210,6 +219,13 @@ QStringList TTablePrinter::BreakAtWords(TTekstmeter& meter, const TLetter& lette
             } else {
                 regels.append(regel);
                 regel = woord;
+            }
+            // At least one character a line, so that a column narrower than any character
+            // still ends.
+            while (woordenBreken && meter.Breedte(letter, regel) > breedte) {
+                const int past = std::max(meter.PastIn(letter, regel, breedte), 1);
+                regels.append(regel.left(past));
+                regel.remove(0, past);
             }
         }
         regels.append(regel);

@@ -42,9 +42,10 @@ public:
     void Run();
 
     // Breaks a text at spaces (and at line breaks) into lines no wider than `breedte`; a word
-    // longer than a line stays whole on a line of its own.
+    // longer than a line stays whole on a line of its own, or with `woordenBreken` goes on
+    // over as many lines as it needs, broken where each line is full.
     static QStringList BreakAtWords(TTekstmeter& meter, const TLetter& letter, const QString& tekst,
-                                    int breedte);
+                                    int breedte, bool woordenBreken = false);
     // The text, or its longest start followed by "..." that fits the width.
     static QString WithEllipsis(TTekstmeter& meter, const TLetter& letter, const QString& tekst,
                                 int breedte);
@@ -53,6 +54,8 @@ private:
     void MeasureColumns(int beschikbaar);
     void MeasureRows();
     void DrawChunk(TPagina& pagina, int eerste, int einde, int hoogte);
+    // The lines of a wrapping cell whose text is drawn `breedte` wide.
+    QStringList Regels(const QString& tekst, int breedte);
     void DrawCell(TPagina& pagina, const QString& tekst, int kolom, int links, int boven,
                   int rechts, int onder);
 

@@ -1,6 +1,7 @@
 #include "report/Rapport.h"
 
 #include "Bouwgegevens.h"
+#include "calc/Scenariotoets.h"
 #include "model/Platform.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
 #include <vector>
 
 namespace {
@@ -29,6 +29,41 @@ QString ZonderEntiteiten(QString tekst) {
     tekst.replace(QLatin1String("&gt;"), QLatin1String(">"));
     tekst.replace(QLatin1String("&amp;"), QLatin1String("&"));
     return tekst;
+}
+
+// The fixed maxima of the waiting-time table carry two-digit minutes: "01:30", "00:00".
+QString MaximumText(int stappen) {
+    return QStringLiteral("%1:%2")
+        .arg(stappen / 2, 2, 10, QLatin1Char('0'))
+        .arg(stappen % 2 * 30, 2, 10, QLatin1Char('0'));
+}
+
+// The failing items a conclusion names before it only counts the rest.
+constexpr int GenoemdeAfwijkingen = 6;
+
+// "Conclusie: het scenario voldoet." or, for a scenario that fails, the summary's count of
+// what fails followed by the failing floors ("Trap A, Verdieping 2") or stairwells.
+QString ConclusionText(const TGebouw& gebouw, const TScenarioToets& toets) {
+    if (toets.voldoet == voldoet::Ja)
+        return QStringLiteral("Conclusie: het scenario voldoet.");
+    if (toets.voldoet != voldoet::Nee)
+        return QStringLiteral("Conclusie: geen oordeel. Het scenario is niet doorgerekend.");
+    QStringList namen;
+    for (const TVerdiepingToets& v : toets.verdiepingen)
+        if (v.voldoet == voldoet::Nee)
+            namen << Q(gebouw.TrappenhuisDefinitie(v.trappenhuis).Naam()) + QStringLiteral(", ") +
+                         Q(gebouw.Verdiepingsnaam(v.verdieping));
+    if (toets.grondslag == TToetsgrondslag::Ontruimingstijd)
+        for (const TTrappenhuisToets& t : toets.trappenhuizen)
+            if (t.voldoet == voldoet::Nee)
+                namen << Q(gebouw.TrappenhuisDefinitie(t.trappenhuis).Naam());
+    QString telling = Q(TellingTekst(toets));
+    if (telling.endsWith(QLatin1Char('.')))
+        telling.chop(1);
+    QString opsomming = namen.mid(0, GenoemdeAfwijkingen).join(QStringLiteral("; "));
+    if (namen.size() > GenoemdeAfwijkingen)
+        opsomming += QStringLiteral(" en %1 andere").arg(namen.size() - GenoemdeAfwijkingen);
+    return QStringLiteral("Conclusie: het scenario voldoet niet. %1: %2.").arg(telling, opsomming);
 }
 
 } // namespace
@@ -66,12 +101,19 @@ QString TNPRPrint::DateText(const std::string& fileName) {
         .arg(moment.time().toString(QStringLiteral("H:mm")));
 }
 
+QString TNPRPrint::FooterDateText(const std::string& fileName) {
+    QString tekst = DateText(fileName);
+    if (fileName.empty() || !QFileInfo::exists(Q(fileName)))
+        tekst += QStringLiteral(" (niet opgeslagen)");
+    return tekst;
+}
+
 QString TNPRPrint::Number(double value) const {
     return m_locale.toString(value, 'g', 15);
 }
 
 void TNPRPrint::BuildReport(TPrintJob& job) {
-    if (!m_project)
+    if (!m_project || !m_project->Bevestigd())
         return;
     m_job = &job;
     SetupHeaderFooter();
@@ -175,7 +217,17 @@ void TNPRPrint::PrintBuildingRow(int group) {
                                                  : QString());
     }
     AddRow(rij);
+    // Each stairwell's name shows whole on as many lines as it needs; the columns keep their
+    // widths, so that the values below stay where they are.
+    WrapWhole();
     FlushTable();
+}
+
+void TNPRPrint::WrapWhole() {
+    // Every cell wraps, so that the other cells of a row stay level with a long name's first
+    // line; what fits one line prints as it did without wrap.
+    m_table->SetWrap(std::vector<bool>(static_cast<size_t>(m_table->ColumnCount()), true));
+    m_table->SetBreakLongWords(true);
 }
 
 // ---- header and footer
@@ -186,7 +238,7 @@ void TNPRPrint::SetupHeaderFooter() {
     hf.SetRule(0, true);
     hf.Lines(0) = QStringList{QStringLiteral("Zelk$$Berekening opvang- en doorstroomcapaciteit")};
     m_job->WriteLn();
-    const QString datum = DateText(m_fileName);
+    const QString datum = FooterDateText(m_fileName);
     hf.BlockFont(1) = TLetter{QStringLiteral("Arial"), 7.0, false};
     hf.SetRule(1, true);
     hf.Lines(1) = QStringList{QStringLiteral(ZELK_VERSIE_TEKST "$$") + datum + QStringLiteral(" blz. ##")};
@@ -417,7 +469,10 @@ void TNPRPrint::PrintAppendix() {
     }
 }
 
-void TNPRPrint::PrintResultsHeading() {
+void TNPRPrint::PrintResultsHeading(size_t rijen) {
+    // The results start on a new page when their table would not nearly fit on this one.
+    if (static_cast<double>(rijen) * 1.75 + 5 > m_job->LinesLeft())
+        m_job->NewPage();
     NewWaitingTimeTable(false);
     AddRow(QStringList(6, QString()));
     AddRow({QStringLiteral("Resultaten:"), QString(), QString(), QString(), QString(), QString()});
@@ -427,7 +482,6 @@ void TNPRPrint::PrintResultsHeading() {
 void TNPRPrint::PrintScenario(int index) {
     TGebouw& gebouw = m_project->Gebouw();
     TScenario& scenario = gebouw.Scenario(index);
-    const bool bbl = m_project->Projectgegevens().RekenMethode() == rekenmethode::Bbl;
     const int aantal = std::min(gebouw.AantalTrappenhuizen(), scenario.AantalTrappenhuizen());
     const int verdiepingen = gebouw.AantalVerdiepingen();
     const bool dreiging = scenario.HeeftDreiging();
@@ -535,74 +589,73 @@ void TNPRPrint::PrintScenario(int index) {
         }
     }
 
-    if (dreiging) {
-        int n = 0;
-        for (int s = 0; s < aantal; ++s)
-            for (int v = 0; v < floorsOf(scenario.Trappenhuis(s)); ++v)
-                n += scenario.Trappenhuis(s).Verdieping(v).Status() != status::Geen;
-        if (n * 1.75 + 5 > m_job->LinesLeft())
-            m_job->NewPage();
-        PrintResultsHeading();
-        NewWaitingTimeTable(true);
-        AddRow({QStringLiteral("Trappenhuis"), QStringLiteral("Verdieping"),
-                QStringLiteral("Status opvangruimte"), QStringLiteral("Max. toegestane wachttijd"),
-                QStringLiteral("Berekende wachttijd"), QStringLiteral("Voldoet?")});
-        AddRow({QString(), QString(), QString(), QStringLiteral("[mm:ss]"),
-                QStringLiteral("[mm:ss]"), QString()});
-        FlushTable();
-        NewWaitingTimeTable(false);
-        for (int s = 0; s < aantal; ++s) {
-            TTrappenhuis& th = scenario.Trappenhuis(s);
-            TTrappenhuisDefinitie& def = gebouw.TrappenhuisDefinitie(s);
-            for (int v = 0; v < floorsOf(th); ++v) {
-                const TTrappenhuisVerdieping& tv = th.Verdieping(v);
-                if (tv.Status() == status::Geen)
-                    continue;
-                QString label, maximum;
-                if (tv.Status() == status::Bedreigd) {
-                    label = QStringLiteral("Direct bedreigd");
-                    maximum = bbl ? QStringLiteral("01:00") : QStringLiteral("01:30");
-                } else if (tv.Status() == status::Beinvloed && v < def.AantalVerdiepingen()) {
-                    const std::uint8_t scheidingstype = def.Verdieping(v).ScheidingsType();
-                    if (scheidingstype == scheiding::Ra) {
-                        label = QStringLiteral("Beïnvloed - Ra");
-                        maximum = QStringLiteral("03:30");
-                    } else if (scheidingstype == scheiding::R200B30) {
-                        label = QStringLiteral("Beïnvloed - R200 + B30");
-                        maximum = QStringLiteral("06:00");
-                    }
-                }
-                QString oordeel;
-                if (tv.VoldoetAanNorm() == voldoet::Ja)
-                    oordeel = QStringLiteral("Ja");
-                else if (tv.VoldoetAanNorm() == voldoet::Nee)
-                    oordeel = QStringLiteral("Nee, wachttijd te lang");
-                AddRow({Q(gebouw.TrappenhuisDefinitie(s).Naam()), Q(gebouw.Verdiepingsnaam(v)),
-                        label, maximum, Q(TijdTekst(tv.ResWachttijd())), oordeel});
-            }
-        }
-        FlushTable();
-    } else {
-        if (aantal * 1.75 + 5 > m_job->LinesLeft())
-            m_job->NewPage();
-        PrintResultsHeading();
-        NewEvacuationTimeTable(true);
-        AddRow({QStringLiteral("Trappenhuis"), QStringLiteral("Max. toegestane ontruimingstijd"),
-                QStringLiteral("Berekende ontruimingstijd"), QStringLiteral("Voldoet?")});
-        AddRow({QString(), QStringLiteral("[mm:ss]"), QStringLiteral("[mm:ss]"), QString()});
-        FlushTable();
-        NewEvacuationTimeTable(false);
-        for (int s = 0; s < aantal; ++s) {
-            const TTrappenhuis& th = scenario.Trappenhuis(s);
-            QString oordeel;
-            if (th.VoldoetAanNorm() == voldoet::Ja)
-                oordeel = QStringLiteral("Ja");
-            else if (th.VoldoetAanNorm() == voldoet::Nee)
-                oordeel = QStringLiteral("Nee, ontruimingstijd te lang");
-            AddRow({Q(gebouw.TrappenhuisDefinitie(s).Naam()),
-                    Q(gebouw.TrappenhuisDefinitie(s).ToetsMaxOntrTijdTekst()),
-                    Q(TijdTekst(th.Ontruimingstijd())), oordeel});
-        }
-        FlushTable();
+    const TScenarioToets toets = ToetsVan(gebouw, scenario);
+    if (dreiging)
+        PrintWaitingTimes(toets);
+    else
+        PrintEvacuationTimes(toets);
+    PrintConclusion(toets);
+}
+
+void TNPRPrint::PrintWaitingTimes(const TScenarioToets& toets) {
+    const TGebouw& gebouw = m_project->Gebouw();
+    PrintResultsHeading(toets.verdiepingen.size());
+    NewWaitingTimeTable(true);
+    AddRow({QStringLiteral("Trappenhuis"), QStringLiteral("Verdieping"),
+            QStringLiteral("Status opvangruimte"), QStringLiteral("Max. toegestane wachttijd"),
+            QStringLiteral("Berekende wachttijd"), QStringLiteral("Voldoet?")});
+    AddRow({QString(), QString(), QString(), QStringLiteral("[mm:ss]"), QStringLiteral("[mm:ss]"),
+            QString()});
+    FlushTable();
+    NewWaitingTimeTable(false);
+    // Every judged floor as the results summary judges it: an influenced floor without
+    // separation may not wait at all and is judged against 00:00 like any other.
+    for (const TVerdiepingToets& v : toets.verdiepingen) {
+        const QString label = v.status == status::Bedreigd
+                                  ? QStringLiteral("Direct bedreigd")
+                                  : QStringLiteral("Beïnvloed - ") +
+                                        Q(EnumTekst(ScheidingsTypeTeksten, v.scheidingsType));
+        QString oordeel;
+        if (v.voldoet == voldoet::Ja)
+            oordeel = QStringLiteral("Ja");
+        else if (v.voldoet == voldoet::Nee)
+            oordeel = QStringLiteral("Nee, wachttijd te lang");
+        AddRow({Q(gebouw.TrappenhuisDefinitie(v.trappenhuis).Naam()),
+                Q(gebouw.Verdiepingsnaam(v.verdieping)), label, MaximumText(v.maxWachttijd),
+                Q(TijdTekst(v.wachttijd)), oordeel});
     }
+    WrapWhole();
+    FlushTable();
+}
+
+void TNPRPrint::PrintEvacuationTimes(const TScenarioToets& toets) {
+    const TGebouw& gebouw = m_project->Gebouw();
+    PrintResultsHeading(toets.trappenhuizen.size());
+    NewEvacuationTimeTable(true);
+    AddRow({QStringLiteral("Trappenhuis"), QStringLiteral("Max. toegestane ontruimingstijd"),
+            QStringLiteral("Berekende ontruimingstijd"), QStringLiteral("Voldoet?")});
+    AddRow({QString(), QStringLiteral("[mm:ss]"), QStringLiteral("[mm:ss]"), QString()});
+    FlushTable();
+    NewEvacuationTimeTable(false);
+    for (const TTrappenhuisToets& t : toets.trappenhuizen) {
+        const TTrappenhuisDefinitie& definitie = gebouw.TrappenhuisDefinitie(t.trappenhuis);
+        QString oordeel;
+        if (t.voldoet == voldoet::Ja)
+            oordeel = QStringLiteral("Ja");
+        else if (t.voldoet == voldoet::Nee)
+            oordeel = QStringLiteral("Nee, ontruimingstijd te lang");
+        AddRow({Q(definitie.Naam()), Q(definitie.ToetsMaxOntrTijdTekst()),
+                Q(TijdTekst(t.ontruimingstijd)), oordeel});
+    }
+    WrapWhole();
+    FlushTable();
+}
+
+void TNPRPrint::PrintConclusion(const TScenarioToets& toets) {
+    NewTable(true);
+    m_table->SetColumnWidths({18.0});
+    m_table->SetAlignments({TPrintAlignment::paLeft});
+    m_table->SetWrap({true});
+    AddRow({ConclusionText(m_project->Gebouw(), toets)});
+    FlushTable();
 }

@@ -18,17 +18,20 @@
 class IRapportBijlage;
 class TPrintJob;
 class TProject;
+struct TScenarioToets;
 
 class TNPRPrint {
 public:
-    // fileName: the project file, used only for the date in the footer (its modification
-    // time; the current time when empty or missing). Reals are printed with the decimal
-    // separator of `locale`.
+    // fileName: the saved project file the report shows, used only for the date in the
+    // footer (its modification time). Empty when the project has unsaved changes: the footer
+    // is then dated now and says "niet opgeslagen", as it does when the file is missing.
+    // Reals are printed with the decimal separator of `locale`.
     TNPRPrint(std::string fileName, TProject* project, const QLocale& locale = QLocale());
     ~TNPRPrint();
 
     // Writes the whole report to the job (portrait, job font Arial 7 set by the caller or by
-    // PrepareJob). Does nothing without a project.
+    // PrepareJob). Does nothing without a project or for a building that is not confirmed:
+    // the callers tell the user so instead.
     void BuildReport(TPrintJob& job);
     // Sets the job font the report is laid out in.
     static void PrepareJob(TPrintJob& job);
@@ -40,6 +43,9 @@ public:
 
     // "7 mrt 2024 - 14:05": day without leading zero, Dutch month abbreviation, time H:mm.
     static QString DateText(const std::string& fileName);
+    // The right side of the footer before the page number: the date text, followed by
+    // " (niet opgeslagen)" when there is no saved file to date it.
+    static QString FooterDateText(const std::string& fileName);
 
 private:
     void SetupHeaderFooter();
@@ -47,6 +53,9 @@ private:
     void PrintBuildingDefinition();
     void PrintScenariosAndResults();
     void PrintScenario(int index);
+    void PrintWaitingTimes(const TScenarioToets& toets);
+    void PrintEvacuationTimes(const TScenarioToets& toets);
+    void PrintConclusion(const TScenarioToets& toets);
     void PrintAppendix();
 
     void NewTable(bool bold);
@@ -61,7 +70,10 @@ private:
     void NewWaitingTimeTable(bool bold);
     void NewEvacuationTimeTable(bool bold);
     void PrintBuildingRow(int group);
-    void PrintResultsHeading();
+    // The empty row and "Resultaten:", on a new page when `rijen` results would not fit.
+    void PrintResultsHeading(size_t rijen);
+    // Every cell of the current table wraps and breaks a word too long for its column.
+    void WrapWhole();
 
     QString Number(double value) const;
 

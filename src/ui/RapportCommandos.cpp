@@ -8,6 +8,7 @@
 #include "report/RapportPdf.h"
 #include "ui/MainWindow.h"
 #include "ui/PrintPreview.h"
+#include "ui/ProjectDocument.h"
 #include "ui/Versie.h"
 #include "ui/Voortgang.h"
 
@@ -143,8 +144,7 @@ void TRapportCommandos::RichtPrinterIn(QPrinter& printer) {
     printer.setCreator(Applicatietitel);
     printer.setPageOrientation(QPageLayout::Portrait);
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        printer.setPageLayout(TPdfBestand::Paginaopmaak());
         printer.setResolution(TPdfBestand::Resolutie);
     }
 }
@@ -184,6 +184,20 @@ bool TRapportCommandos::MeldGeweigerd(const QStringList& geweigerd) {
     return true;
 }
 
+bool TRapportCommandos::MeldOnbevestigd() {
+    if (m_venster.Project().Bevestigd())
+        return true;
+    Waarschuw(QStringLiteral("Het rapport kan niet worden gemaakt, omdat het gebouw nog niet is "
+                             "bevestigd."));
+    return false;
+}
+
+std::string TRapportCommandos::DatumBestand() const {
+    if (m_venster.Document().IsGewijzigd())
+        return {};
+    return Bestandsnaam(m_venster.CurrentFileName());
+}
+
 std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage() const {
     if (!m_venster.Acties().GrafiekenInRapport->isChecked())
         return nullptr;
@@ -208,7 +222,7 @@ bool TRapportCommandos::MaakRapport(IPaginaUitvoer& uitvoer, QSize* box) {
     ZorgVoorLettertypen();
     TProject& project = m_venster.Project();
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage();
-    const std::string bestand = Bestandsnaam(m_venster.CurrentFileName());
+    const std::string bestand = DatumBestand();
     std::atomic<int> paginas{0};
     QStringList geweigerd;
     if (const std::optional<QString> reden = VoerUit(paginas, [&] {
@@ -230,8 +244,10 @@ void TRapportCommandos::DrukAf(QPrinter& printer, bool berekenen) {
                              : printer.printerName();
     const QPageRanges bereik =
         printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    // The report is always portrait, whatever the print dialog was set to.
+    printer.setPageOrientation(QPageLayout::Portrait);
     TProject& project = m_venster.Project();
-    const std::string bestand = Bestandsnaam(m_venster.CurrentFileName());
+    const std::string bestand = DatumBestand();
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage();
     std::atomic<int> paginas{0};
     QStringList geweigerd;
@@ -256,6 +272,8 @@ void TRapportCommandos::DrukAf(QPrinter& printer, bool berekenen) {
 }
 
 void TRapportCommandos::Afdrukken() {
+    if (!MeldOnbevestigd())
+        return;
     if (m_printers().isEmpty())
         Waarschuw(
             QStringLiteral("Er zijn geen printers geïnstalleerd. Afdrukken is niet mogelijk."));
@@ -268,7 +286,7 @@ void TRapportCommandos::Afdrukken() {
 }
 
 void TRapportCommandos::Afdrukvoorbeeld() {
-    if (!m_venster.ValidateInputs())
+    if (!m_venster.ValidateInputs() || !MeldOnbevestigd())
         return;
     if (m_printers().isEmpty()) {
         Waarschuw(QStringLiteral(
@@ -300,7 +318,7 @@ void TRapportCommandos::Afdrukvoorbeeld() {
 }
 
 void TRapportCommandos::OpslaanAlsPdf() {
-    if (!m_venster.ValidateInputs())
+    if (!m_venster.ValidateInputs() || !MeldOnbevestigd())
         return;
     const QString projectbestand = m_venster.CurrentFileName();
     const QString pad = m_kiesPdf(&m_venster, PdfVoorstel(projectbestand));
@@ -314,6 +332,7 @@ void TRapportCommandos::OpslaanAlsPdf() {
     ZorgVoorLettertypen();
     TProject& project = m_venster.Project();
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage();
+    const std::string datumBestand = DatumBestand();
     std::atomic<int> paginas{0};
     int geschreven = 0;
     QStringList geweigerd;
@@ -321,9 +340,9 @@ void TRapportCommandos::OpslaanAlsPdf() {
             geweigerd = m_venster.BerekenAlleScenarios();
             if (!geweigerd.isEmpty())
                 return;
-            geschreven =
-                SchrijfRapportPdf(project, Bestandsnaam(projectbestand), pad, QLocale::system(),
-                                  [&](int pagina) { paginas = pagina; }, bijlage.get());
+            geschreven = SchrijfRapportPdf(
+                project, datumBestand, pad, QLocale::system(),
+                [&](int pagina) { paginas = pagina; }, bijlage.get());
         })) {
         MeldFout(QStringLiteral("Het rapport is niet opgeslagen.$%1").arg(*reden));
         return;

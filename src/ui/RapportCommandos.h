@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class IPaginaUitvoer;
@@ -22,7 +23,8 @@ class TfrmMain;
 class TPagina;
 
 // The pages of a recorded report as the preview gets them: the page box proportions (the
-// printable area above the footer reserve) and the extent of one page picture.
+// whole printable area, so that the page shows in its true proportions) and the extent of
+// one page picture.
 struct TVoorbeeldPaginas {
     const std::vector<std::unique_ptr<TPagina>>& paginas;
     QSize box;
@@ -81,6 +83,11 @@ private:
     std::optional<QString> VoerUit(std::atomic<int>& paginas, const std::function<void()>& werk);
     // Tells why there is no report when scenarios could not be calculated; true when all were.
     bool MeldGeweigerd(const QStringList& geweigerd);
+    // A building that is not confirmed has nothing to report: says so and returns false.
+    bool MeldOnbevestigd();
+    // The project file that dates the report's footer; empty while the project has unsaved
+    // changes, which the footer then dates now and marks "niet opgeslagen".
+    std::string DatumBestand() const;
     // Printing to Qt's PDF output proposes the PDF beside the project file.
     void StelPdfBestandVoor(QPrinter& printer) const;
     void Waarschuw(const QString& tekst);

@@ -40,20 +40,6 @@ QString FaseringTekst(std::uint8_t waarde) {
     return Q(EnumTekst(FaseringstijdTeksten, waarde));
 }
 
-// "1 van 3 getoetste verdiepingen voldoet niet.", "Alle 3 getoetste verdiepingen voldoen.";
-// `enkel` names one judged item with its article ("De getoetste verdieping").
-QString Telling(int getoetst, int voldoetNiet, const QString& enkel, const QString& meervoud) {
-    if (getoetst == 1)
-        return enkel +
-               (voldoetNiet ? QStringLiteral(" voldoet niet.") : QStringLiteral(" voldoet."));
-    if (voldoetNiet == 0)
-        return QStringLiteral("Alle %1 getoetste %2 voldoen.").arg(getoetst).arg(meervoud);
-    return QStringLiteral("%1 van %2 getoetste %3 %4 niet.")
-        .arg(voldoetNiet)
-        .arg(getoetst)
-        .arg(meervoud, voldoetNiet == 1 ? QStringLiteral("voldoet") : QStringLiteral("voldoen"));
-}
-
 // Why a floor has its limit, for the tooltip of its row.
 QString GrensUitleg(const TVerdiepingToets& v, std::uint8_t methode) {
     if (v.status == status::Bedreigd)
@@ -245,12 +231,7 @@ void TResultatenSamenvatting::Toon(const TGebouw& gebouw, const TScenario& scena
                     : QStringLiteral("ontruimingstijd per trappenhuis (geen bedreigde of "
                                      "beïnvloede verdiepingen)"));
 
-    const QString telling =
-        opWachttijd
-            ? Telling(toets.aantalGetoetst, toets.aantalVoldoetNiet,
-                      QStringLiteral("De getoetste verdieping"), QStringLiteral("verdiepingen"))
-            : Telling(toets.aantalGetoetst, toets.aantalVoldoetNiet,
-                      QStringLiteral("Het getoetste trappenhuis"), QStringLiteral("trappenhuizen"));
+    const QString telling = Q(TellingTekst(toets));
     if (toets.voldoet == voldoet::Ja)
         ZetBanier(TBanier::Voldoet, QStringLiteral("Voldoet"), telling);
     else if (toets.voldoet == voldoet::Nee)

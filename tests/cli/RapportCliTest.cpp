@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 
@@ -154,6 +155,69 @@ TEST_F(RapportCli, OutputOptionAndFailuresLeaveNoPartialFile) {
     EXPECT_TRUE(std::regex_search(
         tekst, Rij({"Locatie brand", ":", "Geen, scenario-onafhankelijke ontruiming"})));
     EXPECT_NE(tekst.find("Max. toegestane ontruimingstijd"), std::string::npos);
+}
+
+// The words of every page of a PDF with their boxes, in millimetres from the sheet's top left
+// corner, as poppler places them.
+struct TWoord {
+    double links, boven, rechts, onder;
+    std::string tekst;
+};
+std::vector<TWoord> PdfWoorden(const fs::path& pdf) {
+    const fs::path html = fs::path(pdf).replace_extension(".html");
+    const std::string opdracht = "pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'";
+    EXPECT_EQ(std::system(opdracht.c_str()), 0) << opdracht;
+    const std::string inhoud = LeesBestand(html);
+    const std::regex woord("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                           "yMax=\"([0-9.]+)\">([^<]*)</word>");
+    constexpr double MmPerPunt = 25.4 / 72.0;
+    std::vector<TWoord> woorden;
+    for (std::sregex_iterator it(inhoud.begin(), inhoud.end(), woord), eind; it != eind; ++it)
+        woorden.push_back({std::stod((*it)[1]) * MmPerPunt, std::stod((*it)[2]) * MmPerPunt,
+                           std::stod((*it)[3]) * MmPerPunt, std::stod((*it)[4]) * MmPerPunt,
+                           (*it)[5]});
+    return woorden;
+}
+
+// An office printer cannot print the outer 4 to 6 mm of a sheet. The PDF has the printable
+// area of such a printer (a border of 5 mm) and the report's margins (left 10, top 20, right
+// 5, bottom 20 mm) lie inside it, so the page numbers at the right margin are not cut off.
+TEST_F(RapportCli, ThePdfKeepsItsMarginsInsideAnOfficePrintersPrintableArea) {
+    const fs::path project = map.Pad() / "kantoor.zlk";
+    fs::copy_file(Voorbeelden / "kantoor-de-wissel.zlk", project);
+    const Uitvoering u = VoerCliUit({"report", project.string()}, map.Pad());
+    ASSERT_EQ(u.code, 0) << u.fout;
+    const std::vector<TWoord> woorden = PdfWoorden(map.Pad() / "kantoor.pdf");
+    ASSERT_GT(woorden.size(), 100u);
+    double links = 1e9, boven = 1e9, rechts = 0, onder = 0;
+    for (const TWoord& w : woorden) {
+        links = std::min(links, w.links);
+        boven = std::min(boven, w.boven);
+        rechts = std::max(rechts, w.rechts);
+        onder = std::max(onder, w.onder);
+    }
+    constexpr double Rand = 5.0, Breedte = 210.0, Hoogte = 297.0;
+    EXPECT_NEAR(links, Rand + 10.0, 0.5) << "the left margin";
+    EXPECT_NEAR(rechts, Breedte - Rand - 5.0, 0.5)
+        << "the header and page numbers end at the right margin";
+    EXPECT_NEAR(boven, Rand + 20.0, 0.5) << "the header at the top margin";
+    // The footer's place is fixed before its text is set, so it reaches a few millimetres
+    // into the bottom margin, as it always did; the border stays clear below it.
+    EXPECT_LE(onder, Hoogte - Rand - 15.0) << "the footer inside the printable area";
+    EXPECT_GE(onder, Hoogte - Rand - 20.0);
+}
+
+// As for a scenario that cannot be calculated: no report, a reason and exit code 1.
+TEST_F(RapportCli, AProjectWhoseBuildingIsNotConfirmedGivesNoReport) {
+    const fs::path project = map.Pad() / "leeg.zlk";
+    TProject leeg;
+    leeg.SaveToFile(project.string());
+    const Uitvoering u = VoerCliUit({"report", project.string()}, map.Pad());
+    EXPECT_EQ(u.code, 1);
+    EXPECT_EQ(
+        u.fout,
+        "zelk-cli: Het rapport kan niet worden gemaakt, omdat het gebouw nog niet is bevestigd.\n");
+    EXPECT_EQ(map.Inhoud(map.Pad()), (std::set<std::string>{"leeg.zlk"}));
 }
 
 TEST_F(RapportCli, UsageErrorsAndHelp) {

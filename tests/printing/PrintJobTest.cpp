@@ -215,13 +215,13 @@ TEST(PrintJob, PageBreaksAreIgnoredInsideAnOverlongFooter) {
         << "the footer runs off the page instead of recursing";
 }
 
-TEST(PrintJob, PreviewBoxIsThePrintableAreaAboveTheFooterReserve) {
+TEST(PrintJob, PreviewBoxIsTheWholePrintableAreaFooterIncluded) {
     JobOpPapier p;
     p.job.HeaderFooter().Lines(1) << QStringLiteral("voet");
     p.job.EnsureStarted();
     const auto [breedte, hoogte] = p.job.PreviewBox();
-    EXPECT_EQ(breedte, 2480 - p.job.RightMargin());
-    EXPECT_EQ(hoogte, 3508 - p.job.BottomMargin() - p.job.FooterReserve());
+    EXPECT_EQ(breedte, 2480);
+    EXPECT_EQ(hoogte, 3508);
 }
 
 TEST(PrintJob, ReplayDrawsThePageOntoAPainter) {

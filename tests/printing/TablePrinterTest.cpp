@@ -144,6 +144,71 @@ TEST(TablePrinter, LongCellEndsInEllipsisUnlessItsColumnWraps) {
     }
 }
 
+// A text that fits one line only by running into the cell's right inset, as single lines
+// may: a wrapping column prints it exactly as a column without wrap does.
+TEST(TablePrinter, WrapChangesNothingForATextThatFitsOneLine) {
+    const QString tekst = QStringLiteral("Trappenhuis A");
+    const TApparaat a4 = TApparaat::A4(300);
+    TTekstmeter meter{a4};
+    const int inset = a4.CmNaarX(0.2);
+    // Wider than the column less both insets, not wider than the column less one.
+    const double kolom = a4.XNaarCm(meter.Breedte(Arial7, tekst) + inset + inset / 2);
+    std::string dumps[2];
+    for (bool wrap : {false, true}) {
+        JobOpPapier p;
+        TPrintTableData t = Tabel({kolom, 2.0});
+        ASSERT_GT(meter.Breedte(Arial7, tekst), a4.CmNaarX(kolom) - 2 * inset);
+        t.SetWrap({wrap, wrap});
+        t.AddRow({tekst, QStringLiteral("naast")});
+        t.AddRow({QStringLiteral("volgende")});
+        p.job.PrintTable(t);
+        dumps[wrap] = DumpPaginas(p.Paginas());
+    }
+    EXPECT_NE(dumps[0].find("Trappenhuis A |"), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[1], dumps[0]);
+}
+
+// A word wider than its wrapping column: cut with "..." as always, or, where the table
+// breaks long words, whole over as many lines as it needs, its row growing to hold them.
+TEST(TablePrinter, AWordWiderThanItsWrappingColumnIsBrokenOnlyWhereTheTableAsksForIt) {
+    const QString woord = QStringLiteral("Noordvleugeltrappenhuisgebouwdeel");
+    for (bool breken : {false, true}) {
+        SCOPED_TRACE(breken ? "breaking long words" : "cutting long words");
+        JobOpPapier p;
+        TPrintTableData t = Tabel({2.1, 2.1});
+        t.SetWrap({true, true});
+        t.SetBreakLongWords(breken);
+        t.AddRow({QStringLiteral("Trap ") + woord, QStringLiteral("naast")});
+        t.AddRow({QStringLiteral("volgende"), QString()});
+        p.job.PrintTable(t);
+        const auto& paginas = p.Paginas();
+        const TGeplaatsteTekst naast = Vind(paginas, QStringLiteral("naast")).at(0).second;
+        const int volgende = Vind(paginas, QStringLiteral("volgende")).at(0).second.y;
+        const int links = naast.x - TApparaat::A4(300).CmNaarX(2.1);
+        const int ruimte = TApparaat::A4(300).CmNaarX(2.1) - 2 * TApparaat::A4(300).CmNaarX(0.2);
+        QStringList regels;
+        for (const auto& tekst : TekstenVan(*paginas[0]))
+            if (tekst.x == links && tekst.y < volgende) {
+                regels << tekst.tekst;
+                EXPECT_LE(p.meter.Breedte(Arial7, tekst.tekst), ruimte)
+                    << tekst.tekst.toStdString();
+            }
+        ASSERT_GE(regels.size(), 2);
+        EXPECT_EQ(regels[0], QStringLiteral("Trap"));
+        EXPECT_EQ(naast.y, Vind(paginas, QStringLiteral("Trap")).at(0).second.y)
+            << "the other cells stay level with the first line";
+        if (!breken) {
+            EXPECT_EQ(regels.size(), 2);
+            EXPECT_TRUE(regels[1].endsWith(QStringLiteral("...")));
+        } else {
+            EXPECT_GT(regels.size(), 2);
+            EXPECT_EQ(regels.mid(1).join(QString()), woord);
+            EXPECT_EQ(volgende - naast.y, static_cast<int>(regels.size()) * p.meter.Hoogte(Arial7) +
+                                              2 * TApparaat::A4(300).CmNaarY(0.2));
+        }
+    }
+}
+
 TEST(TablePrinter, WrappedCellIsMeasuredOnTheWidthItIsDrawnIn) {
     // Wide insets make the difference between the column and the text width large.
     JobOpPapier p;

@@ -25,8 +25,7 @@
 
 namespace {
 
-// The preview box of an A4 report page at 1200 dpi: the printable width less the right margin
-// and the height above the footer reserve.
+// The proportions of a page box, in the units of a 1200 dpi job.
 constexpr int BoxBreedte = 9685;
 constexpr int BoxHoogte = 12803;
 
@@ -424,6 +423,46 @@ TEST(PrintPreview, TheBoxIsWhiteWithAFrameAShadowAndThePageStretchedOverIt) {
     EXPECT_TRUE(zwart(100, 160));
     EXPECT_TRUE(wit(100, 150));
     EXPECT_TRUE(zwart(100, 313));
+}
+
+// The report's rules are 2 (and 1) device units of a 1200 dpi page: on screen a small
+// fraction of a pixel at every zoom. Each still shows as a line of solid black pixels.
+TEST(PrintPreview, RulesShowAtLeastOneBlackPixelWideAtEveryZoom) {
+    // An A4 page within a 5 mm border at 1200 dpi.
+    constexpr int Breedte = 9449, Hoogte = 13559;
+    TPagina pagina(1200);
+    pagina.Lijn(472, 1000, 8976, 1000, 2, Qt::SolidLine);
+    pagina.Lijn(472, 7000, 8976, 7000, 1, Qt::SolidLine);
+    TFrmPrintPreview v;
+    v.SetPageSize(Breedte, Hoogte);
+    v.AddPage(&pagina);
+    v.GoToPage(0);
+    for (int zoom = 0; zoom < 3; ++zoom) {
+        const auto ind = BerekenPreviewIndeling(zoom, Breedte, Hoogte, 683, 423, 16, 15);
+        ASSERT_TRUE(ind.has_value());
+        SCOPED_TRACE(QStringLiteral("zoom %1, box %2 x %3")
+                         .arg(zoom)
+                         .arg(ind->boxBreedte)
+                         .arg(ind->boxHoogte)
+                         .toStdString());
+        v.PageBox()->resize(ind->boxBreedte, ind->boxHoogte);
+        QImage beeld(ind->boxBreedte, ind->boxHoogte, QImage::Format_RGB32);
+        beeld.fill(Qt::red);
+        {
+            QPainter painter(&beeld);
+            v.PaintBox(painter);
+        }
+        for (int y : {1000, 7000}) {
+            const int midden = y * ind->boxHoogte / Hoogte;
+            int zwart = 0;
+            for (int x = ind->boxBreedte / 10; x < ind->boxBreedte * 9 / 10; ++x)
+                for (int r = std::max(midden - 2, 0); r <= std::min(midden + 2, ind->boxHoogte - 1);
+                     ++r)
+                    zwart += beeld.pixel(x, r) == qRgb(0, 0, 0);
+            EXPECT_GE(zwart, ind->boxBreedte * 8 / 10 - 2)
+                << "the rule at page y " << y << " is black along its length";
+        }
+    }
 }
 
 TEST(PrintPreview, ThePlaceIsKeptUnderTheWindowsClassName) {

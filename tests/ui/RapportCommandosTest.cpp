@@ -19,6 +19,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <regex>
+
 namespace {
 
 const QString GeenPrintersAfdrukken =
@@ -63,10 +65,13 @@ std::string Uitvoer(const std::string& opdracht) {
     return tekst;
 }
 
-// The text of each page of a PDF as poppler reads it.
+// The text of each page of a PDF as poppler reads it; never empty, so that two PDFs that
+// could not be read do not compare equal.
 std::vector<std::string> PdfPaginas(const QString& pdf) {
     const std::string tekst =
         Uitvoer("pdftotext -layout '" + QFile::encodeName(pdf).toStdString() + "' -");
+    EXPECT_NE(tekst.find_first_not_of(" \n\f"), std::string::npos)
+        << "pdftotext read no text from " << pdf.toStdString();
     std::vector<std::string> paginas;
     size_t begin = 0;
     for (size_t ff; (ff = tekst.find('\f', begin)) != std::string::npos; begin = ff + 1)
@@ -101,6 +106,8 @@ protected:
             if (m_printNaar.isEmpty())
                 return false;
             printer.setOutputFileName(m_printNaar);
+            if (m_liggend)
+                printer.setPageOrientation(QPageLayout::Landscape);
             if (!m_bereik.isEmpty()) {
                 printer.setPrintRange(QPrinter::PageRange);
                 printer.setPageRanges(m_bereik);
@@ -158,6 +165,7 @@ protected:
     QString m_printNaar;
     QString m_printVoorstel;
     QPageRanges m_bereik;
+    bool m_liggend = false;
     bool m_afdrukkenUitVoorbeeld = false;
     std::vector<QStringList> m_voorbeeld;
     QSize m_box;
@@ -212,17 +220,43 @@ TEST_F(RapportCommandosTest, ThePreviewShowsFreshResultsAlthoughTheResultsViewNe
     EXPECT_EQ(m_voorbeeld, vers);
     EXPECT_GT(Vloer(0, 3).ResWachttijd(), 0);
     EXPECT_EQ(m_venster->OpenGroep(), TGroep::Gebouwdefinitie);
-    // The box of a portrait A4 page: the width less the right margin, the height less the
-    // bottom margin and the footer reserve.
+    // The box is the whole printable area, footer included: the page in its true proportions.
     const TApparaat a = Apparaat();
-    EXPECT_EQ(m_box.width(), a.breedte - a.MmNaarX(5));
-    EXPECT_LT(m_box.height(), a.hoogte - a.MmNaarY(20));
-    EXPECT_GT(m_box.height(), a.hoogte - a.MmNaarY(40));
+    EXPECT_EQ(m_box, QSize(a.breedte, a.hoogte));
+    const auto voettekst = [this] {
+        for (const QString& tekst : m_voorbeeld.empty() ? QStringList() : m_voorbeeld.front())
+            if (tekst.contains(QStringLiteral(" blz. ")))
+                return tekst;
+        return QString();
+    };
+    EXPECT_TRUE(voettekst().endsWith(QStringLiteral(" blz. 1"))) << voettekst().toStdString();
+    EXPECT_FALSE(voettekst().contains(QStringLiteral("niet opgeslagen")));
 
-    // Another edit; the next preview follows it.
+    // Another edit, not saved: the next preview follows it and its footer says so, dated now.
     Vloer(0, 2).SetAantPers(300);
+    ASSERT_TRUE(m_venster->Document().IsGewijzigd());
     m_venster->Acties().FilePrintPreview->trigger();
     EXPECT_NE(m_voorbeeld, vers);
+    // Today, at whatever minute the report was made.
+    const QString vandaag = TNPRPrint::DateText(std::string()).section(QStringLiteral(" - "), 0, 0);
+    EXPECT_TRUE(voettekst().startsWith(vandaag + QStringLiteral(" - ")))
+        << voettekst().toStdString();
+    EXPECT_TRUE(voettekst().endsWith(QStringLiteral(" (niet opgeslagen) blz. 1")))
+        << voettekst().toStdString();
+}
+
+TEST_F(RapportCommandosTest, ALandscapeChoiceInThePrintDialogStillPrintsPortrait) {
+    MaakProject();
+    m_printNaar = Pad(QStringLiteral("liggend.pdf"));
+    m_liggend = true;
+    m_venster->Acties().PrintDlg->trigger();
+    ASSERT_TRUE(m_berichten.empty());
+    const std::string info =
+        Uitvoer("pdfinfo '" + QFile::encodeName(m_printNaar).toStdString() + "'");
+    EXPECT_TRUE(std::regex_search(
+        info, std::regex("Page size:\\s+59[45](\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
+        << info;
+    EXPECT_EQ(PdfPaginas(m_printNaar), CliPaginas());
 }
 
 TEST_F(RapportCommandosTest, PrintFromThePreviewPrintsThePagesOfTheCli) {
@@ -278,9 +312,10 @@ TEST_F(RapportCommandosTest, SavingAsPdfWritesTheCliPdfOfTheFreshResults) {
                            QStringLiteral("rapport.pdf")}))
         << "no temporary file is left";
 
-    // A cancelled choice writes nothing; an unsaved project proposes "Naamloos.pdf".
+    // A cancelled choice writes nothing; a project never saved proposes "Naamloos.pdf".
     m_pdfPad.clear();
     m_venster->Nieuw();
+    Bevestig(1, 2);
     m_berichten.clear();
     m_venster->Acties().RapportPdf->trigger();
     EXPECT_EQ(m_voorstel, QStringLiteral("Naamloos.pdf"));
@@ -368,18 +403,29 @@ TEST_F(RapportCommandosTest, AnOutOfRangeInputStopsEveryReportCommandSilently) {
     EXPECT_FALSE(QFile::exists(m_pdfPad));
 }
 
-TEST_F(RapportCommandosTest, AnUnconfirmedProjectExportsNothingButHasAReport) {
+TEST_F(RapportCommandosTest, AnUnconfirmedProjectExportsNothingAndGivesNoReportButAMessage) {
     m_projectPad = Pad(QStringLiteral("leeg.zlk"));
     ASSERT_TRUE(m_venster->OpslaanAls());
     EXPECT_FALSE(m_venster->Acties().ExportTussenRes->isEnabled());
     m_venster->ExporteerTussenresultaten();
     EXPECT_EQ(QDir(m_map.path()).entryList(QDir::Files), QStringList{QStringLiteral("leeg.zlk")});
-    // The report of the project data alone.
-    m_venster->Acties().FilePrintPreview->trigger();
-    EXPECT_EQ(m_gebeurd, QStringList{QStringLiteral("voorbeeld")});
-    ASSERT_FALSE(m_voorbeeld.empty());
-    EXPECT_TRUE(m_voorbeeld[0].contains(QStringLiteral("PROJECTGEGEVENS")));
-    EXPECT_TRUE(m_berichten.empty());
+    // As for a scenario that cannot be calculated: a warning, no dialog, no preview, no file.
+    m_printNaar = Pad(QStringLiteral("afdruk.pdf"));
+    m_pdfPad = Pad(QStringLiteral("rapport.pdf"));
+    for (QAction* actie : {m_venster->Acties().FilePrintPreview, m_venster->Acties().PrintDlg,
+                           m_venster->Acties().RapportPdf}) {
+        SCOPED_TRACE(actie->objectName().toStdString());
+        m_berichten.clear();
+        m_gebeurd.clear();
+        actie->trigger();
+        EXPECT_EQ(m_gebeurd, QStringList{QStringLiteral("bericht")});
+        ASSERT_EQ(m_berichten.size(), 1u);
+        EXPECT_EQ(m_berichten[0].IcoonType, berichticoon::Waarschuwing);
+        EXPECT_EQ(m_berichten[0].Tekst,
+                  QStringLiteral("Het rapport kan niet worden gemaakt, omdat het gebouw nog niet "
+                                 "is bevestigd."));
+    }
+    EXPECT_EQ(QDir(m_map.path()).entryList(QDir::Files), QStringList{QStringLiteral("leeg.zlk")});
 }
 
 } // namespace
