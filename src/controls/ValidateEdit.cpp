@@ -171,6 +171,8 @@ void TValidateEdit::keyPressEvent(QKeyEvent* event) {
         if (terugzetten) {
             while (isRedoAvailable())
                 redo();
+            // Put back, the typing is the project's again: a further Ctrl+Z is the window's.
+            ZetTekstStil(text());
         } else {
             while (isUndoAvailable())
                 undo();

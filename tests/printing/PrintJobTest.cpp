@@ -175,7 +175,7 @@ TEST(PrintJob, LinesLeftLinesFitAndTheNextStartsPageTwo) {
         p.job.Write(regels.join(QLatin1Char('\n')));
         p.job.Finish();
 
-        ASSERT_EQ(p.uitvoer.Paginas().size(), static_cast<size_t>(1 + extra));
+        EXPECT_EQ(p.uitvoer.Paginas().size(), static_cast<size_t>(1 + extra));
         int geschreven = 0;
         for (size_t blad = 0; blad < p.uitvoer.Paginas().size(); ++blad) {
             for (const TGeplaatsteTekst& t : TekstenVan(p.Pagina(blad))) {
@@ -186,7 +186,7 @@ TEST(PrintJob, LinesLeftLinesFitAndTheNextStartsPageTwo) {
             }
         }
         EXPECT_EQ(geschreven, aantal);
-        if (extra == 1) {
+        if (extra == 1 && p.uitvoer.Paginas().size() == 2) {
             const TGeplaatsteTekst* eerste = Zoek(TekstenVan(p.Pagina(1)), regels.last());
             ASSERT_NE(eerste, nullptr) << "the last line starts page 2";
             EXPECT_EQ(eerste->y, bovenaan + p.meter.Ascent(TLetter{}));

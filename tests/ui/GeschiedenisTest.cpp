@@ -259,7 +259,15 @@ TEST_F(GeschiedenisTest, CtrlZInEenVeldMaaktEerstHetTypenOngedaan) {
     EXPECT_TRUE(nummer->text().isEmpty());
     EXPECT_EQ(Project().Projectgegevens().ProjNummer(), "");
     EXPECT_EQ(Geschiedenis().count(), 1);
-    // Then the document's steps.
+    // Pressed again, it puts the typing back; after that Ctrl+Z goes to the document's steps,
+    // this typing's first.
+    QTest::keyClick(nummer, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(nummer->text(), QStringLiteral("P-12"));
+    EXPECT_EQ(Project().Projectgegevens().ProjNummer(), "P-12");
+    QTest::keyClick(nummer, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(nummer->text().isEmpty());
+    EXPECT_EQ(Project().Projectgegevens().ProjNummer(), "");
+    EXPECT_EQ(Project().Projectgegevens().Omschrijving(), "Kantoor");
     QTest::keyClick(nummer, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Project().Projectgegevens().Omschrijving(), "");
     EXPECT_TRUE(veld->text().isEmpty());
