@@ -139,11 +139,12 @@ bool TValidateEdit::VerwerkTeken(QChar&, const QKeyEvent&) {
 }
 
 bool TValidateEdit::event(QEvent* event) {
-    // Ctrl+Z belongs to the field while it has typing of its own to take back; after that,
-    // and for redo always, it goes on to the window's undo history.
+    // Ctrl+Z belongs to the field while it has typing of its own to take back, or has just
+    // taken it back (pressed again, it puts it back); after that, and for redo always, it
+    // goes on to the window's undo history.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* toets = static_cast<QKeyEvent*>(event);
-        if ((toets->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+        if ((toets->matches(QKeySequence::Undo) && !isUndoAvailable() && !m_teruggenomen) ||
             toets->matches(QKeySequence::Redo)) {
             event->ignore();
             return true;
@@ -161,17 +162,32 @@ void TValidateEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {
         m_laatsteToets = QChar(26);
         m_undoToggle = !m_undoToggle;
+        // One level, as the platform's own fields have: the first Ctrl+Z takes all the typing
+        // back, the next puts it back. The owner follows either way, even when it showed the
+        // field's text anew meanwhile (which leaves nothing to redo here).
+        const bool terugzetten = m_teruggenomen && !isUndoAvailable();
         const QString voor = text();
         m_bezigMetOngedaanMaken = true;
-        QLineEdit::keyPressEvent(event);
-        m_bezigMetOngedaanMaken = false;
+        if (terugzetten) {
+            while (isRedoAvailable())
+                redo();
+            // Put back, the typing is the project's again: a further Ctrl+Z is the window's.
+            ZetTekstStil(text());
+        } else {
+            while (isUndoAvailable())
+                undo();
+        }
         setModified(false);
-        if (text() != voor)
+        m_teruggenomen = !terugzetten && text() != voor;
+        // The owner's answer (showing the project's value) is no typing: it keeps the toggle.
+        if (terugzetten || m_teruggenomen)
             emit Teruggedraaid();
+        m_bezigMetOngedaanMaken = false;
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         m_laatsteToets = QChar(13);
+        m_teruggenomen = false;
         if (m_undoToggle) {
             m_undoToggle = false;
             setModified(true);
@@ -223,6 +239,7 @@ void TValidateEdit::OpTekstVeranderd() {
         return;
     emit Wijziging();
     m_undoToggle = false;
+    m_teruggenomen = false;
     UpdateColors();
 }
 
@@ -242,6 +259,8 @@ void TValidateEdit::focusOutEvent(QFocusEvent* event) {
     // A menu, a dialog or another program taking the focus is not the user leaving the field.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
+    // Leaving ends the typing: a later Ctrl+Z here no longer puts it back.
+    m_teruggenomen = false;
     if (Validate()) {
         setToolTip(m_normaleHint);
         UpdateColors();

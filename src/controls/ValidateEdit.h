@@ -64,8 +64,9 @@ public:
 signals:
     // The owner's change handler: every text change except the one Ctrl+Z makes.
     void Wijziging();
-    // Ctrl+Z put an earlier text back; the change is not reported through Wijziging and the
-    // field counts as not changed. Owners that mirror the text elsewhere can re-read it.
+    // Ctrl+Z took the field's typing back (UndoToggle() set) or, pressed again, put it back
+    // (UndoToggle() clear); the change is not reported through Wijziging and the field
+    // counts as not changed. Owners that mirror the text elsewhere follow it.
     void Teruggedraaid();
     void Binnengekomen();
     void Verlaten();
@@ -105,6 +106,8 @@ private:
     QColor m_normaleTekst;
     QString m_normaleHint;
     bool m_undoToggle = false;
+    // The last Ctrl+Z took the field's typing back, and nothing was typed or left since.
+    bool m_teruggenomen = false;
     bool m_readOnly = false;
     bool m_toontFout = false;
     bool m_bezigMetOngedaanMaken = false;

@@ -533,7 +533,9 @@ void TGebouwdefinitiePanel::Verbind() {
         if (opzet.soort != TVeldOpzet::Keuze) {
             auto* invoer = static_cast<TValidateEdit*>(Invoer(veld));
             connect(invoer, &TValidateEdit::Teruggedraaid, this,
-                    [this, invoer] { emit Teruggedraaid(Samenvoegsleutel(invoer)); });
+                    [this, invoer] {
+                        emit Teruggedraaid(Samenvoegsleutel(invoer), invoer->UndoToggle());
+                    });
         }
     }
 

@@ -96,8 +96,9 @@ signals:
     void WijzigenGekozen();
     // The panel changed the project: one undo step; the same key in a row is one step.
     void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
-    // A field's own Ctrl+Z took its typing back: the step of key `samenvoegen` follows.
-    void Teruggedraaid(int samenvoegen);
+    // A field's own Ctrl+Z took its typing back (`terug`) or put it back: the step of key
+    // `samenvoegen` follows.
+    void Teruggedraaid(int samenvoegen, bool terug);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -267,6 +267,14 @@ void TfrmMain::VerbindActies() {
     connect(m_document.get(), &TProjectDocument::Gewijzigd, this, &TfrmMain::OpDocumentGewijzigd);
     connect(m_projectgegevens, &TProjectgegevensPagina::Bewerkt, m_document.get(),
             &TProjectDocument::Vastleggen);
+    // Leaving a field for another part of the window ends its typing: what it committed is a
+    // step of its own. A menu, a dialog or another program taking the focus for a moment is
+    // no leaving.
+    connect(qApp, &QApplication::focusChanged, m_document.get(),
+            [this](const QWidget* oud, const QWidget* nieuw) {
+                if (oud && nieuw && oud->window() == this && nieuw->window() == this)
+                    m_document->SluitSamenvoegen();
+            });
     WerkGeschiedenisActiesBij();
     connect(a.Kopieren, &QAction::triggered, this, &TfrmMain::Kopieren);
     connect(a.Plakken, &QAction::triggered, this, &TfrmMain::Plakken);
@@ -642,6 +650,10 @@ bool TfrmMain::OpenProjectFile(const QString& pad) {
 }
 
 bool TfrmMain::SchrijfNaar(const QString& pad) {
+    // Undo and redo put back states that count as unchanged, yet the project differs from
+    // its file: saving it stamps "Laatst gewijzigd door/op" as after any other edit.
+    if (m_document->IsGewijzigd())
+        Project().Projectgegevens().SetGewijzigd(true);
     try {
         Project().SaveToFile(Bestandsnaam(pad));
     } catch (const std::exception& fout) {

@@ -154,17 +154,19 @@ void TProjectDocument::Vastleggen(const QString& naam, TWijzigingen soort, int s
     emit Gewijzigd(soort, bron);
 }
 
-void TProjectDocument::VolgVeldOngedaan(int samenvoegen) {
+void TProjectDocument::VolgVeldOngedaan(int samenvoegen, bool terug) {
     if (samenvoegen < 0)
         return;
     auto vanVeld = [samenvoegen](const QUndoCommand* stap) {
         return stap && stap->id() >= 0 && (stap->id() >> 12) == samenvoegen;
     };
     const int index = m_geschiedenis.index();
-    if (index > 0 && vanVeld(m_geschiedenis.command(index - 1)))
-        m_geschiedenis.undo();
-    else if (index < m_geschiedenis.count() && vanVeld(m_geschiedenis.command(index)))
+    if (terug) {
+        if (index > 0 && vanVeld(m_geschiedenis.command(index - 1)))
+            m_geschiedenis.undo();
+    } else if (index < m_geschiedenis.count() && vanVeld(m_geschiedenis.command(index))) {
         m_geschiedenis.redo();
+    }
 }
 
 bool TProjectDocument::IsGewijzigd() const {

@@ -56,10 +56,12 @@ public:
     void Meld(TWijzigingen soort) { emit Gewijzigd(soort, nullptr); }
     // The next step starts anew even with the same key (another selection, another field).
     void SluitSamenvoegen() { ++m_generatie; }
-    // A field's own Ctrl+Z took back (or, pressed again, put back) the typing recorded as the
-    // step with key `samenvoegen`: the project follows, exactly as it was before (or after)
-    // that step, the values of every cell the typing covered included.
-    void VolgVeldOngedaan(int samenvoegen);
+    // A field's own Ctrl+Z took back (`terug`) or, pressed again, put back the typing recorded
+    // as the step with key `samenvoegen`: the project follows, exactly as it was before (or
+    // after) that step, the values of every cell the typing covered included. Only the step
+    // next to the current state counts: an earlier typing into the same field on another
+    // selection stays as it is.
+    void VolgVeldOngedaan(int samenvoegen, bool terug);
 
     QUndoStack& Geschiedenis() { return m_geschiedenis; }
     // Unsaved changes: steps since the last save or open, or changes not (yet) recorded.

@@ -183,7 +183,7 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
             });
     connect(m_edtintAantPers, &TValidateEdit::Wijziging, this, &TScenarioPanel::SchrijfPersonen);
     connect(m_edtintAantPers, &TValidateEdit::Teruggedraaid, this,
-            [this] { emit Teruggedraaid(PersonenSleutel); });
+            [this] { emit Teruggedraaid(PersonenSleutel, m_edtintAantPers->UndoToggle()); });
     connect(m_edtintAantPers, &TValidateEdit::Binnengekomen, this, &TScenarioPanel::KleurPersonen);
     connect(m_edtintAantPers, &TValidateEdit::Verlaten, this, [this] {
         if (!m_edtintAantPers->IsGewijzigd() && m_personenVerschillen) {

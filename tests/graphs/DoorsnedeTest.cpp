@@ -9,6 +9,7 @@
 #include <QSvgGenerator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,20 @@ std::vector<QString> TekstenIn(const QByteArray& svg) {
     }
     EXPECT_FALSE(lezer.hasError()) << lezer.errorString().toStdString();
     return teksten;
+}
+
+// Where each text starts: its baseline's left end, as the SVG a painter wrote gives it.
+std::vector<std::pair<QString, QPointF>> TekstplaatsenIn(const QByteArray& svg) {
+    std::vector<std::pair<QString, QPointF>> plaatsen;
+    QXmlStreamReader lezer(svg);
+    while (!lezer.atEnd()) {
+        if (lezer.readNext() != QXmlStreamReader::StartElement || lezer.name() != QLatin1String("text"))
+            continue;
+        const QPointF plaats(lezer.attributes().value(QLatin1String("x")).toDouble(),
+                             lezer.attributes().value(QLatin1String("y")).toDouble());
+        plaatsen.emplace_back(lezer.readElementText(QXmlStreamReader::IncludeChildElements).trimmed(), plaats);
+    }
+    return plaatsen;
 }
 
 } // namespace
@@ -161,4 +176,73 @@ TEST(Doorsnede, PartsCoverTheLargestBuildingOnce) {
     }
     EXPECT_TRUE(std::all_of(gezien.begin(), gezien.end(), [](int n) { return n == 1; }));
     EXPECT_GT(delen.size(), 1u);
+}
+
+// Each part is painted within the size it claims, its legend (below the footers, when the part
+// has them) included; each legend swatch carries the status colour its text names.
+TEST(Doorsnede, EveryPartIsPaintedWithinItsSizeAndTheLegendNamesItsColours) {
+    TGrafiekProject p;
+    p.Bereken(TTijdstapDetail::Verloop);
+    const TDoorsnede doorsnede(DoorsnedeVan(p.Gebouw(), p.Scenario()), 11);
+    // Rows for two floors at most: parts without the footers and the last one with them.
+    std::vector<TDoorsnede::TDeel> delen = doorsnede.Delen(
+        QSize(2000, doorsnede.KopHoogte() + 2 * doorsnede.CelHoogte() + doorsnede.VoetHoogte() +
+                        doorsnede.LegendaHoogte() + 1));
+    ASSERT_EQ(delen.size(), 3u);
+    delen.push_back(doorsnede.Geheel());
+    const QColor leeg(1, 254, 253); // a colour the section never paints
+    const int rand = 40;
+    for (const TDoorsnede::TDeel& deel : delen) {
+        SCOPED_TRACE(deel.eersteRij);
+        const QSize grootte = doorsnede.Grootte(deel);
+        QImage beeld(grootte + QSize(rand, rand), QImage::Format_RGB32);
+        beeld.fill(leeg);
+        {
+            QPainter painter(&beeld);
+            doorsnede.Teken(painter, deel);
+        }
+        int buiten = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                if ((x >= grootte.width() || y >= grootte.height()) && QColor(beeld.pixel(x, y)) != leeg)
+                    ++buiten;
+        EXPECT_EQ(buiten, 0) << "pixels painted outside the part's size";
+        bool legendaBinnen = false;
+        for (int y = grootte.height() - doorsnede.LegendaHoogte(); y < grootte.height(); ++y)
+            for (int x = 0; x < grootte.width(); ++x)
+                legendaBinnen = legendaBinnen || QColor(beeld.pixel(x, y)) != leeg;
+        EXPECT_TRUE(legendaBinnen) << "the legend's last row lies inside";
+
+        QBuffer svg;
+        svg.open(QIODevice::WriteOnly);
+        {
+            QSvgGenerator generator;
+            generator.setOutputDevice(&svg);
+            generator.setSize(grootte);
+            QPainter painter(&generator);
+            doorsnede.Teken(painter, deel);
+        }
+        const auto plaatsen = TekstplaatsenIn(svg.data());
+        const std::pair<const char*, std::uint8_t> statussen[] = {{"Bedreigd", status::Bedreigd},
+                                                                  {"Beïnvloed", status::Beinvloed}};
+        for (const auto& [naam, eigen] : statussen) {
+            SCOPED_TRACE(naam);
+            const auto tekst = std::find_if(plaatsen.begin(), plaatsen.end(), [naam = naam](const auto& t) {
+                return t.first == QString::fromUtf8(naam);
+            });
+            ASSERT_NE(tekst, plaatsen.end());
+            // Leftwards from the text along the swatch: the gap, then the swatch up to the gap
+            // before it.
+            const int y = static_cast<int>(tekst->second.y()) - 4;
+            int x = static_cast<int>(tekst->second.x()) - 3;
+            while (x > 0 && QColor(beeld.pixel(x, y)) == leeg)
+                --x;
+            std::set<QRgb> staal;
+            for (; x > 0 && QColor(beeld.pixel(x, y)) != leeg; --x)
+                staal.insert(beeld.pixel(x, y) | 0xFF000000u);
+            const std::uint8_t ander = eigen == status::Bedreigd ? status::Beinvloed : status::Bedreigd;
+            EXPECT_TRUE(staal.count(StatusKleur(eigen).rgb())) << "the swatch shows its own status colour";
+            EXPECT_FALSE(staal.count(StatusKleur(ander).rgb()));
+        }
+    }
 }

@@ -155,6 +155,47 @@ TEST(PrintJob, LinesLeftCountsWholeLinesOnly) {
     EXPECT_LT(3508 - p.job.Y() - p.job.BottomMargin() - p.job.FooterReserve(), 4 * regel);
 }
 
+// The lines LinesLeft promises all fit above the footer; one more goes to the top of the
+// next page, right below its header.
+TEST(PrintJob, LinesLeftLinesFitAndTheNextStartsPageTwo) {
+    for (const int extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        JobOpPapier p;
+        p.job.HeaderFooter().Lines(0) << QStringLiteral("Kop");
+        p.job.HeaderFooter().SetRule(0, true);
+        p.job.HeaderFooter().Lines(1) << QStringLiteral("Voet ##") << QStringLiteral("tweede");
+        p.job.HeaderFooter().SetRule(1, true);
+        p.job.Write(QString());
+        const int bovenaan = p.job.Y();
+        const int aantal = p.job.LinesLeft() + extra;
+        ASSERT_GT(aantal, 10);
+        QStringList regels;
+        for (int i = 1; i <= aantal; ++i)
+            regels << QStringLiteral("regel %1").arg(i);
+        p.job.Write(regels.join(QLatin1Char('\n')));
+        p.job.Finish();
+
+        EXPECT_EQ(p.uitvoer.Paginas().size(), static_cast<size_t>(1 + extra));
+        int geschreven = 0;
+        for (size_t blad = 0; blad < p.uitvoer.Paginas().size(); ++blad) {
+            for (const TGeplaatsteTekst& t : TekstenVan(p.Pagina(blad))) {
+                if (!t.tekst.startsWith(QLatin1String("regel ")))
+                    continue;
+                ++geschreven;
+                EXPECT_LE(t.y, p.job.BottomLimit()) << t.tekst.toStdString() << " runs into the footer";
+            }
+        }
+        EXPECT_EQ(geschreven, aantal);
+        if (extra == 1 && p.uitvoer.Paginas().size() == 2) {
+            const TGeplaatsteTekst* eerste = Zoek(TekstenVan(p.Pagina(1)), regels.last());
+            ASSERT_NE(eerste, nullptr) << "the last line starts page 2";
+            EXPECT_EQ(eerste->y, bovenaan + p.meter.Ascent(TLetter{}));
+            EXPECT_EQ(Zoek(TekstenVan(p.Pagina(0)), regels.last()), nullptr);
+            EXPECT_NE(Zoek(TekstenVan(p.Pagina(0)), regels[aantal - 2]), nullptr);
+        }
+    }
+}
+
 TEST(PrintJob, ReserveRegionTakesTheRestOrBreaksThePageFirst) {
     JobOpPapier p;
     p.job.WriteLn(QStringLiteral("eerste"));

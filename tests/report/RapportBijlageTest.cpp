@@ -96,8 +96,26 @@ TEST(RapportBijlage, AfterTheLastSectionScenarioByScenarioWithinThePage) {
     int paginaScenario1 = -1, paginaScenario2 = -1;
     for (size_t p = voor.size(); p < na.size(); ++p) {
         std::vector<TGeplaatsteTekst> teksten;
+        std::vector<TGeplaatsteLijn> lijnen;
         std::vector<TGeplaatsteFiguur> figuren;
-        LeesPagina(*na[p], &teksten, nullptr, &figuren);
+        LeesPagina(*na[p], &teksten, &lijnen, &figuren);
+        // A scenario's caption is the first line of its page's body (below the header rule),
+        // the appendix title above the first one apart.
+        int kopregel = 0;
+        for (const TGeplaatsteLijn& l : lijnen)
+            if (l.breedte == 2 && (kopregel == 0 || l.y1 < kopregel))
+                kopregel = l.y1;
+        for (const TGeplaatsteTekst& kop : teksten) {
+            if (!kop.tekst.startsWith(QLatin1String("Scenario: ")))
+                continue;
+            SCOPED_TRACE(kop.tekst.toStdString());
+            for (const TGeplaatsteTekst& t : teksten)
+                if (t.y > kopregel && t.y < kop.y)
+                    EXPECT_EQ(t.tekst, QLatin1String("BIJLAGE: VERLOOP PER TRAPPENHUIS"))
+                        << "above the caption on page " << p + 1;
+            for (const TGeplaatsteFiguur& f : figuren)
+                EXPECT_GT(f.y, kop.y) << "a picture above the caption on page " << p + 1;
+        }
         for (const TGeplaatsteTekst& t : teksten) {
             if (t.tekst == QLatin1String("BIJLAGE: VERLOOP PER TRAPPENHUIS")) {
                 EXPECT_EQ(p, voor.size());

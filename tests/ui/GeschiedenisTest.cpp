@@ -11,10 +11,14 @@
 #include "ui/ProjectgegevensPagina.h"
 
 #include <QAction>
+#include <QFile>
+#include <QKeySequence>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -255,7 +259,15 @@ TEST_F(GeschiedenisTest, CtrlZInEenVeldMaaktEerstHetTypenOngedaan) {
     EXPECT_TRUE(nummer->text().isEmpty());
     EXPECT_EQ(Project().Projectgegevens().ProjNummer(), "");
     EXPECT_EQ(Geschiedenis().count(), 1);
-    // Then the document's steps.
+    // Pressed again, it puts the typing back; after that Ctrl+Z goes to the document's steps,
+    // this typing's first.
+    QTest::keyClick(nummer, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(nummer->text(), QStringLiteral("P-12"));
+    EXPECT_EQ(Project().Projectgegevens().ProjNummer(), "P-12");
+    QTest::keyClick(nummer, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(nummer->text().isEmpty());
+    EXPECT_EQ(Project().Projectgegevens().ProjNummer(), "");
+    EXPECT_EQ(Project().Projectgegevens().Omschrijving(), "Kantoor");
     QTest::keyClick(nummer, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Project().Projectgegevens().Omschrijving(), "");
     EXPECT_TRUE(veld->text().isEmpty());
@@ -307,6 +319,186 @@ TEST_F(GeschiedenisTest, CtrlZInEenPaneelveldVolgtInHetProject) {
         QTest::keyClick(veld, Qt::Key_Y, Qt::ControlModifier);
         EXPECT_TRUE(Bytes() == getypt);
         EXPECT_EQ(veld->text(), geval.getypt);
+    }
+}
+
+
+// Ctrl+Z in a field takes its last typing back out of the project; pressed again it puts that
+// same typing back (Ctrl+Y too), also when an earlier typing into the same field, made on
+// another selection, is the step before it.
+TEST_F(GeschiedenisTest, CtrlZInEenVeldWisseltAlleenDeLaatsteTyping) {
+    enum Toets { Z, Y };
+    struct Geval {
+        const char* naam;
+        int typingen;              // 1: cell A; 2: cell A, then cell B
+        std::vector<Toets> toetsen;
+        std::vector<int> toestanden; // after each key: 0 before any typing, i after typing i
+    };
+    const Geval gevallen[] = {
+        {"een typing, Ctrl+Z", 1, {Z}, {0}},
+        {"een typing, Ctrl+Z Ctrl+Z", 1, {Z, Z}, {0, 1}},
+        {"een typing, Ctrl+Z Ctrl+Y", 1, {Z, Y}, {0, 1}},
+        {"twee typingen, Ctrl+Z", 2, {Z}, {1}},
+        {"twee typingen, Ctrl+Z Ctrl+Z", 2, {Z, Z}, {1, 2}},
+        {"twee typingen, Ctrl+Z Ctrl+Y", 2, {Z, Y}, {1, 2}},
+    };
+    const std::pair<int, int> cellen[] = {{1, 1}, {2, 2}};
+    const QString getypt[] = {QStringLiteral("1,20"), QStringLiteral("1,40")};
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        TearDown();
+        SetUp();
+        Bevestig(2, 3);
+        m_venster->Document().BeginGeschiedenis();
+        TVexaDoubleEdit* veld = Panel().Deurbreedte();
+        std::vector<std::string> toestanden{Bytes()};
+        QString vooraf; // what the field showed for the last typing's cell
+        for (int t = 0; t < geval.typingen; ++t) {
+            Klik(cellen[t].first, cellen[t].second);
+            vooraf = veld->text();
+            Typ(veld, getypt[t]);
+            toestanden.push_back(Bytes());
+        }
+        ASSERT_EQ(Geschiedenis().count(), geval.typingen) << "each selection its own step";
+        for (std::size_t k = 0; k < geval.toetsen.size(); ++k) {
+            SCOPED_TRACE(k + 1);
+            QTest::keyClick(veld, geval.toetsen[k] == Z ? Qt::Key_Z : Qt::Key_Y,
+                            Qt::ControlModifier);
+            const int verwacht = geval.toestanden[k];
+            EXPECT_TRUE(Bytes() == toestanden[static_cast<std::size_t>(verwacht)])
+                << "expected the state after typing " << verwacht;
+            EXPECT_EQ(veld->text(), verwacht == geval.typingen ? getypt[verwacht - 1] : vooraf)
+                << "the field shows the selected cell";
+        }
+    }
+}
+
+
+// Leaving a field ends its typing: a value committed with Tab, then another typed after
+// clicking back into the same field, are two steps, and Ctrl+Z takes back only the last.
+TEST_F(GeschiedenisTest, ElkeVastgelegdeWaardeVanEenVeldIsEenEigenStap) {
+    struct Geval {
+        const char* naam;
+        TGroep groep;
+        std::function<QLineEdit*()> veld;
+        QString eerste, tweede;
+    };
+    const Geval gevallen[] = {
+        {"Deurbreedte", TGroep::Gebouwdefinitie, [this] { return Panel().Deurbreedte(); },
+         QStringLiteral("1,70"), QStringLiteral("1,80")},
+        {"Aantal personen", TGroep::Scenarios, [this] { return Scenarios().AantalPersonen(); },
+         QStringLiteral("56"), QStringLiteral("61")},
+        {"Projectomschrijving", TGroep::Projectgegevens,
+         [this] {
+             return m_venster->ProjectgegevensPagina()->Veld(
+                 TProjectgegevensPagina::ProjOmschrijving);
+         },
+         QStringLiteral("Kantoor"), QStringLiteral("Kantoor Noord")},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        TearDown();
+        SetUp();
+        Bevestig(2, 3);
+        m_venster->OpenGroep(geval.groep);
+        if (geval.groep != TGroep::Projectgegevens)
+            Klik(1, 2);
+        m_venster->Document().BeginGeschiedenis();
+        const std::string voor = Bytes();
+        QLineEdit* veld = geval.veld();
+        Typ(veld, geval.eerste);
+        QTest::keyClick(veld, Qt::Key_Tab);
+        ASSERT_FALSE(veld->hasFocus());
+        const std::string eerste = Bytes();
+        QTest::mouseClick(veld, Qt::LeftButton);
+        ASSERT_TRUE(veld->hasFocus());
+        veld->selectAll();
+        QTest::keyClicks(veld, geval.tweede);
+        QTest::keyClick(veld, Qt::Key_Tab);
+        ASSERT_TRUE(Bytes() != eerste);
+        EXPECT_EQ(Geschiedenis().count(), 2);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(Bytes() == eerste) << "the first committed value is back";
+        EXPECT_EQ(veld->text(), geval.eerste);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(Bytes() == voor);
+    }
+}
+
+
+// "Laatst gewijzigd door/op" is stamped on every save of a project that differs from its
+// file, also when the difference is what undo or redo left; a project undone back to its
+// file keeps the stamp it had.
+TEST_F(GeschiedenisTest, ElkeOpslagVanEenGewijzigdProjectStempelt) {
+    enum Opslag { CtrlS, OpslaanAls };
+    struct Geval {
+        const char* naam;
+        std::vector<QKeySequence> toetsen; // after 55 -> 56 and 60 -> 61
+        Opslag opslag;
+        int noord, zuid;
+        bool gestempeld;
+    };
+    const QKeySequence z(Qt::CTRL | Qt::Key_Z);
+    const QKeySequence y(Qt::CTRL | Qt::Key_Y);
+    const Geval gevallen[] = {
+        {"Ctrl+Z, Ctrl+S", {z}, CtrlS, 56, 60, true},
+        {"Ctrl+Z, Opslaan als", {z}, OpslaanAls, 56, 60, true},
+        {"Ctrl+Z Ctrl+Y, Ctrl+S", {z, y}, CtrlS, 56, 61, true},
+        {"Ctrl+Z Ctrl+Z, Ctrl+S", {z, z}, CtrlS, 55, 60, false},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        TearDown();
+        SetUp();
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("kantoor.zlk"));
+        const QString anderPad = map.filePath(QStringLiteral("kantoor-2.zlk"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELK_EXAMPLES_DIR "/kantoor-de-wissel.zlk"), pad));
+        QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(m_venster->OpenProjectFile(pad));
+        m_venster->SetOpslaanBestandKeuze([&](QWidget*, const QString&) { return anderPad; });
+        const std::string oudeStempel = Project().Projectgegevens().LaatstGewijzigdOp;
+        ASSERT_NE(oudeStempel, DatumTijdTekst());
+
+        // Scenario's, "5e verdieping" (the top row): Noord 55 -> 56, Zuid 60 -> 61.
+        m_venster->OpenGroep(TGroep::Scenarios);
+        ASSERT_EQ(Vloer(0, 5).AantPers(), 55);
+        ASSERT_EQ(Vloer(1, 5).AantPers(), 60);
+        for (const auto& [kolom, getal] : {std::pair{1, "56"}, std::pair{2, "61"}}) {
+            Klik(kolom, 1);
+            TypInCel(QString::fromLatin1(getal));
+            QTest::keyClick(OpenEditor(), Qt::Key_Return);
+        }
+        ASSERT_EQ(Vloer(1, 5).AantPers(), 61);
+        for (const QKeySequence& toets : geval.toetsen)
+            QTest::keySequence(QApplication::focusWidget(), toets);
+        if (geval.opslag == CtrlS)
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        else
+            Acties().FileSaveAs->trigger();
+
+        TProject gelezen;
+        gelezen.LoadFromFile(
+            QFile::encodeName(geval.opslag == CtrlS ? pad : anderPad).toStdString());
+        const TGebouw& gebouw = gelezen.Gebouw();
+        EXPECT_EQ(gebouw.Scenario(0).Trappenhuis(0).Verdieping(5).AantPers(), geval.noord);
+        EXPECT_EQ(gebouw.Scenario(0).Trappenhuis(1).Verdieping(5).AantPers(), geval.zuid);
+        const TProjectgegevens& gegevens = gelezen.Projectgegevens();
+        if (geval.gestempeld) {
+            EXPECT_EQ(gegevens.LaatstGewijzigdDoor, "tester");
+            EXPECT_EQ(gegevens.LaatstGewijzigdOp, DatumTijdTekst());
+        } else {
+            EXPECT_EQ(gegevens.LaatstGewijzigdDoor, "m.vandijk");
+            EXPECT_EQ(gegevens.LaatstGewijzigdOp, oudeStempel);
+        }
+        EXPECT_EQ(m_venster->ProjectgegevensPagina()
+                      ->Veld(TProjectgegevensPagina::LaatstGewijzigdOp)
+                      ->text()
+                      .toStdString(),
+                  gegevens.LaatstGewijzigdOp)
+            << "the window shows the stamp written";
+        EXPECT_FALSE(m_venster->Document().IsGewijzigd());
     }
 }
 

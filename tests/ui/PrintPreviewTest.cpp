@@ -51,7 +51,8 @@ struct TVoorbeeld {
 };
 
 // Runs the preview modally; `tijdens` acts on the open window, which is cancelled afterwards
-// if it is still open. `getoond` tells whether it ever opened.
+// if it is still open. A window that never opened fails the test: `tijdens` would have run no
+// check at all. `getoond` tells whether it ever opened.
 bool Toon(TFrmPrintPreview& venster, const std::function<void(TFrmPrintPreview&)>& tijdens,
           bool* getoond = nullptr) {
     auto open = std::make_shared<bool>(false);
@@ -68,6 +69,8 @@ bool Toon(TFrmPrintPreview& venster, const std::function<void(TFrmPrintPreview&)
             bewaakt->reject();
     });
     const bool resultaat = venster.ShowModalPreview();
+    if (!*open)
+        ADD_FAILURE() << "the preview window did not open";
     if (getoond)
         *getoond = *open;
     return resultaat;
