@@ -20,6 +20,7 @@ for cli in "${programmas[@]}"; do
     echo "== $cli"
     echo "Qt libraries linked: $(ldd "$cli" | grep -c 'libQt' || true)"
     for opdracht in "calc $PROJECT" "--help"; do
+        echo "-- zelk-cli ${opdracht/$ROOT\//}"
         # shellcheck disable=SC2086
         if command -v hyperfine >/dev/null; then
             hyperfine --style basic --warmup 10 --runs "$RUNS" -N "$cli $opdracht" 2>/dev/null |
