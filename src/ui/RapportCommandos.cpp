@@ -194,8 +194,16 @@ TRapportCommandos::TKopie TRapportCommandos::Kopie() {
     if (IGridCommandos* grid = m_venster.GridCommandos())
         grid->BeeindigBewerken();
     TKopie kopie;
-    kopie.toestand = TProjectDocument::Momentopname(m_venster.Project());
-    kopie.project = TProjectDocument::UitMomentopname(kopie.toestand);
+    try {
+        kopie.toestand = TProjectDocument::Momentopname(m_venster.Project());
+        kopie.project = TProjectDocument::UitMomentopname(kopie.toestand);
+    } catch (const std::exception& fout) {
+        // The undo history reads the same states back; should one be refused all the same,
+        // there is no report rather than a crash.
+        MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(Reden(fout)));
+        kopie.project.reset();
+        return kopie;
+    }
     // The copy counts as changed when the window's project does, as the report may say.
     kopie.project->Projectgegevens().SetGewijzigd(m_venster.Document().IsGewijzigd());
     return kopie;
@@ -280,6 +288,8 @@ void TRapportCommandos::Afdrukken() {
             QStringLiteral("Er zijn geen printers geïnstalleerd. Afdrukken is niet mogelijk."));
     // Before the dialog takes the focus from an open cell editor.
     TKopie kopie = Kopie();
+    if (!kopie.project)
+        return;
     const std::unique_ptr<QPrinter> printer = m_nieuwePrinter();
     RichtPrinterIn(*printer);
     StelPdfBestandVoor(*printer);
@@ -290,7 +300,7 @@ void TRapportCommandos::Afdrukken() {
 
 void TRapportCommandos::Afdrukvoorbeeld() {
     TKopie kopie = Kopie();
-    if (!m_venster.ValidateInputs())
+    if (!kopie.project || !m_venster.ValidateInputs())
         return;
     if (m_printers().isEmpty()) {
         Waarschuw(QStringLiteral(
@@ -324,7 +334,7 @@ void TRapportCommandos::Afdrukvoorbeeld() {
 
 void TRapportCommandos::OpslaanAlsPdf() {
     TKopie kopie = Kopie();
-    if (!m_venster.ValidateInputs())
+    if (!kopie.project || !m_venster.ValidateInputs())
         return;
     const QString projectbestand = m_venster.CurrentFileName();
     const QString pad = m_kiesPdf(&m_venster, PdfVoorstel(projectbestand));

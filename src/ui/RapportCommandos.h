@@ -82,7 +82,8 @@ private:
         std::string toestand;
         std::unique_ptr<TProject> project;
     };
-    // Ends the typing in an open cell editor (its value kept when valid) and takes the copy.
+    // Ends the typing in an open cell editor (its value kept when valid) and takes the copy;
+    // without a project, after telling the user, when the copy could not be made.
     TKopie Kopie();
     // The graphs appendix of the copy when "Grafieken in rapport" is checked, otherwise none.
     std::unique_ptr<IRapportBijlage> Bijlage(TProject& kopie) const;
