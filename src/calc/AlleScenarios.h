@@ -16,3 +16,9 @@ using TScenarioGeweigerd = std::function<void(TScenario& scenario, const ERekenF
 // otherwise. Without a handler a refused calculation throws ERekenFout and stops there.
 void BerekenAlleScenarios(TProject& project, TTijdstapDetail detail,
                           const TScenarioGeweigerd& geweigerd = {});
+
+// Copies the results of a calculation made on a copy of the project (`bron`, the same layout
+// as `doel`): every stairwell's course and verdict, every floor's waiting time, verdict and
+// warning. They mark nothing changed. A copy of another layout leaves `doel` as it is and
+// returns false.
+bool KopieerResultaten(const TProject& bron, TProject& doel);

@@ -6,6 +6,7 @@
 #include "model/Platform.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
+#include "persistence/ZelfdeBestand.h"
 
 #include <algorithm>
 #include <charconv>
@@ -408,13 +409,16 @@ void SchrijfTussenresultaten(std::ostream& uit, TGebouw& gebouw, TScenario& scen
 
 int ExporteerTussenresultaten(TGebouw& gebouw, const std::string& projectBestandsnaam,
                               const TExportMelding& meld, char scheidingsteken,
-                              std::vector<std::string>* geschreven) {
+                              std::vector<std::string>* geschreven, const std::string& map) {
     if (!gebouw.Project().Bevestigd())
         return 0;
+    // The files are named as beside the project file, only in the other folder.
+    const std::string naamBasis =
+        map.empty() ? projectBestandsnaam : (fs::path(map) / fs::path(projectBestandsnaam).filename()).string();
     int mislukt = 0;
     for (int s = 0; s < gebouw.AantalScenarios(); ++s) {
         TScenario& scenario = gebouw.Scenario(s);
-        const std::string naam = TussenresultatenBestandsnaam(projectBestandsnaam, scenario.Naam());
+        const std::string naam = TussenresultatenBestandsnaam(naamBasis, scenario.Naam());
         try {
             // The name goes into a file name: it must not lead out of the project's folder.
             // Said as such: "the file may be open elsewhere" would send the user looking in
@@ -423,6 +427,13 @@ int ExporteerTussenresultaten(TGebouw& gebouw, const std::string& projectBestand
                 ++mislukt;
                 if (meld)
                     meld(TitelExportMislukt, TekstOngeldigeScenarioNaam(scenario.Naam()));
+                continue;
+            }
+            if (IsZelfdeBestand(naam, projectBestandsnaam)) {
+                ++mislukt;
+                if (meld)
+                    meld(TitelExportMislukt,
+                         "De tussenresultaten zouden het projectbestand overschrijven: " + VolledigeNaam(naam));
                 continue;
             }
             TVervangendBestand bestand{fs::path(naam)};

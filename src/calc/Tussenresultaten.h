@@ -40,13 +40,15 @@ void SchrijfTussenresultaten(std::ostream& uit, TGebouw& gebouw, TScenario& scen
                              char scheidingsteken);
 
 // Writes one file per scenario, named by TussenresultatenBestandsnaam, replacing an existing
-// file only once the new one is complete. Does nothing for an unconfirmed project. Every
-// scenario whose file cannot be written is reported through `meld`; the others are written
-// all the same. Returns the number of scenarios reported; the names of the files written go
-// to `geschreven` when given.
+// file only once the new one is complete; into `map` instead of beside the project file when
+// given. Does nothing for an unconfirmed project. Every scenario whose file cannot be written,
+// or whose file would be the project file itself (a link to it), is reported through `meld`;
+// the others are written all the same. Returns the number of scenarios reported; the names of
+// the files written go to `geschreven` when given.
 int ExporteerTussenresultaten(TGebouw& gebouw, const std::string& projectBestandsnaam,
                               const TExportMelding& meld, char scheidingsteken,
-                              std::vector<std::string>* geschreven = nullptr);
+                              std::vector<std::string>* geschreven = nullptr,
+                              const std::string& map = {});
 // The same with the list separator of the platform facts.
 int ExporteerTussenresultaten(TGebouw& gebouw, const std::string& projectBestandsnaam,
                               const TExportMelding& meld,

@@ -6,6 +6,7 @@
 #include "graphs/Weergave.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
+#include "persistence/ZelfdeBestand.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -107,6 +108,12 @@ int SchrijfGrafieken(const TProject& project, const std::string& projectBestand,
     auto schrijf = [&](const std::string& pad, QSize grootte, double schaal,
                        const std::function<void(QPainter&)>& teken) {
         const std::string doel = uniek(pad);
+        // The file writer follows a symbolic link to its target: a link in the folder that
+        // bears a picture's name must not turn the project into a picture.
+        if (IsZelfdeBestand(doel, projectBestand)) {
+            meldFout("De grafiek zou het projectbestand overschrijven: " + doel + ".");
+            return;
+        }
         if (SchrijfBestand(doel, keuze.formaat, grootte, schaal, teken)) {
             if (geschreven)
                 geschreven->push_back(doel);

@@ -26,8 +26,9 @@ std::string GrafiekBestandsnaam(const std::string& stam, const std::string& scen
                                 const std::string& wat, TGrafiekFormaat formaat);
 
 // Writes the chosen pictures of the calculated project, each file replacing an existing one
-// only when complete. Pictures whose file cannot be written or whose name is unsafe are
-// reported through `meld` and the others written all the same; returns their number. The
+// only when complete. Pictures whose file cannot be written, whose name is unsafe or whose
+// file would be the project file itself are reported through `meld` and the others written
+// all the same; returns their number. The
 // written paths go to `geschreven`. Needs a QApplication (Qt Charts).
 int SchrijfGrafieken(const TProject& project, const std::string& projectBestand, const std::string& map,
                      const TGrafiekKeuze& keuze, const TExportMelding& meld,

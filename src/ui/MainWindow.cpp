@@ -561,12 +561,12 @@ void TfrmMain::ShowProject(bool metIndeling) {
         m_grid->ShowProject(metIndeling);
 }
 
-QStringList TfrmMain::BerekenAlleScenarios() {
+QStringList TfrmMain::BerekenAlleScenarios(TProject& project) {
     // Every step of the largest buildings would take gigabytes: the export regenerates each
     // stairwell's course while writing. What the graphs show (the report's appendix, the
     // results view's pane afterwards) is a few series per stairwell and is kept.
     QStringList fouten;
-    ::BerekenAlleScenarios(Project(), TTijdstapDetail::Verloop,
+    ::BerekenAlleScenarios(project, TTijdstapDetail::Verloop,
                            [&fouten](TScenario& scenario, const ERekenFout& fout) {
                                fouten << QStringLiteral("%1: %2").arg(
                                    QString::fromStdString(scenario.Naam()),

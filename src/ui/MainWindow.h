@@ -101,7 +101,9 @@ public:
     void ShowProject(bool metIndeling);
     // Simulates every scenario of a confirmed project; returns the messages of the
     // scenarios that could not be simulated (their results stay as far as they got).
-    QStringList BerekenAlleScenarios();
+    QStringList BerekenAlleScenarios() { return BerekenAlleScenarios(Project()); }
+    // The same for a copy of the project (a report's worker calculates its own).
+    static QStringList BerekenAlleScenarios(TProject& project);
 
     // ---- Project commands ----
     void Nieuw();

@@ -128,6 +128,14 @@ std::string TProjectDocument::Momentopname(const TProject& project) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+std::unique_ptr<TProject> TProjectDocument::UitMomentopname(const std::string& bytes) {
+    auto lezer = TReaderFactory::CreateBinReader(std::make_unique<TGeheugenStroom>(
+        std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+    auto project = std::make_unique<TProject>();
+    ReadFrom(*project, *lezer);
+    return project;
+}
+
 std::unique_ptr<TProject> TProjectDocument::Vervang(std::unique_ptr<TProject> nieuw) {
     if (!nieuw)
         nieuw = std::make_unique<TProject>();
@@ -174,17 +182,15 @@ bool TProjectDocument::IsGewijzigd() const {
 }
 
 void TProjectDocument::Herstel(const std::string& bytes, TWijzigingen soort) {
-    auto lezer = TReaderFactory::CreateBinReader(std::make_unique<TGeheugenStroom>(
-        std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
-    TProject terug;
+    std::unique_ptr<TProject> terug;
     try {
-        ReadFrom(terug, *lezer);
+        terug = UitMomentopname(bytes);
     } catch (const std::exception&) {
         // Every state comes from the model, which holds only what the reader accepts; should
         // one be refused all the same, the project stays as it is rather than half-restored.
         return;
     }
-    m_project->NeemInhoudOver(terug);
+    m_project->NeemInhoudOver(*terug);
     ++m_generatie;
     // Results belong to the input they were computed from; the restored input has none yet.
     emit Gewijzigd(soort | TWijziging::Resultaten, nullptr);

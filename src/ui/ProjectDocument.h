@@ -69,6 +69,10 @@ public:
 
     // The serialised state the history works on (binary project format).
     static std::string Momentopname(const TProject& project);
+    // A project of its own holding the state `bytes` (from Momentopname): work on another
+    // thread gets one, so that the window's project stays with the window's thread. Throws
+    // when the bytes are no state.
+    static std::unique_ptr<TProject> UitMomentopname(const std::string& bytes);
 
 signals:
     // The project changed. `bron` is the view that made the change: it already shows it and

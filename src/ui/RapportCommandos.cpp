@@ -1,5 +1,6 @@
 #include "ui/RapportCommandos.h"
 
+#include "calc/AlleScenarios.h"
 #include "graphs/GrafiekBijlage.h"
 #include "model/Project.h"
 #include "printing/PdfUitvoer.h"
@@ -131,7 +132,8 @@ bool ZelfdeBestand(const QString& a, const QString& b) {
 TRapportCommandos::TRapportCommandos(TfrmMain& venster)
     : m_venster(venster), m_printers(&GeinstalleerdePrinters), m_printDialoog(&ToonPrintDialoog),
       m_toonVoorbeeld(&ToonPreview), m_kiesPdf(&KiesPdf),
-      m_nieuwePrinter([] { return std::make_unique<QPrinter>(QPrinter::HighResolution); }) {}
+      m_nieuwePrinter([] { return std::make_unique<QPrinter>(QPrinter::HighResolution); }),
+      m_voortgang(&VoerUitMetVoortgang) {}
 
 QStringList TRapportCommandos::GeinstalleerdePrinters() {
     QStringList namen = QPrinterInfo::availablePrinterNames();
@@ -198,35 +200,59 @@ std::string TRapportCommandos::DatumBestand() const {
     return Bestandsnaam(m_venster.CurrentFileName());
 }
 
-std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage() const {
-    if (!m_venster.Acties().GrafiekenInRapport->isChecked())
-        return nullptr;
-    return std::make_unique<TGrafiekBijlage>(m_venster.Project());
+TRapportCommandos::TKopie TRapportCommandos::Kopie() {
+    // A value being typed belongs in the report; left open, the editor would commit it into
+    // the project while the report is being made, as soon as the progress window takes the
+    // focus.
+    if (IGridCommandos* grid = m_venster.GridCommandos())
+        grid->BeeindigBewerken();
+    TKopie kopie;
+    try {
+        kopie.toestand = TProjectDocument::Momentopname(m_venster.Project());
+        kopie.project = TProjectDocument::UitMomentopname(kopie.toestand);
+    } catch (const std::exception& fout) {
+        // The undo history reads the same states back; should one be refused all the same,
+        // there is no report rather than a crash.
+        MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(Reden(fout)));
+        kopie.project.reset();
+        return kopie;
+    }
+    // The copy counts as changed when the window's project does, as the report may say.
+    kopie.project->Projectgegevens().SetGewijzigd(m_venster.Document().IsGewijzigd());
+    return kopie;
 }
 
-std::optional<QString> TRapportCommandos::VoerUit(std::atomic<int>& paginas,
+std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage(TProject& kopie) const {
+    if (!m_venster.Acties().GrafiekenInRapport->isChecked())
+        return nullptr;
+    return std::make_unique<TGrafiekBijlage>(kopie);
+}
+
+std::optional<QString> TRapportCommandos::VoerUit(TKopie& kopie, bool berekend, std::atomic<int>& paginas,
                                                  const std::function<void()>& werk) {
     std::optional<QString> reden;
     try {
-        VoerUitMetVoortgang(m_venster.centralWidget(), Stand(paginas), werk,
-                            [&] { return Stand(paginas); });
+        m_voortgang(m_venster.centralWidget(), Stand(paginas), werk, [&] { return Stand(paginas); });
     } catch (const std::exception& fout) {
         reden = Reden(fout);
     }
-    // Calculated before the failure or not: the views show the results the project now holds.
+    // Calculated before the failure or not, the results are those of the project as it stands,
+    // unless it changed meanwhile; the views show the results the project now holds.
+    if (berekend && TProjectDocument::Momentopname(m_venster.Project()) == kopie.toestand)
+        KopieerResultaten(*kopie.project, m_venster.Project());
     m_venster.Document().Meld(TWijziging::Resultaten);
     return reden;
 }
 
-bool TRapportCommandos::MaakRapport(IPaginaUitvoer& uitvoer, QSize* box) {
+bool TRapportCommandos::MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSize* box) {
     ZorgVoorLettertypen();
-    TProject& project = m_venster.Project();
-    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage();
+    TProject& project = *kopie.project;
+    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
     const std::string bestand = DatumBestand();
     std::atomic<int> paginas{0};
     QStringList geweigerd;
-    if (const std::optional<QString> reden = VoerUit(paginas, [&] {
-            geweigerd = m_venster.BerekenAlleScenarios();
+    if (const std::optional<QString> reden = VoerUit(kopie, true, paginas, [&] {
+            geweigerd = TfrmMain::BerekenAlleScenarios(project);
             if (!geweigerd.isEmpty())
                 return;
             TDoorgifte doorgifte(uitvoer, paginas);
@@ -238,7 +264,7 @@ bool TRapportCommandos::MaakRapport(IPaginaUitvoer& uitvoer, QSize* box) {
     return MeldGeweigerd(geweigerd);
 }
 
-void TRapportCommandos::DrukAf(QPrinter& printer, bool berekenen) {
+void TRapportCommandos::DrukAf(QPrinter& printer, TKopie& kopie, bool berekenen) {
     const QString waar = printer.outputFormat() == QPrinter::PdfFormat
                              ? QDir::toNativeSeparators(printer.outputFileName())
                              : printer.printerName();
@@ -246,14 +272,14 @@ void TRapportCommandos::DrukAf(QPrinter& printer, bool berekenen) {
         printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
     // The report is always portrait, whatever the print dialog was set to.
     printer.setPageOrientation(QPageLayout::Portrait);
-    TProject& project = m_venster.Project();
+    TProject& project = *kopie.project;
     const std::string bestand = DatumBestand();
-    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage();
+    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
     std::atomic<int> paginas{0};
     QStringList geweigerd;
-    if (const std::optional<QString> reden = VoerUit(paginas, [&] {
+    if (const std::optional<QString> reden = VoerUit(kopie, berekenen, paginas, [&] {
             if (berekenen) {
-                geweigerd = m_venster.BerekenAlleScenarios();
+                geweigerd = TfrmMain::BerekenAlleScenarios(project);
                 if (!geweigerd.isEmpty())
                     return;
             }
@@ -277,16 +303,21 @@ void TRapportCommandos::Afdrukken() {
     if (m_printers().isEmpty())
         Waarschuw(
             QStringLiteral("Er zijn geen printers geïnstalleerd. Afdrukken is niet mogelijk."));
+    // Before the dialog takes the focus from an open cell editor.
+    TKopie kopie = Kopie();
+    if (!kopie.project)
+        return;
     const std::unique_ptr<QPrinter> printer = m_nieuwePrinter();
     RichtPrinterIn(*printer);
     StelPdfBestandVoor(*printer);
     if (!m_printDialoog(&m_venster, *printer) || !m_venster.ValidateInputs())
         return;
-    DrukAf(*printer, true);
+    DrukAf(*printer, kopie, true);
 }
 
 void TRapportCommandos::Afdrukvoorbeeld() {
-    if (!m_venster.ValidateInputs() || !MeldOnbevestigd())
+    TKopie kopie = Kopie();
+    if (!kopie.project || !m_venster.ValidateInputs() || !MeldOnbevestigd())
         return;
     if (m_printers().isEmpty()) {
         Waarschuw(QStringLiteral(
@@ -301,7 +332,7 @@ void TRapportCommandos::Afdrukvoorbeeld() {
         const TApparaat apparaat = TApparaat::Van(*printer);
         TOpnameUitvoer opname(apparaat);
         QSize box;
-        if (!MaakRapport(opname, &box))
+        if (!MaakRapport(kopie, opname, &box))
             return;
         afdrukken = m_toonVoorbeeld(
             &m_venster, {opname.Paginas(), box, QSize(apparaat.breedte, apparaat.hoogte)});
@@ -314,11 +345,13 @@ void TRapportCommandos::Afdrukvoorbeeld() {
         if (!m_printDialoog(&m_venster, *printer))
             return;
     }
-    DrukAf(*printer, false);
+    // The pages of the preview: the copy it was made of, calculated already.
+    DrukAf(*printer, kopie, false);
 }
 
 void TRapportCommandos::OpslaanAlsPdf() {
-    if (!m_venster.ValidateInputs() || !MeldOnbevestigd())
+    TKopie kopie = Kopie();
+    if (!kopie.project || !m_venster.ValidateInputs() || !MeldOnbevestigd())
         return;
     const QString projectbestand = m_venster.CurrentFileName();
     const QString pad = m_kiesPdf(&m_venster, PdfVoorstel(projectbestand));
@@ -330,14 +363,14 @@ void TRapportCommandos::OpslaanAlsPdf() {
         return;
     }
     ZorgVoorLettertypen();
-    TProject& project = m_venster.Project();
-    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage();
+    TProject& project = *kopie.project;
+    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
     const std::string datumBestand = DatumBestand();
     std::atomic<int> paginas{0};
     int geschreven = 0;
     QStringList geweigerd;
-    if (const std::optional<QString> reden = VoerUit(paginas, [&] {
-            geweigerd = m_venster.BerekenAlleScenarios();
+    if (const std::optional<QString> reden = VoerUit(kopie, true, paginas, [&] {
+            geweigerd = TfrmMain::BerekenAlleScenarios(project);
             if (!geweigerd.isEmpty())
                 return;
             geschreven = SchrijfRapportPdf(

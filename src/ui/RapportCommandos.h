@@ -1,7 +1,8 @@
 // The calculation report from the main window: Afdrukken through the system print dialog,
 // Afdrukvoorbeeld with printing from the preview, and Rapport opslaan als PDF. Every scenario
 // is calculated first, so that the report never shows stale results, and a long report is
-// built behind the progress window.
+// built behind the progress window: by a worker on a copy of the project, taken once the open
+// cell editor has been closed, whose results come back to the window's project afterwards.
 #pragma once
 
 #include <QSize>
@@ -21,6 +22,7 @@ class QPrinter;
 class QWidget;
 class TfrmMain;
 class TPagina;
+class TProject;
 
 // The pages of a recorded report as the preview gets them: the page box proportions (the
 // whole printable area, so that the page shows in its true proportions) and the extent of
@@ -43,6 +45,9 @@ public:
     using TPdfKeuze = std::function<QString(QWidget* eigenaar, const QString& voorstel)>;
     // The printer a command starts from: the system's default printer.
     using TNieuwePrinter = std::function<std::unique_ptr<QPrinter>()>;
+    // Runs the work on a worker thread behind the progress window (VoerUitMetVoortgang).
+    using TVoortgang = std::function<void(QWidget* venster, const QString& tekst, const std::function<void()>& werk,
+                                          const std::function<QString()>& stand)>;
 
     explicit TRapportCommandos(TfrmMain& venster);
 
@@ -60,6 +65,7 @@ public:
     void SetToonVoorbeeld(TToonVoorbeeld toon) { m_toonVoorbeeld = std::move(toon); }
     void SetPdfKeuze(TPdfKeuze keuze) { m_kiesPdf = std::move(keuze); }
     void SetNieuwePrinter(TNieuwePrinter maak) { m_nieuwePrinter = std::move(maak); }
+    void SetVoortgang(TVoortgang voortgang) { m_voortgang = std::move(voortgang); }
 
     // The installed printers. On Linux Qt's PDF output counts as one, so the list is never
     // empty there.
@@ -71,16 +77,27 @@ public:
     static QString PdfVoorstel(const QString& projectbestand);
 
 private:
-    // The graphs appendix when "Grafieken in rapport" is checked, otherwise none.
-    std::unique_ptr<IRapportBijlage> Bijlage() const;
+    // The project a report is made of: a copy of the window's project for the worker alone, and
+    // the state it was taken from.
+    struct TKopie {
+        std::string toestand;
+        std::unique_ptr<TProject> project;
+    };
+    // Ends the typing in an open cell editor (its value kept when valid) and takes the copy;
+    // without a project, after telling the user, when the copy could not be made.
+    TKopie Kopie();
+    // The graphs appendix of the copy when "Grafieken in rapport" is checked, otherwise none.
+    std::unique_ptr<IRapportBijlage> Bijlage(TProject& kopie) const;
     // CalculateAllScenarios, then the report onto `uitvoer`, behind the progress window. False
     // after telling the user why there is no report. `box` receives the preview box.
-    bool MaakRapport(IPaginaUitvoer& uitvoer, QSize* box = nullptr);
-    // The report on the printer; `berekenen` false when the results are fresh already.
-    void DrukAf(QPrinter& printer, bool berekenen);
-    // Runs `werk` behind the progress window, which shows the page count; the reason when it
-    // failed.
-    std::optional<QString> VoerUit(std::atomic<int>& paginas, const std::function<void()>& werk);
+    bool MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSize* box = nullptr);
+    // The report on the printer; `berekenen` false when the copy's results are fresh already.
+    void DrukAf(QPrinter& printer, TKopie& kopie, bool berekenen);
+    // Runs `werk` behind the progress window, which shows the page count; when `berekend`, the
+    // copy's results go to the window's project afterwards, on the window's thread, unless it
+    // changed meanwhile. The reason when it failed.
+    std::optional<QString> VoerUit(TKopie& kopie, bool berekend, std::atomic<int>& paginas,
+                                   const std::function<void()>& werk);
     // Tells why there is no report when scenarios could not be calculated; true when all were.
     bool MeldGeweigerd(const QStringList& geweigerd);
     // A building that is not confirmed has nothing to report: says so and returns false.
@@ -99,4 +116,5 @@ private:
     TToonVoorbeeld m_toonVoorbeeld;
     TPdfKeuze m_kiesPdf;
     TNieuwePrinter m_nieuwePrinter;
+    TVoortgang m_voortgang;
 };

@@ -1,5 +1,7 @@
 #include "ui/Voortgang.h"
 
+#include "ui/Invoerblokkade.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -22,6 +24,9 @@ void VoerUitMetVoortgang(QWidget* venster, const QString& tekst, const std::func
     voortgang.setWindowModality(Qt::WindowModal);
     voortgang.setMinimumDuration(300);
     voortgang.setCancelButton(nullptr);
+    // From here on, before anything processes events: setValue of a modal progress window
+    // does so itself.
+    const TInvoerblokkade blokkade(venster->window(), &voortgang);
     voortgang.setValue(0);
 
     std::atomic<bool> klaar{false};
@@ -51,7 +56,7 @@ void VoerUitMetVoortgang(QWidget* venster, const QString& tekst, const std::func
     });
     controle.start(100);
     if (!klaar)
-        lus.exec(QEventLoop::ExcludeUserInputEvents);
+        lus.exec();
     werker.join();
     voortgang.reset();
     venster->setUpdatesEnabled(bijwerken);

@@ -9,9 +9,10 @@
 class QWidget;
 
 // Runs `werk` on a second thread while a modal progress window over the window of `venster`
-// shows `tekst` (after 300 ms; quick work never shows it). User input waits until the work is
-// done, so nothing can change the model meanwhile; `venster`, the part of the window that
-// reads what the work writes, does not repaint until then. `stand`, when given, is asked a few
+// shows `tekst` (after 300 ms; quick work never shows it). User input meanwhile is thrown
+// away, not replayed afterwards, and the window refuses to close (TInvoerblokkade), so nothing
+// can change the model or close the window under the work; `venster`, the part of the window
+// that reads what the work writes, does not repaint until then. `stand`, when given, is asked a few
 // times a second for a text that replaces `tekst`. An exception of the work is thrown again here.
 // Without a window the work simply runs.
 void VoerUitMetVoortgang(QWidget* venster, const QString& tekst, const std::function<void()>& werk,

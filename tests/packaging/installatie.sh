@@ -28,6 +28,7 @@ cmake --install "$build" --prefix "$prefix" >"$werk/install.log"
 verwacht=(
     bin/zelk
     bin/zelk-cli
+    libexec/zelk/zelk-cli-tekenen
     share/applications/zelk.desktop
     share/icons/hicolor/scalable/apps/zelk.svg
     share/icons/hicolor/scalable/mimetypes/application-x-zelk-project.svg
@@ -43,8 +44,8 @@ verwacht=(
 $metHelp && verwacht+=(share/zelk/Zelk.chm)
 diff <(printf '%s\n' "${verwacht[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
     fout "the installed files differ from the expected list (< expected, > installed)"
-for programma in zelk zelk-cli; do
-    [ -x "$prefix/bin/$programma" ] || fout "bin/$programma is not executable"
+for programma in bin/zelk bin/zelk-cli libexec/zelk/zelk-cli-tekenen; do
+    [ -x "$prefix/$programma" ] || fout "$programma is not executable"
 done
 
 # The installed programs run without a display: no X, no Wayland, no offscreen platform.
@@ -67,6 +68,24 @@ TABEL
     fout "zelk --version prints more than the version"
 "$prefix/bin/zelk-cli" calc "$prefix/share/zelk/examples/kantoor-de-wissel.zlk" >"$werk/calc.txt" ||
     fout "zelk-cli cannot calculate the installed sample project"
+
+# zelk-cli loads no Qt library for the commands that draw nothing, and hands report and grafiek
+# to the installed zelk-cli-tekenen, found from its own folder under any prefix.
+for opdracht in --help "calc $prefix/share/zelk/examples/kantoor-de-wissel.zlk"; do
+    # shellcheck disable=SC2086
+    if LD_DEBUG=libs "$prefix/bin/zelk-cli" $opdracht 2>&1 >/dev/null | grep -q 'libQt6'; then
+        fout "zelk-cli $opdracht loads a Qt library"
+    fi
+done
+"${zonderScherm[@]}" "$prefix/bin/zelk-cli" report "$prefix/share/zelk/examples/kantoor-de-wissel.zlk" \
+    -o "$werk/rapport.pdf" >"$werk/rapport.txt" 2>&1 &&
+    [ "$(head -c 5 "$werk/rapport.pdf")" = "%PDF-" ] ||
+    fout "the installed zelk-cli writes no report: $(cat "$werk/rapport.txt")"
+mkdir "$werk/grafieken"
+"${zonderScherm[@]}" "$prefix/bin/zelk-cli" grafiek "$prefix/share/zelk/examples/kantoor-de-wissel.zlk" \
+    --scenario 1 --trappenhuis 1 -o "$werk/grafieken" >"$werk/grafiek.txt" 2>&1 &&
+    [ -s "$werk/grafieken/kantoor-de-wissel Brand 3e verdieping verloop Trappenhuis Noord.png" ] ||
+    fout "the installed zelk-cli draws no graph: $(cat "$werk/grafiek.txt") $(ls "$werk/grafieken")"
 
 # zelk --help names the help file the program uses: the installed one, or, without it, the
 # place beside the program as a missing file.

@@ -109,10 +109,12 @@ TEST(RapportBijlage, AfterTheLastSectionScenarioByScenarioWithinThePage) {
             if (!kop.tekst.startsWith(QLatin1String("Scenario: ")))
                 continue;
             SCOPED_TRACE(kop.tekst.toStdString());
-            for (const TGeplaatsteTekst& t : teksten)
-                if (t.y > kopregel && t.y < kop.y)
+            for (const TGeplaatsteTekst& t : teksten) {
+                if (t.y > kopregel && t.y < kop.y) {
                     EXPECT_EQ(t.tekst, QLatin1String("BIJLAGE: VERLOOP PER TRAPPENHUIS"))
                         << "above the caption on page " << p + 1;
+                }
+            }
             for (const TGeplaatsteFiguur& f : figuren)
                 EXPECT_GT(f.y, kop.y) << "a picture above the caption on page " << p + 1;
         }

@@ -1,6 +1,7 @@
 // Afdrukken, Afdrukvoorbeeld and Rapport opslaan als PDF in the main window: the printer
-// check and its warnings, recalculation before the report, and pages that are zelk-cli's.
-// The dialogs are stubbed; printing goes to Qt's PDF output and is read back with poppler.
+// check and its warnings, recalculation before the report, pages that are zelk-cli's, and a
+// window that stays as it was while the report is made. The dialogs are stubbed; printing goes
+// to Qt's PDF output and is read back with poppler.
 #include "TrapVerdGridVenster.h"
 
 #include "calc/AlleScenarios.h"
@@ -9,6 +10,7 @@
 #include "report/Rapport.h"
 #include "ui/ProjectDocument.h"
 #include "ui/RapportCommandos.h"
+#include "ui/Voortgang.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,6 +20,10 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <future>
 
 #include <regex>
 
@@ -129,6 +135,47 @@ protected:
 
     QString Pad(const QString& naam) const { return m_map.filePath(naam); }
 
+    // Runs `tijdens` on the window's thread once a report command's run behind the progress
+    // window has begun and before its worker starts, and `naWerk` on the worker when the work
+    // is done, while the run still goes on. A run started from within `tijdens` runs plainly.
+    void TijdensRun(std::function<void()> tijdens, std::function<void()> naWerk = {}) {
+        m_venster->RapportCommandos().SetVoortgang(
+            [this, tijdens, naWerk](QWidget* venster, const QString& tekst, const std::function<void()>& werk,
+                                   const std::function<QString()>& stand) {
+                if (m_runs++ > 0) {
+                    VoerUitMetVoortgang(venster, tekst, werk, stand);
+                    return;
+                }
+                std::promise<void> gedaan;
+                std::future<void> wacht = gedaan.get_future();
+                QTimer::singleShot(0, venster, [&] {
+                    tijdens();
+                    gedaan.set_value();
+                });
+                VoerUitMetVoortgang(
+                    venster, tekst,
+                    [&] {
+                        wacht.wait();
+                        werk();
+                        if (naWerk)
+                            naWerk();
+                    },
+                    stand);
+            });
+    }
+
+    QToolButton* Knop(QAction* actie) {
+        for (QToolButton* knop : m_venster->findChildren<QToolButton*>())
+            if (knop->defaultAction() == actie)
+                return knop;
+        return nullptr;
+    }
+
+    QByteArray Inhoud(const QString& pad) {
+        QFile bestand(pad);
+        return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+    }
+
     // Two stairwells of four layers, persons on the upper floors of the first one and its
     // top floor threatened; saved, and never calculated.
     void MaakProject() {
@@ -171,6 +218,7 @@ protected:
     QSize m_box;
     QString m_pdfPad;
     QString m_voorstel;
+    int m_runs = 0;
 };
 
 TEST_F(RapportCommandosTest, WithoutPrintersThePreviewWarnsAndDoesNothingElse) {
@@ -426,6 +474,114 @@ TEST_F(RapportCommandosTest, AnUnconfirmedProjectExportsNothingAndGivesNoReportB
                                  "is bevestigd."));
     }
     EXPECT_EQ(QDir(m_map.path()).entryList(QDir::Files), QStringList{QStringLiteral("leeg.zlk")});
+}
+
+// A value still being typed in a cell goes into the report and the project as one step
+// before the report is made: left open, the editor would commit it while the worker reads the
+// project, as soon as the progress window takes the focus.
+TEST_F(RapportCommandosTest, AnOpenCellEditorIsCommittedBeforeTheReportIsMade) {
+    MaakProject();
+    m_venster->OpenGroep(TGroep::Scenarios);
+    m_pdfPad = Pad(QStringLiteral("rapport.pdf"));
+    // Rows 2 and 3 are the floors 2 and 1 of the first stairwell, 60 persons each.
+    const struct {
+        QAction* actie;
+        int rij;
+        int verdieping;
+    } gevallen[] = {{m_venster->Acties().FilePrintPreview, 2, 2}, {m_venster->Acties().RapportPdf, 3, 1}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.actie->objectName().toStdString());
+        Klik(1, g.rij);
+        TypInCel(QStringLiteral("77"));
+        ASSERT_NE(OpenEditor(), nullptr);
+        g.actie->trigger();
+        EXPECT_EQ(OpenEditor(), nullptr);
+        EXPECT_EQ(Vloer(0, g.verdieping).AantPers(), 77);
+        EXPECT_GT(Vloer(0, 3).ResWachttijd(), 0);
+        m_venster->Acties().OngedaanMaken->trigger();
+        EXPECT_EQ(Vloer(0, g.verdieping).AantPers(), 60) << "the typed value is one step of its own";
+    }
+    ASSERT_FALSE(m_voorbeeld.empty());
+    bool gevonden = false;
+    for (const QStringList& pagina : m_voorbeeld)
+        gevonden = gevonden || pagina.contains(QStringLiteral("77"));
+    EXPECT_TRUE(gevonden) << "the preview shows the typed persons";
+    const std::string pdf = Uitvoer("pdftotext -layout '" + QFile::encodeName(m_pdfPad).toStdString() + "' -");
+    EXPECT_NE(pdf.find(" 77 "), std::string::npos) << "so does the PDF";
+}
+
+// Clicks and keys during the run are thrown away, not replayed afterwards: none starts another
+// report, selects a cell or types into one.
+TEST_F(RapportCommandosTest, InputDuringTheRunIsDiscarded) {
+    MaakProject();
+    m_venster->OpenGroep(TGroep::Scenarios);
+    Klik(1, 2);
+    QToolButton* voorbeeldKnop = Knop(m_venster->Acties().FilePrintPreview);
+    ASSERT_NE(voorbeeldKnop, nullptr);
+    TijdensRun([&] {
+        QTest::mouseClick(voorbeeldKnop, Qt::LeftButton);
+        QTest::keyClick(&Grid(), Qt::Key_P, Qt::ControlModifier);
+        Klik(2, 3);
+        QTest::keyClicks(&Grid(), QStringLiteral("5"));
+    });
+    m_venster->Acties().FilePrintPreview->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(m_gebeurd, QStringList{QStringLiteral("voorbeeld")});
+    EXPECT_EQ(m_runs, 1);
+    EXPECT_EQ(OpenEditor(), nullptr);
+    EXPECT_EQ(Grid().CurrentCell().Kolom, 1);
+    EXPECT_EQ(Grid().CurrentCell().Rij, 2);
+    EXPECT_EQ(Vloer(1, 1).AantPers(), 0);
+    EXPECT_FALSE(m_venster->Document().Geschiedenis().canUndo());
+
+    // Afterwards the window takes input again.
+    QTest::mouseClick(voorbeeldKnop, Qt::LeftButton);
+    EXPECT_EQ(m_gebeurd, (QStringList{QStringLiteral("voorbeeld"), QStringLiteral("voorbeeld")}));
+}
+
+// A close request during the run is refused: it would ask to save, and save, while the report
+// is still being made. Afterwards the window closes as ever.
+TEST_F(RapportCommandosTest, TheWindowCannotBeClosedDuringTheRun) {
+    MaakProject();
+    const QByteArray opgeslagen = Inhoud(m_projectPad);
+    m_venster->OpenGroep(TGroep::Scenarios);
+    Klik(1, 2);
+    TypInCel(QStringLiteral("90"));
+    QTest::keyClick(OpenEditor(), Qt::Key_Return);
+    ASSERT_TRUE(m_venster->Document().IsGewijzigd());
+    bool gesloten = true;
+    TijdensRun([&] { gesloten = m_venster->close(); });
+    m_pdfPad = Pad(QStringLiteral("rapport.pdf"));
+    m_venster->Acties().RapportPdf->trigger();
+    EXPECT_FALSE(gesloten);
+    EXPECT_TRUE(m_venster->isVisible());
+    EXPECT_TRUE(m_berichten.empty()) << "no question to save";
+    EXPECT_EQ(Inhoud(m_projectPad), opgeslagen);
+    EXPECT_TRUE(m_venster->Document().IsGewijzigd());
+    EXPECT_TRUE(QFile::exists(m_pdfPad)) << "the report is made all the same";
+
+    // The answer "Ja" saves and closes.
+    EXPECT_TRUE(m_venster->close());
+    ASSERT_EQ(m_berichten.size(), 1u);
+    EXPECT_NE(Inhoud(m_projectPad), opgeslagen);
+}
+
+// The worker calculates a copy of the project: the window's project, which the window may paint
+// meanwhile, gets the results only afterwards, on the window's thread.
+TEST_F(RapportCommandosTest, TheWorkerCalculatesACopyAndTheResultsComeBackAfterwards) {
+    MaakProject();
+    int wachttijdNaWerk = -1;
+    TijdensRun([] {}, [&] { wachttijdNaWerk = Vloer(0, 3).ResWachttijd(); });
+    m_venster->Acties().FilePrintPreview->trigger();
+    EXPECT_EQ(m_gebeurd, QStringList{QStringLiteral("voorbeeld")});
+    EXPECT_EQ(wachttijdNaWerk, 0) << "the worker left the window's project alone";
+    EXPECT_GT(Vloer(0, 3).ResWachttijd(), 0);
+    TProject kopie;
+    kopie.LoadFromFile(QFile::encodeName(m_projectPad).toStdString());
+    BerekenAlleScenarios(kopie, TTijdstapDetail::AlleenAantal);
+    EXPECT_EQ(Vloer(0, 3).ResWachttijd(), kopie.Gebouw().Scenario(0).Trappenhuis(0).Verdieping(3).ResWachttijd());
+    EXPECT_EQ(Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd(),
+              kopie.Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd());
 }
 
 } // namespace
