@@ -175,6 +175,21 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
     m_rekenfout->setStyleSheet(QStringLiteral("color: #C00000;"));
     m_rekenfout->hide();
     m_venster.statusBar()->addWidget(m_rekenfout, 1);
+    // A refused cell value says in the status bar what was typed and why it was refused, for
+    // as long as the cell holds it.
+    m_invoerfout = new QLabel;
+    m_invoerfout->setObjectName(QStringLiteral("lblInvoerfout"));
+    m_invoerfout->setStyleSheet(QStringLiteral("color: #C00000;"));
+    m_invoerfout->hide();
+    m_venster.statusBar()->addWidget(m_invoerfout, 1);
+    connect(m_grid, &TTrapVerdGrid::Gemeld, this,
+            [this](const QString& melding) { m_venster.statusBar()->showMessage(melding); });
+    connect(m_grid, &TTrapVerdGrid::InvoerGeweigerd, this, [this](const QString& melding) {
+        if (!melding.isEmpty())
+            m_venster.statusBar()->clearMessage();
+        m_invoerfout->setText(melding);
+        m_invoerfout->setVisible(!melding.isEmpty());
+    });
 
     m_venster.SetGridCommandos(this);
 }

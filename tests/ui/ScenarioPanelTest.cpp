@@ -3,6 +3,7 @@
 #include "TrapVerdGridVenster.h"
 
 #include "controls/GridKlembord.h"
+#include "controls/Markup.h"
 #include "controls/VexaComboBox.h"
 #include "controls/VexaGrid.h"
 #include "controls/VexaMemo.h"
@@ -12,7 +13,9 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 
 namespace {
 
@@ -320,6 +323,35 @@ TEST_F(ScenarioPanelTest, PersonenBuitenBereikBereikenHetModelNiet) {
     m_venster->OpenGroep(TGroep::Gebouwdefinitie);
     EXPECT_TRUE(Grid().IsCellValid(1, 1));
     EXPECT_EQ(Vloer(0, 2).AantPers(), 7);
+}
+
+// A refused persons value stays in sight with its reason in the status bar; Escape after
+// Enter puts the cell's value back and frees the grid.
+TEST_F(ScenarioPanelTest, GeweigerdAantalPersonenBlijftZichtbaarEnEscapeGeeftHetRasterVrij) {
+    Vloer(0, 2).SetAantPers(7);
+    auto* melding = m_venster->statusBar()->findChild<QLabel*>(QStringLiteral("lblInvoerfout"));
+    ASSERT_NE(melding, nullptr);
+    Klik(1, 1);
+    TypInCel(QStringLiteral("999999"));
+    QTest::keyClick(OpenEditor(), Qt::Key_Return);
+    EXPECT_EQ(OpenEditor(), nullptr);
+    EXPECT_TRUE(TMarkup::Parse(Grid().GridModel()->CelTekst(1, 1)).PlatteTekst().contains(
+        QStringLiteral("999999")))
+        << "the cell shows what was typed, not the old number";
+    EXPECT_TRUE(melding->isVisible());
+    EXPECT_TRUE(melding->text().contains(QStringLiteral("999999 is meer dan 9999")))
+        << melding->text().toStdString();
+    Klik(2, 2);
+    EXPECT_FALSE(Grid().IsSelected(2, 2));
+
+    QTest::keyClick(&Grid(), Qt::Key_Escape);
+    EXPECT_TRUE(Grid().IsCellValid(1, 1));
+    EXPECT_EQ(Vloer(0, 2).AantPers(), 7);
+    EXPECT_TRUE(TMarkup::Parse(Grid().GridModel()->CelTekst(1, 1)).PlatteTekst().contains(
+        QStringLiteral("7")));
+    EXPECT_FALSE(melding->isVisible());
+    Klik(2, 2);
+    EXPECT_TRUE(Grid().IsSelected(2, 2)) << "the grid is free again";
 }
 
 } // namespace
