@@ -314,6 +314,9 @@ void TfrmMain::VervangProject(std::unique_ptr<TProject> nieuw) {
     // The views point at the project and let go of it while they follow the signal (a
     // cleared selection is still handled on the old project): it goes only after that.
     m_selectieSoort = {};
+    // A message about the project that goes (where its export went) would be read as being
+    // about the next one.
+    statusBar()->clearMessage();
     const std::unique_ptr<TProject> oud = m_document->Vervang(std::move(nieuw));
 }
 

@@ -79,10 +79,43 @@ void ZetMarge(QTreeWidgetItem* rij, int kolom, int marge) {
         rij->setForeground(kolom, Rood);
 }
 
+// A list as high as its rows up to about a dozen; longer lists scroll, leaving the space
+// below the summary free. Names wrap onto more lines rather than being cut, so the height
+// follows the width.
+class TSamenvattingLijst : public QTreeWidget {
+public:
+    TSamenvattingLijst() {
+        connect(header(), &QHeaderView::sectionResized, this, [this] { PasHoogteAan(); });
+    }
+
+    void PasHoogteAan() {
+        int rijen = 0;
+        int inhoud = 0;
+        for (QTreeWidgetItemIterator it(this); *it; ++it) {
+            const int hoogte = indexRowSizeHint(indexFromItem(*it));
+            inhoud += hoogte > 0 ? hoogte : fontMetrics().height() + 4;
+            ++rijen;
+            if (rijen == 12)
+                break;
+        }
+        const int enkel = fontMetrics().height() + 4;
+        const int kop = header()->sizeHint().height() + 2 * frameWidth();
+        const int hoogte = kop + std::max(inhoud, enkel) + 2;
+        setMinimumHeight(std::min(hoogte, kop + 3 * enkel));
+        setMaximumHeight(hoogte);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTreeWidget::resizeEvent(event);
+        PasHoogteAan();
+    }
+};
+
 // Columns from `rechts` on hold times and verdicts: they line up on the right, as in the grid.
 QTreeWidget* MaakLijst(const char* naam, const std::vector<std::pair<QString, QString>>& koppen,
                        int rechts) {
-    auto* lijst = new QTreeWidget;
+    auto* lijst = new TSamenvattingLijst;
     lijst->setObjectName(QLatin1String(naam));
     const int aantal = static_cast<int>(koppen.size());
     lijst->setColumnCount(aantal);
@@ -95,7 +128,9 @@ QTreeWidget* MaakLijst(const char* naam, const std::vector<std::pair<QString, QS
     }
     lijst->setRootIsDecorated(false);
     lijst->setIndentation(0);
-    lijst->setUniformRowHeights(true);
+    lijst->setUniformRowHeights(false);
+    lijst->setWordWrap(true);
+    lijst->setTextElideMode(Qt::ElideNone);
     lijst->setAlternatingRowColors(true);
     lijst->setSelectionMode(QAbstractItemView::NoSelection);
     lijst->setFocusPolicy(Qt::NoFocus);
@@ -173,6 +208,12 @@ TResultatenSamenvatting::TResultatenSamenvatting(QWidget* parent) : QWidget(pare
     formulier->addRow(QStringLiteral("Rekenmethode:"), m_methode);
     formulier->addRow(QStringLiteral("Getoetst op:"), m_grondslag);
     gegevensIndeling->addLayout(formulier);
+    // The grid and the section warn with "Pas op!"; the summary names the same floors.
+    m_pasOp = new QLabel;
+    m_pasOp->setObjectName(QStringLiteral("lblSamenvattingPasOp"));
+    m_pasOp->setWordWrap(true);
+    m_pasOp->setTextFormat(Qt::RichText);
+    gegevensIndeling->addWidget(m_pasOp);
 
     m_verdiepingenKop = MaakKop(QStringLiteral("Bedreigde en beïnvloede verdiepingen"));
     m_verdiepingen =
@@ -261,9 +302,30 @@ void TResultatenSamenvatting::Toon(const TGebouw& gebouw, const TScenario& scena
 
     VulVerdiepingen(gebouw, toets);
     VulTrappenhuizen(gebouw, toets);
+    ToonPasOp(gebouw, scenario);
     m_verdiepingenKop->setVisible(opWachttijd);
     m_verdiepingen->setVisible(opWachttijd);
     ToonGegevens(true);
+}
+
+void TResultatenSamenvatting::ToonPasOp(const TGebouw& gebouw, const TScenario& scenario) {
+    QStringList vloeren;
+    for (int t = 0; t < scenario.AantalTrappenhuizen(); ++t) {
+        const TTrappenhuis& trappenhuis = scenario.Trappenhuis(t);
+        for (int v = trappenhuis.AantalVerdiepingen() - 1; v >= 0; --v)
+            if (trappenhuis.Verdieping(v).PasOp())
+                vloeren << QStringLiteral("%1 (%2)").arg(
+                               Q(gebouw.Verdiepingsnaam(v)).toHtmlEscaped(),
+                               Q(gebouw.TrappenhuisDefinitie(t).Naam()).toHtmlEscaped());
+    }
+    m_pasOp->setVisible(!vloeren.isEmpty());
+    m_pasOp->setText(
+        vloeren.isEmpty()
+            ? QString()
+            : QStringLiteral("<b><font color=\"%1\">Pas op!</font></b> %2: opvangtijd &gt; 3.5 "
+                             "min en &gt;200 pers. Hou rekening met een opvangcapaciteit van 2 "
+                             "pers/m2.")
+                  .arg(Rood.name(), vloeren.join(QStringLiteral(", "))));
 }
 
 void TResultatenSamenvatting::ToonGeweigerd(const QString& reden) {
@@ -348,18 +410,6 @@ void TResultatenSamenvatting::VulTrappenhuizen(const TGebouw& gebouw, const TSce
     PasHoogteAan(m_trappenhuizen);
 }
 
-// As high as its rows up to about a dozen; longer lists scroll, leaving the space below the
-// summary free.
 void TResultatenSamenvatting::PasHoogteAan(QTreeWidget* lijst) {
-    int rijen = 0;
-    for (QTreeWidgetItemIterator it(lijst); *it; ++it)
-        ++rijen;
-    const int rij = lijst->sizeHintForRow(0);
-    const int rijhoogte = rij > 0 ? rij : lijst->fontMetrics().height() + 4;
-    const int zichtbaar = std::clamp(rijen, 1, 12);
-    const int hoogte =
-        lijst->header()->sizeHint().height() + zichtbaar * rijhoogte + 2 * lijst->frameWidth() + 2;
-    lijst->setMinimumHeight(std::min(hoogte, lijst->header()->sizeHint().height() + 3 * rijhoogte +
-                                                 2 * lijst->frameWidth()));
-    lijst->setMaximumHeight(hoogte);
+    static_cast<TSamenvattingLijst*>(lijst)->PasHoogteAan();
 }
