@@ -1,6 +1,7 @@
 #include "graphs/VerloopPaneel.h"
 
 #include "graphs/DoorsnedeWeergave.h"
+#include "graphs/GrafiekBestanden.h"
 #include "graphs/Verloopgegevens.h"
 #include "graphs/Verloopgrafiek.h"
 #include "model/Project.h"
@@ -9,7 +10,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
@@ -150,7 +158,57 @@ TVerloopPaneel::TVerloopPaneel(QWidget* parent) : QWidget(parent) {
         Instellingen().setValue(InstellingVerdiepingen, aan);
         WerkGrafiekBij();
     });
+    for (QWidget* bron : {static_cast<QWidget*>(m_grafiek), static_cast<QWidget*>(m_doorsnede)}) {
+        bron->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bron, &QWidget::customContextMenuRequested, this,
+                [this, bron](const QPoint& positie) { ToonGrafiekMenu(bron, positie); });
+    }
+    m_kiesBestand = [](QWidget* eigenaar, const QString& voorstel) {
+        return QFileDialog::getSaveFileName(eigenaar, QStringLiteral("Grafiek opslaan als"), voorstel,
+                                            QStringLiteral("PNG-afbeelding (*.png);;SVG-tekening (*.svg)"));
+    };
     ToonNietBerekend();
+}
+
+void TVerloopPaneel::ToonGrafiekMenu(QWidget* bron, const QPoint& positie) {
+    if (!m_project)
+        return;
+    const bool doorsnede = bron == m_doorsnede;
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Kopiëren"), this, [this, doorsnede] { KopieerGrafiek(doorsnede); });
+    menu.addAction(QStringLiteral("Opslaan als..."), this, [this, doorsnede] {
+        const TScenario& scenario = m_project->Gebouw().Scenario(m_scenario);
+        const QString wat = doorsnede ? QStringLiteral("doorsnede")
+                                      : QStringLiteral("verloop %1").arg(QString::fromStdString(
+                                            m_project->Gebouw().TrappenhuisDefinitie(m_trappenhuis).Naam()));
+        const QString pad = m_kiesBestand(
+            this, QStringLiteral("%1 %2.png").arg(QString::fromStdString(scenario.Naam()), wat));
+        if (!pad.isEmpty() && !SlaGrafiekOp(doorsnede, pad))
+            QMessageBox::warning(this, QStringLiteral("Zelk"),
+                                 QStringLiteral("Kan de grafiek niet wegschrijven naar %1.")
+                                     .arg(QDir::toNativeSeparators(pad)));
+    });
+    QWidget* viewport = bron == m_grafiek ? m_grafiek->viewport() : m_doorsnede->viewport();
+    menu.exec(viewport->mapToGlobal(positie));
+}
+
+void TVerloopPaneel::KopieerGrafiek(bool doorsnede) {
+    if (!m_project)
+        return;
+    const QImage afbeelding = GrafiekAfbeelding(*m_project, m_scenario, doorsnede ? -1 : m_trappenhuis,
+                                                m_verdiepingen->isChecked());
+    if (!afbeelding.isNull())
+        QGuiApplication::clipboard()->setImage(afbeelding);
+}
+
+bool TVerloopPaneel::SlaGrafiekOp(bool doorsnede, const QString& pad) {
+    if (!m_project || pad.isEmpty())
+        return false;
+    const TGrafiekFormaat formaat = pad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
+                                        ? TGrafiekFormaat::Svg
+                                        : TGrafiekFormaat::Png;
+    return SchrijfGrafiek(*m_project, m_scenario, doorsnede ? -1 : m_trappenhuis,
+                          QFile::encodeName(pad).toStdString(), formaat, m_verdiepingen->isChecked());
 }
 
 void TVerloopPaneel::Toon(const TProject& project, int scenario, int trappenhuis) {

@@ -9,6 +9,7 @@
 #include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
+#include "settings/FormPositie.h"
 #include "settings/GrafiekenInRapport.h"
 #include "settings/RecenteBestanden.h"
 #include "ui/About.h"
@@ -859,17 +860,17 @@ void TfrmMain::WerkGeschiedenisActiesBij() {
     a.Opnieuw->setEnabled(geschiedenis.canRedo());
     const QString terug = geschiedenis.undoText();
     const QString vooruit = geschiedenis.redoText();
-    a.OngedaanMaken->setText(terug.isEmpty() ? QStringLiteral("Ongedaan maken")
-                                             : QStringLiteral("Ongedaan maken: %1").arg(terug));
+    a.OngedaanMaken->setText(terug.isEmpty() ? QStringLiteral("&Ongedaan maken")
+                                             : QStringLiteral("&Ongedaan maken: %1").arg(terug));
     a.OngedaanMaken->setStatusTip(terug.isEmpty()
                                       ? QStringLiteral("Niets om ongedaan te maken")
                                       : QStringLiteral("%1 ongedaan maken").arg(terug));
-    a.OngedaanMaken->setToolTip(a.OngedaanMaken->text());
-    a.Opnieuw->setText(vooruit.isEmpty() ? QStringLiteral("Opnieuw")
-                                         : QStringLiteral("Opnieuw: %1").arg(vooruit));
+    a.OngedaanMaken->setToolTip(a.OngedaanMaken->text().remove(u'&'));
+    a.Opnieuw->setText(vooruit.isEmpty() ? QStringLiteral("Opn&ieuw")
+                                         : QStringLiteral("Opn&ieuw: %1").arg(vooruit));
     a.Opnieuw->setStatusTip(vooruit.isEmpty() ? QStringLiteral("Niets om opnieuw te doen")
                                               : QStringLiteral("%1 opnieuw doen").arg(vooruit));
-    a.Opnieuw->setToolTip(a.Opnieuw->text());
+    a.Opnieuw->setToolTip(a.Opnieuw->text().remove(u'&'));
 }
 
 void TfrmMain::OpDocumentGewijzigd(TWijzigingen soort, const QObject* bron) {
@@ -932,5 +933,13 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         }
     }
     THelp::SluitAlles();
+    SaveFormPos(this, QStringLiteral("TfrmMain"));
     event->accept();
+}
+
+void TfrmMain::HerstelVensterpositie() {
+    // Without a stored place the window keeps its own: the top-left of the screen.
+    const QRect standaard = geometry();
+    if (!RestoreFormPos(this, QStringLiteral("TfrmMain")))
+        setGeometry(standaard);
 }

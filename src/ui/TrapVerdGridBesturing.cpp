@@ -253,6 +253,8 @@ void TTrapVerdGridBesturing::ScenarioToevoegen() {
     BeeindigBewerken();
     project.Gebouw().VoegScenarioToe();
     m_venster.Document().Vastleggen(QStringLiteral("Scenario toevoegen"), TWijziging::Scenarios);
+    // As with Dupliceren: the new scenario is what the user will fill in next.
+    m_venster.Tabs()->setCurrentIndex(m_venster.Tabs()->count() - 1);
 }
 
 void TTrapVerdGridBesturing::ScenarioDupliceren() {
@@ -377,7 +379,7 @@ void TTrapVerdGridBesturing::Wijzig() {
                                               "wijzigen?"),
                                {QStringLiteral("Ja"), QStringLiteral("Nee")},
                                1,
-                               0,
+                               1, // losing every value takes a deliberate "Ja"
                                0,
                                1});
     if (keuze != 0)

@@ -58,6 +58,7 @@ TEST_F(GebouwdefinitiePanelTest, BevestigenMaaktHetGebouwEnWijzigenMetNeeLaatHet
               QStringLiteral("Let op! Bij wijzigen gaan alle reeds ingevulde waarden verloren. "
                              "Weet u zeker dat u wilt wijzigen?"));
     EXPECT_EQ(m_berichten[0].Knoppen, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nee")}));
+    EXPECT_EQ(m_berichten[0].StandaardIndex, 1) << "Enter keeps the building: \"Nee\"";
     EXPECT_TRUE(Project().Bevestigd());
     EXPECT_EQ(Gebouw().AantalTrappenhuizen(), 2);
 

@@ -225,6 +225,8 @@ TEST_F(ScenarioPanelTest, DupliceerGeeftEenKopieOpEenEigenTab) {
     Vloer(1, 2).SetAantPers(35);
     Vloer(1, 2).SetStatus(status::Bedreigd);
     a.ScenarioToevoegen->trigger();
+    EXPECT_EQ(m_venster->GeselecteerdeTab(), 2) << "Toevoegen opens the new scenario, as "
+                                                   "Dupliceren does";
     m_venster->Tabs()->setCurrentIndex(1);
     ASSERT_TRUE(a.ScenarioDupliceren->isEnabled());
     a.ScenarioDupliceren->trigger();

@@ -13,13 +13,19 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QImage>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QSettings>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -181,6 +187,66 @@ TEST_F(VerloopPaneelTest, GrafiekenInRapportInTheBeeldMenu) {
     EXPECT_TRUE(volgende.Acties().GrafiekenInRapport->isChecked());
     actie->trigger();
     EXPECT_FALSE(TfrmMain().Acties().GrafiekenInRapport->isChecked());
+}
+
+// Right-click on the course graph or on the section offers Kopiëren and Opslaan als..., the
+// pictures as zelk-cli grafiek writes them (PNG or SVG by the name chosen).
+TEST_F(VerloopPaneelTest, RechterklikKopieertOfSlaatDeGrafiekOp) {
+    MaakProject();
+    m_venster->Tabs()->setCurrentIndex(1);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    ASSERT_TRUE(Paneel().isVisible());
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    QString gekozen;
+    QString voorstel;
+    Paneel().SetBestandKeuze([&](QWidget*, const QString& v) {
+        voorstel = v;
+        return gekozen;
+    });
+    // Right-clicks `bron` and chooses the menu item `keuze`.
+    auto kies = [](QAbstractScrollArea* bron, const QString& keuze) {
+        QStringList aangeboden;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* actie : menu->actions()) {
+                aangeboden << actie->text();
+                if (actie->text() == keuze) {
+                    menu->close();
+                    actie->trigger();
+                    return;
+                }
+            }
+            menu->close();
+        });
+        const QPoint plek = bron->viewport()->rect().center();
+        QContextMenuEvent verzoek(QContextMenuEvent::Mouse, plek, bron->viewport()->mapToGlobal(plek));
+        QApplication::sendEvent(bron->viewport(), &verzoek);
+        return aangeboden;
+    };
+
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(kies(Paneel().Grafiek(), QStringLiteral("Kopiëren")),
+              (QStringList{QStringLiteral("Kopiëren"), QStringLiteral("Opslaan als...")}));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(1200, 675));
+
+    gekozen = map.filePath(QStringLiteral("verloop.svg"));
+    kies(Paneel().Grafiek(), QStringLiteral("Opslaan als..."));
+    EXPECT_EQ(voorstel, QStringLiteral("Een verloop West.png"));
+    QFile svg(gekozen);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = svg.readAll();
+    EXPECT_TRUE(inhoud.contains("<svg")) << "an SVG by its name";
+    EXPECT_TRUE(inhoud.contains("West")) << "texts as texts";
+
+    gekozen = map.filePath(QStringLiteral("doorsnede.png"));
+    kies(Paneel().Doorsnede(), QStringLiteral("Opslaan als..."));
+    EXPECT_EQ(voorstel, QStringLiteral("Een doorsnede.png"));
+    const QImage doorsnede(gekozen);
+    EXPECT_FALSE(doorsnede.isNull());
+    EXPECT_GT(doorsnede.width(), 100);
 }
 
 } // namespace
