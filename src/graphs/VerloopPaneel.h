@@ -11,6 +11,7 @@
 class QChartView;
 class QCheckBox;
 class QLabel;
+class QScrollArea;
 class QSplitter;
 class QStackedLayout;
 class TDoorsnedeWeergave;
@@ -55,6 +56,7 @@ protected:
 private:
     void WerkGrafiekBij();
     void ToonGrafiekMenu(QWidget* bron, const QPoint& positie);
+    void PasLegendaAan();
     // Until the user moves the divider, the section gets the width it needs, up to about half.
     void VerdeelRuimte();
 
@@ -66,6 +68,7 @@ private:
     QStackedLayout* m_stapel = nullptr;
     QChartView* m_grafiek = nullptr;
     TGrafiekLegendaWidget* m_legenda = nullptr;
+    QScrollArea* m_legendaSchuif = nullptr;
     QLabel* m_geenVerloop = nullptr;
     QCheckBox* m_verdiepingen = nullptr;
     bool m_verdelingGekozen = false;

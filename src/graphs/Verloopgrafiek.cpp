@@ -58,16 +58,21 @@ double TickInterval(double minuten) {
     return 3000.0;
 }
 
-// The smallest of 1, 2 and 5 times a power of ten that leaves at most about eight ticks.
-double PersonenInterval(double maximum) {
+// The smallest of 1, 2 and 5 times a power of ten that leaves at most `streepjes` ticks.
+double PersonenInterval(double maximum, int streepjes = 8) {
     double macht = 1.0;
     while (true) {
         for (double factor : {1.0, 2.0, 5.0})
-            if (maximum / (factor * macht) <= 8.0)
+            if (maximum / (factor * macht) <= streepjes)
                 return factor * macht;
         macht *= 10.0;
     }
 }
+
+// The highest value the persons axis has to show, kept on the axis for a later fit; the
+// vertical marks, which reach the top of that axis.
+const char* const HoogstePersonen = "zelkHoogstePersonen";
+const char* const Markering = "zelkMarkering";
 
 QFont Letter(int pixels, bool vet = false) {
     QFont letter = GrafiekLetter(pixels);
@@ -229,6 +234,7 @@ QChart* MaakVerloopgrafiek(const TVerloopGegevens& gegevens, const TGrafiekOptie
                                                                 : Streep(kleur, 1.5, {1, 3}));
         lijn->append(m.stap * MinutenPerStap, 0.0);
         lijn->append(m.stap * MinutenPerStap, maxPersonen);
+        lijn->setProperty(Markering, true);
         reeksen.push_back(lijn);
     }
     for (QLineSeries* reeks : reeksen) {
@@ -243,7 +249,29 @@ QChart* MaakVerloopgrafiek(const TVerloopGegevens& gegevens, const TGrafiekOptie
     tijdAs->setRange(0.0, std::max(tijdInterval, std::ceil(minuten / tijdInterval) * tijdInterval));
     personenAs->setTickInterval(PersonenInterval(hoogste * 1.05));
     personenAs->setRange(0.0, maxPersonen);
+    personenAs->setProperty(HoogstePersonen, hoogste * 1.05);
     return grafiek;
+}
+
+void PasPersonenAsAan(QChart& grafiek, int letter) {
+    const QList<QAbstractAxis*> assen = grafiek.axes(Qt::Vertical);
+    auto* as = assen.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(assen.front());
+    const double hoogste = as ? as->property(HoogstePersonen).toDouble() : 0.0;
+    const double hoogte = grafiek.plotArea().height();
+    if (!as || hoogste <= 0.0 || hoogte <= 0.0)
+        return;
+    // A label needs about twice its own height: closer, Qt Charts shows "..." instead.
+    const double labelHoogte = QFontMetricsF(Letter(letter)).height();
+    const int streepjes = std::clamp(static_cast<int>(hoogte / (2.0 * labelHoogte)), 1, 8);
+    const double interval = PersonenInterval(hoogste, streepjes);
+    if (qFuzzyCompare(as->tickInterval(), interval))
+        return;
+    const double top = interval * std::ceil(hoogste / interval);
+    as->setTickInterval(interval);
+    as->setRange(0.0, top);
+    for (QAbstractSeries* reeks : grafiek.series())
+        if (auto* lijn = qobject_cast<QLineSeries*>(reeks); lijn && lijn->property(Markering).toBool())
+            lijn->replace(1, QPointF(lijn->at(1).x(), top));
 }
 
 void TekenVerloopgrafiek(QPainter& painter, const QRectF& doel, const TVerloopGegevens& gegevens,

@@ -185,6 +185,10 @@ void TfrmMain::BouwVenster() {
                          QStringLiteral("Scenario's"));
     m_groepBalk->addItem(m_resultatenPagina, Icoon(QStringLiteral("resultaten")),
                          QStringLiteral("Resultaten"));
+    // The group bar puts each page in a scroll area of its own: Tab would stop on them and show
+    // nothing. The inputs inside take the focus; the wheel still scrolls.
+    for (QScrollArea* schuif : m_groepBalk->findChildren<QScrollArea*>())
+        schuif->setFocusPolicy(Qt::NoFocus);
 
     // Right: the tab bar above the place of the stair-floor grid; together they are the tab
     // control that the views show or hide.

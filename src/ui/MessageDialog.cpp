@@ -220,10 +220,13 @@ void TfrmMessageDialog::MaakKnoppen(const TBericht& bericht) {
 }
 
 void TfrmMessageDialog::keyPressEvent(QKeyEvent* event) {
-    // As in the system's message boxes, the underlined letter alone chooses its button.
-    if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
-        !event->text().isEmpty()) {
-        const QChar letter = event->text().at(0).toLower();
+    // As in the system's message boxes, the underlined letter chooses its button.
+    // Alone or with Alt: the key, not its text, which Alt may leave empty.
+    const int toets = event->key();
+    const bool letterOfCijfer =
+        (toets >= Qt::Key_A && toets <= Qt::Key_Z) || (toets >= Qt::Key_0 && toets <= Qt::Key_9);
+    if (letterOfCijfer && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        const QChar letter = QChar(toets).toLower();
         for (QPushButton* knop : std::as_const(m_knoppen)) {
             const qsizetype teken = knop->text().indexOf(u'&');
             if (teken >= 0 && teken + 1 < knop->text().size() &&

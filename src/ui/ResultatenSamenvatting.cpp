@@ -5,6 +5,7 @@
 #include "model/Gebouw.h"
 #include "model/Scenario.h"
 
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHeaderView>
@@ -85,7 +86,33 @@ void ZetMarge(QTreeWidgetItem* rij, int kolom, int marge) {
 class TSamenvattingLijst : public QTreeWidget {
 public:
     TSamenvattingLijst() {
-        connect(header(), &QHeaderView::sectionResized, this, [this] { PasHoogteAan(); });
+        connect(header(), &QHeaderView::sectionResized, this, [this](int kolom) {
+            if (kolom == 0)
+                WikkelNamen();
+            PasHoogteAan();
+        });
+    }
+
+    // A name in the first column, shown whole: broken over as many lines as its column
+    // needs. A tree view sizes its rows by their lines, not by word wrap.
+    static void ZetNaam(QTreeWidgetItem* rij, const QString& naam) {
+        rij->setData(0, Qt::UserRole, naam);
+        rij->setText(0, naam);
+        rij->setToolTip(0, naam);
+    }
+
+    void WikkelNamen() {
+        const int breedte = columnWidth(0) - 10;
+        if (breedte <= 0)
+            return;
+        for (QTreeWidgetItemIterator it(this); *it; ++it) {
+            const QString naam = (*it)->data(0, Qt::UserRole).toString();
+            if (naam.isEmpty())
+                continue;
+            const QString regels = Gewikkeld(naam, QFontMetrics((*it)->font(0)), breedte);
+            if ((*it)->text(0) != regels)
+                (*it)->setText(0, regels);
+        }
     }
 
     void PasHoogteAan() {
@@ -108,7 +135,26 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QTreeWidget::resizeEvent(event);
+        WikkelNamen();
         PasHoogteAan();
+    }
+
+private:
+    // Words on lines no wider than `breedte`; a word wider than that on a line of its own.
+    static QString Gewikkeld(const QString& tekst, const QFontMetrics& maat, int breedte) {
+        QStringList regels;
+        QString regel;
+        for (const QString& woord : tekst.split(u' ', Qt::SkipEmptyParts)) {
+            const QString langer = regel.isEmpty() ? woord : regel + u' ' + woord;
+            if (!regel.isEmpty() && maat.horizontalAdvance(langer) > breedte) {
+                regels << regel;
+                regel = woord;
+            } else {
+                regel = langer;
+            }
+        }
+        regels << regel;
+        return regels.join(u'\n');
     }
 };
 
@@ -129,7 +175,6 @@ QTreeWidget* MaakLijst(const char* naam, const std::vector<std::pair<QString, QS
     lijst->setRootIsDecorated(false);
     lijst->setIndentation(0);
     lijst->setUniformRowHeights(false);
-    lijst->setWordWrap(true);
     lijst->setTextElideMode(Qt::ElideNone);
     lijst->setAlternatingRowColors(true);
     lijst->setSelectionMode(QAbstractItemView::NoSelection);
@@ -362,7 +407,7 @@ void TResultatenSamenvatting::VulVerdiepingen(const TGebouw& gebouw, const TScen
         for (const TVerdiepingToets* v : vloeren) {
             auto* rij = new QTreeWidgetItem(kop);
             rij->setFlags(Qt::ItemIsEnabled);
-            rij->setText(0, Q(gebouw.Verdiepingsnaam(v->verdieping)));
+            TSamenvattingLijst::ZetNaam(rij, Q(gebouw.Verdiepingsnaam(v->verdieping)));
             rij->setText(1, Q(EnumTekst(StatusTeksten, v->status)));
             rij->setText(2, Tijd(v->maxWachttijd));
             rij->setText(3, Tijd(v->wachttijd));
@@ -370,7 +415,8 @@ void TResultatenSamenvatting::VulVerdiepingen(const TGebouw& gebouw, const TScen
             ZetOordeel(rij, 5, v->voldoet);
             const QString uitleg = GrensUitleg(*v, toets.rekenMethode);
             for (int k = 0; k < 6; ++k) {
-                rij->setToolTip(k, k == 0 ? rij->text(0) + u'\n' + uitleg : uitleg);
+                rij->setToolTip(k, k == 0 ? Q(gebouw.Verdiepingsnaam(v->verdieping)) + u'\n' + uitleg
+                                          : uitleg);
                 if (k >= 2)
                     rij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
             }
@@ -380,6 +426,7 @@ void TResultatenSamenvatting::VulVerdiepingen(const TGebouw& gebouw, const TScen
     for (QTreeWidgetItem* kop : rijen)
         kop->setFirstColumnSpanned(true);
     m_verdiepingen->expandAll();
+    static_cast<TSamenvattingLijst*>(m_verdiepingen)->WikkelNamen();
     PasHoogteAan(m_verdiepingen);
 }
 
@@ -390,8 +437,7 @@ void TResultatenSamenvatting::VulTrappenhuizen(const TGebouw& gebouw, const TSce
     for (const TTrappenhuisToets& t : toets.trappenhuizen) {
         auto* rij = new QTreeWidgetItem;
         rij->setFlags(Qt::ItemIsEnabled);
-        rij->setText(0, Q(gebouw.TrappenhuisDefinitie(t.trappenhuis).Naam()));
-        rij->setToolTip(0, rij->text(0));
+        TSamenvattingLijst::ZetNaam(rij, Q(gebouw.TrappenhuisDefinitie(t.trappenhuis).Naam()));
         rij->setText(1, Tijd(t.ontruimingstijd));
         if (opOntruimingstijd) {
             rij->setText(2, Tijd(t.maxOntruimingstijd));
@@ -404,6 +450,7 @@ void TResultatenSamenvatting::VulTrappenhuizen(const TGebouw& gebouw, const TSce
         rijen.append(rij);
     }
     m_trappenhuizen->addTopLevelItems(rijen);
+    static_cast<TSamenvattingLijst*>(m_trappenhuizen)->WikkelNamen();
     // Under threat the stairwells are not judged: their limit and verdict would only mislead.
     for (int k = 2; k <= 4; ++k)
         m_trappenhuizen->setColumnHidden(k, !opOntruimingstijd);

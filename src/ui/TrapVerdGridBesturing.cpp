@@ -91,6 +91,7 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
     schuif->setWidgetResizable(true);
     schuif->setFrameShape(QFrame::NoFrame);
     schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    schuif->setFocusPolicy(Qt::NoFocus); // a Tab stop here would show nothing
     m_venster.GebouwdefinitiePagina()->layout()->addWidget(schuif);
     m_scenarioPanel = new TScenarioPanel(*m_grid);
     m_venster.ScenarioPagina()->layout()->addWidget(m_scenarioPanel);

@@ -341,12 +341,13 @@ TEST_F(GebouwdefinitiePanelTest, KeuzesBijMeerdereCellenZijnLeesbaarEnGeldenVoor
         const char* naam;
         std::function<TVexaRadioGroup*(P&)> keuze;
         std::function<int(const TTrapVerdDefinitie&)> waarde;
+        int item = 1; // the radio item clicked; the model's value it gives is 1
     };
     const TGeval gevallen[] = {
         {"Scheidingstype", [](P& p) { return p.ScheidingsType(); },
          [](const TTrapVerdDefinitie& d) { return int(d.ScheidingsType()); }},
         {"Bijeenkomstfunctie", [](P& p) { return p.BijeenkomstFunctie(); },
-         [](const TTrapVerdDefinitie& d) { return int(d.BijeenkomstFunctie()); }},
+         [](const TTrapVerdDefinitie& d) { return int(d.BijeenkomstFunctie()); }, 0}, // "Ja" 
         {"Enkele / dubbele deur", [](P& p) { return p.EnkeleDubbeleDeur(); },
          [](const TTrapVerdDefinitie& d) { return int(d.EnkeleDeur()); }},
         {"Openingshoek", [](P& p) { return p.Openingshoek(); },
@@ -364,7 +365,7 @@ TEST_F(GebouwdefinitiePanelTest, KeuzesBijMeerdereCellenZijnLeesbaarEnGeldenVoor
             }
             TVexaRadioGroup* groep = geval.keuze(Panel());
             ASSERT_TRUE(groep->isEnabled() && groep->isVisibleTo(&Panel()));
-            QRadioButton* knop = groep->Knop(1);
+            QRadioButton* knop = groep->Knop(geval.item);
             ASSERT_TRUE(knop->isEnabled());
             const QColor tekst = knop->palette().color(QPalette::Active, QPalette::WindowText);
             EXPECT_GE(Contrast(tekst, Panel().palette().color(QPalette::Window)), 4.5)

@@ -729,7 +729,7 @@ TEST_F(MainWindowTest, ExportOfANeverSavedProjectSavesItFirst) {
 TEST_F(MainWindowTest, DeVensterpositieKomtTerugNaEenHerstart) {
     m_venster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_venster.get()));
-    const QRect plaats(130, 70, 900, 640);
+    const QRect plaats(130, 70, m_venster->minimumWidth() + 90, m_venster->minimumHeight() + 10);
     m_venster->setGeometry(plaats);
     QApplication::processEvents();
     ASSERT_TRUE(m_venster->close());

@@ -18,6 +18,7 @@ protected:
     QString Plak(TGroep groep, const QString& tekst) {
         m_venster->OpenGroep(groep);
         Klik(1, 1);
+        Grid().setFocus();
         QGuiApplication::clipboard()->setText(tekst);
         QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
         return m_venster->statusBar()->currentMessage();

@@ -78,6 +78,7 @@ TEST_F(ResultatenTest, TabWisselRekentHetAndereScenarioDoor) {
     Bevestig(2, 2);
     m_venster->OpenGroep(TGroep::Scenarios);
     m_venster->Acties().ScenarioToevoegen->trigger();
+    m_venster->Tabs()->setCurrentIndex(1);
     Vloer(0, 1, 1).SetAantPers(30);
     m_venster->OpenGroep(TGroep::Resultaten);
     EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), -1)
@@ -239,10 +240,11 @@ TEST_F(ResultatenTest, SamenvattingToontPasOpEnHeleVerdiepingsnamen) {
     ASSERT_TRUE(lijst->isVisible());
     QTreeWidgetItem* rij = lijst->topLevelItem(0)->child(0);
     ASSERT_NE(rij, nullptr);
-    ASSERT_EQ(rij->text(0), QString::fromStdString(naam));
+    ASSERT_EQ(rij->text(0).replace(u'\n', u' '), QString::fromStdString(naam));
+    QApplication::processEvents(); // the rows' layout follows the columns' widths
     const QRect vak = lijst->visualItemRect(rij);
     const int breedte = lijst->columnWidth(0);
-    const int nodig = lijst->fontMetrics().horizontalAdvance(rij->text(0));
+    const int nodig = lijst->fontMetrics().horizontalAdvance(QString::fromStdString(naam));
     ASSERT_LT(breedte, nodig) << "the pane is narrow enough to show the fault";
     EXPECT_GE(vak.height(), 2 * lijst->fontMetrics().height())
         << "a name wider than its column wraps instead of being cut";

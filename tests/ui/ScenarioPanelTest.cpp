@@ -172,10 +172,11 @@ TEST_F(ScenarioPanelTest, ToevoegenVerwijderenEnHernoemen) {
     EXPECT_EQ(Scenarionamen(),
               (std::vector<std::string>{"Scenario 1", "Scenario 2", "Scenario 3"}));
     EXPECT_EQ(m_venster->Tabs()->count(), 4);
-    EXPECT_EQ(m_venster->GeselecteerdeTab(), 1) << "adding does not change the selected tab";
+    EXPECT_EQ(m_venster->GeselecteerdeTab(), 3) << "adding opens the new scenario";
     EXPECT_EQ(Scenarios().ScenarioGrid()->RowCount(), 4);
-    EXPECT_EQ(Scenarios().ScenarioGrid()->CurrentCell().Rij, 1)
+    EXPECT_EQ(Scenarios().ScenarioGrid()->CurrentCell().Rij, 3)
         << "the list's current row stays with the selected tab";
+    m_venster->Tabs()->setCurrentIndex(1);
 
     // The first scenario cannot be removed: the command is off and says why.
     EXPECT_FALSE(a.ScenarioVerwijderen->isEnabled());
@@ -242,6 +243,7 @@ TEST_F(ScenarioPanelTest, DupliceerGeeftEenKopieOpEenEigenTab) {
 
 TEST_F(ScenarioPanelTest, BeschrijvingHoortBijDeTab) {
     m_venster->Acties().ScenarioToevoegen->trigger();
+    m_venster->Tabs()->setCurrentIndex(1);
     Scenarios().Beschrijving()->setFocus();
     QTest::keyClicks(Scenarios().Beschrijving(), QStringLiteral("Brand in de hal"));
     QTest::keyClick(Scenarios().Beschrijving(), Qt::Key_Return);
@@ -268,6 +270,7 @@ TEST_F(ScenarioPanelTest, PersonenTypenInDeCelVanHetScenarioVanDeTab) {
 TEST_F(ScenarioPanelTest, EenOpenCelEditorSluitBijWisselVanTabGroepOfScenariolijst) {
     const TActies& a = m_venster->Acties();
     a.ScenarioToevoegen->trigger();
+    m_venster->Tabs()->setCurrentIndex(1);
 
     // Tab change: 12 stays in scenario 1, the 3 typed after the switch goes to scenario 2.
     Klik(1, 1);
@@ -336,6 +339,7 @@ TEST_F(ScenarioPanelTest, GeweigerdAantalPersonenBlijftZichtbaarEnEscapeGeeftHet
     Klik(1, 1);
     TypInCel(QStringLiteral("999999"));
     QTest::keyClick(OpenEditor(), Qt::Key_Return);
+    QApplication::processEvents(); // the editor closes after Enter is handled
     EXPECT_EQ(OpenEditor(), nullptr);
     EXPECT_TRUE(TMarkup::Parse(Grid().GridModel()->CelTekst(1, 1)).PlatteTekst().contains(
         QStringLiteral("999999")))

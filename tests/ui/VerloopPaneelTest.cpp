@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineSeries>
 #include <QMenu>
@@ -211,15 +212,15 @@ TEST_F(VerloopPaneelTest, RechterklikKopieertOfSlaatDeGrafiekOp) {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;
+            QAction* gekozen = nullptr;
             for (QAction* actie : menu->actions()) {
                 aangeboden << actie->text();
-                if (actie->text() == keuze) {
-                    menu->close();
-                    actie->trigger();
-                    return;
-                }
+                if (actie->text() == keuze)
+                    gekozen = actie;
             }
             menu->close();
+            if (gekozen)
+                gekozen->trigger();
         });
         const QPoint plek = bron->viewport()->rect().center();
         QContextMenuEvent verzoek(QContextMenuEvent::Mouse, plek, bron->viewport()->mapToGlobal(plek));
@@ -247,6 +248,48 @@ TEST_F(VerloopPaneelTest, RechterklikKopieertOfSlaatDeGrafiekOp) {
     const QImage doorsnede(gekozen);
     EXPECT_FALSE(doorsnede.isNull());
     EXPECT_GT(doorsnede.width(), 100);
+}
+
+// At a laptop's 1366 x 768, at the default size with the floors' curves, and in a window only
+// 700 pixels wide, the persons axis shows its numbers (Qt Charts writes "..." for a label it
+// has no room for), the legend gives way to the graph, and the graph lies within its pane.
+TEST_F(VerloopPaneelTest, DeGrafiekBlijftLeesbaarInEenKleinVenster) {
+    Bevestig(1, 8);
+    for (int v = 0; v < 8; ++v) {
+        Vloer(0, v).SetAantPers(120 + 10 * v);
+        Vloer(0, v).SetStatus(v % 2 ? status::Bedreigd : status::Beinvloed);
+    }
+    m_venster->OpenGroep(TGroep::Resultaten);
+    Paneel().Verdiepingen()->setChecked(true);
+    const QSize maten[] = {{1366, 740}, {1014, 922}, {700, 728}};
+    for (const QSize& maat : maten) {
+        SCOPED_TRACE(std::to_string(maat.width()) + " x " + std::to_string(maat.height()));
+        m_venster->resize(maat);
+        // The chart lays out in steps, and fits its axis to the room it got.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        QChartView* view = Paneel().Grafiek();
+        ASSERT_TRUE(view->isVisible());
+        // The axes' labels and titles; the chart's title may give way in a narrow window.
+        QStringList afgekapt;
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* tekst = dynamic_cast<QGraphicsTextItem*>(item);
+                tekst && tekst->isVisible() && tekst->toPlainText().endsWith(QStringLiteral("...")) &&
+                !view->chart()->title().startsWith(tekst->toPlainText().chopped(3)))
+                afgekapt << tekst->toPlainText();
+        EXPECT_TRUE(afgekapt.isEmpty()) << afgekapt.join(QStringLiteral(", ")).toStdString();
+        // The graph gets more room than its legend.
+        auto* legenda = Paneel().findChild<QWidget*>(QStringLiteral("VerloopLegenda"));
+        ASSERT_NE(legenda, nullptr);
+        EXPECT_GT(view->height(), legenda->height());
+        // Nothing of the graph lies beyond the pane.
+        const QRect vak(view->mapTo(&Paneel(), QPoint(0, 0)), view->size());
+        EXPECT_TRUE(Paneel().rect().contains(vak))
+            << "graph " << vak.right() << "," << vak.bottom() << " pane " << Paneel().width() << ","
+            << Paneel().height();
+        const QRect inVenster(Paneel().mapTo(m_venster.get(), QPoint(0, 0)), Paneel().size());
+        EXPECT_LE(inVenster.right(), m_venster->width()) << "the pane lies within the window";
+    }
 }
 
 } // namespace
