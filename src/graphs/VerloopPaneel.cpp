@@ -333,6 +333,6 @@ void TVerloopPaneel::WerkGrafiekBij() {
     // Fewer ticks on a low plot: every label keeps its number.
     const int letter = opties.letter;
     connect(grafiek, &QChart::plotAreaChanged, grafiek,
-            [grafiek, letter] { PasPersonenAsAan(*grafiek, letter); }, Qt::QueuedConnection);
+            [grafiek, letter] { PasAssenAan(*grafiek, letter); }, Qt::QueuedConnection);
     m_stapel->setCurrentWidget(m_grafiek);
 }

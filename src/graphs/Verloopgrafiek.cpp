@@ -51,9 +51,9 @@ QLineSeries* Reeks(const QString& naam, const std::vector<std::int32_t>& waarden
 }
 
 // Whole minutes between the ticks, so that no label needs a decimal separator.
-double TickInterval(double minuten) {
+double TickInterval(double minuten, int streepjes = 10) {
     for (double interval : {1.0, 2.0, 5.0, 10.0, 15.0, 30.0, 60.0, 120.0, 300.0, 600.0, 1200.0})
-        if (minuten / interval <= 10.0)
+        if (minuten / interval <= streepjes)
             return interval;
     return 3000.0;
 }
@@ -72,6 +72,7 @@ double PersonenInterval(double maximum, int streepjes = 8) {
 // The highest value the persons axis has to show, kept on the axis for a later fit; the
 // vertical marks, which reach the top of that axis.
 const char* const HoogstePersonen = "zelkHoogstePersonen";
+const char* const LaatsteMinuut = "zelkLaatsteMinuut";
 const char* const Markering = "zelkMarkering";
 
 QFont Letter(int pixels, bool vet = false) {
@@ -247,13 +248,29 @@ QChart* MaakVerloopgrafiek(const TVerloopGegevens& gegevens, const TGrafiekOptie
     const double tijdInterval = TickInterval(minuten);
     tijdAs->setTickInterval(tijdInterval);
     tijdAs->setRange(0.0, std::max(tijdInterval, std::ceil(minuten / tijdInterval) * tijdInterval));
+    tijdAs->setProperty(LaatsteMinuut, minuten);
     personenAs->setTickInterval(PersonenInterval(hoogste * 1.05));
     personenAs->setRange(0.0, maxPersonen);
     personenAs->setProperty(HoogstePersonen, hoogste * 1.05);
     return grafiek;
 }
 
-void PasPersonenAsAan(QChart& grafiek, int letter) {
+void PasAssenAan(QChart& grafiek, int letter) {
+    // The time axis: a label needs about three times the width of "00".
+    const QList<QAbstractAxis*> tijdAssen = grafiek.axes(Qt::Horizontal);
+    if (auto* tijd = tijdAssen.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(tijdAssen.front())) {
+        const double minuten = tijd->property(LaatsteMinuut).toDouble();
+        const double breedte = grafiek.plotArea().width();
+        const double labelBreedte = QFontMetricsF(Letter(letter)).horizontalAdvance(QStringLiteral("00"));
+        if (minuten > 0.0 && breedte > 0.0) {
+            const int streepjes = std::clamp(static_cast<int>(breedte / (3.0 * labelBreedte)), 1, 10);
+            const double interval = TickInterval(minuten, streepjes);
+            if (!qFuzzyCompare(tijd->tickInterval(), interval)) {
+                tijd->setTickInterval(interval);
+                tijd->setRange(0.0, std::max(interval, std::ceil(minuten / interval) * interval));
+            }
+        }
+    }
     const QList<QAbstractAxis*> assen = grafiek.axes(Qt::Vertical);
     auto* as = assen.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(assen.front());
     const double hoogste = as ? as->property(HoogstePersonen).toDouble() : 0.0;
