@@ -40,5 +40,7 @@ QString TPlakVerslag::Melding() const {
                       : QStringLiteral("%1 waarden vielen buiten het raster").arg(BuitenRaster));
     if (IndelingPastNiet)
         delen << VerwachteDefinitieIndeling();
+    if (delen.size() == 1 && Geplakt == 0)
+        return QStringLiteral("Niets geplakt: het klembord heeft geen waarden voor deze cellen.");
     return delen.join(QStringLiteral(". ")) + u'.';
 }

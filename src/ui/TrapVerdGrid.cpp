@@ -283,10 +283,15 @@ QString TTrapVerdGrid::KopieerTekst() const {
     // The bounding block of the selection; cells in it that are not selected stay empty.
     TKlembordBlok blok(static_cast<size_t>(onder - boven + 1),
                        std::vector<QString>(static_cast<size_t>(rechts - links + 1)));
-    for (const TGridCel& cel : cellen)
-        blok[static_cast<size_t>(cel.Rij - boven)][static_cast<size_t>(cel.Kolom - links)] =
-            KlembordTekstVanCel(Teksten(), Weergave(), cel.Kolom, cel.Rij);
-    return SchrijfKlembordBlok(blok);
+    bool inhoud = false;
+    for (const TGridCel& cel : cellen) {
+        QString& tekst =
+            blok[static_cast<size_t>(cel.Rij - boven)][static_cast<size_t>(cel.Kolom - links)];
+        tekst = KlembordTekstVanCel(Teksten(), Weergave(), cel.Kolom, cel.Rij);
+        inhoud = inhoud || !tekst.isEmpty();
+    }
+    // A view without values of its own to paste (the results) copies only the table.
+    return inhoud ? SchrijfKlembordBlok(blok) : QString();
 }
 
 QString TTrapVerdGrid::KopieerTabel() const {
@@ -327,8 +332,10 @@ void TTrapVerdGrid::Kopieer() {
     const QString blok = KopieerTekst();
     const QString tabel = KopieerTabel();
     // Spreadsheets take the table; Zelk pastes its own block, which keeps every value.
-    if (!blok.isEmpty() || !tabel.isEmpty())
+    if (!blok.isEmpty())
         ZetGridCellenOpKlembord(blok, tabel);
+    else if (!tabel.isEmpty())
+        QGuiApplication::clipboard()->setText(tabel);
 }
 
 void TTrapVerdGrid::PlakTekst(const QString& tekst) {

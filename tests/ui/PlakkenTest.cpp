@@ -71,4 +71,9 @@ TEST_F(PlakkenTest, EenMaatBuitenBereikHoudtDeCelEnNoemtDeReden) {
                                       "9999,00."));
 }
 
+TEST_F(PlakkenTest, ZonderWaardenZegtHetDatErNietsTePlakkenViel) {
+    EXPECT_EQ(Plak(TGroep::Scenarios, QStringLiteral("\t\n")),
+              QStringLiteral("Niets geplakt: het klembord heeft geen waarden voor deze cellen."));
+}
+
 } // namespace

@@ -462,6 +462,7 @@ TEST_F(TrapVerdGridTest, ResultatenSelecterenEenBlokDatAlsTabelWordtGekopieerd) 
     EXPECT_EQ(regels[0], QStringLiteral("11\t12")) << regels.join(u'|').toStdString();
     EXPECT_TRUE(regels.contains(QStringLiteral("21\t22"))) << regels.join(u'|').toStdString();
     EXPECT_EQ(regels.first().count(u'\t'), 1) << "a column per selected stairwell";
+    EXPECT_FALSE(KlembordHoudtGridCellen()) << "results have no values of their own to paste";
 }
 
 TEST_F(TrapVerdGridTest, RechterklikOnthoudtDeKolom) {
