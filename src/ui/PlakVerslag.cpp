@@ -29,7 +29,7 @@ QString TPlakVerslag::Melding() const {
     if (Geweigerd > 0) {
         QString redenen = m_redenen.join(QStringLiteral("; "));
         if (Geweigerd > m_redenen.size())
-            redenen += QStringLiteral("; ...");
+            redenen += QStringLiteral("; enzovoort");
         delen << (Geweigerd == 1 ? QStringLiteral("1 waarde geweigerd: %1")
                                  : QStringLiteral("%1 waarden geweigerd: %2").arg(Geweigerd))
                      .arg(redenen);
