@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
                          static_cast<long long>(getoond),
                          static_cast<long long>(startklok.elapsed()));
     });
+    venster.HerstelVensterpositie();
     venster.show();
     venster.activateWindow();
     // A window manager that keeps the new window in the background (focus-stealing

@@ -241,14 +241,25 @@ void TMarkup::Teken(QPainter& painter, const QRectF& rechthoek, const QFont& fon
         qreal x = rechthoek.left() + Marge;
         if (regelRechts)
             x = rechthoek.right() - Marge - Regelbreedte(regel, normaal, vet, alleVet, true);
+        const qreal rechtsRand = rechthoek.right() - Marge;
         for (const TMarkupRun& run : regel.Runs) {
             if (run.Inspringing >= 0 && !regelRechts)
                 x = std::max(x, rechthoek.left() + run.Inspringing);
             const bool isVet = run.Vet || alleVet;
+            const QFontMetricsF& maat = isVet ? vet : normaal;
             painter.setFont(isVet ? vetFont : font);
             painter.setPen(run.Kleur.isValid() ? run.Kleur : tekstkleur);
+            const qreal breedte = maat.horizontalAdvance(run.Tekst);
+            // A line too long for its cell ends in "..." rather than in half a letter, so a
+            // cut-off name reads as one.
+            if (!regelRechts && x + breedte > rechtsRand + 0.5) {
+                painter.drawText(QPointF(x, y + basislijn),
+                                 maat.elidedText(run.Tekst, Qt::ElideRight,
+                                                 std::max<qreal>(0.0, rechtsRand - x)));
+                break;
+            }
             painter.drawText(QPointF(x, y + basislijn), run.Tekst);
-            x += (isVet ? vet : normaal).horizontalAdvance(run.Tekst);
+            x += breedte;
         }
         y += regelhoogte;
     }

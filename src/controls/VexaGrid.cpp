@@ -500,6 +500,20 @@ void TvexaGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Control)
         m_losseCellenAan = false;
     m_hintVenster->Verberg();
+    // The editor closed on a refused value: Escape still puts the cell's value back, as in
+    // the editor, and frees the grid.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        state() != EditingState && m_model) {
+        if (const std::optional<TGridCel> ongeldig = EersteOngeldigeCel()) {
+            m_model->BewerkenGeannuleerd(ongeldig->Kolom, ongeldig->Rij);
+            if (!EersteOngeldigeCel()) {
+                m_hint.clear();
+                ZetSelectieKleur(m_normaleSelectieKleur);
+            }
+            event->accept();
+            return;
+        }
+    }
     QTableView::keyPressEvent(event);
 }
 

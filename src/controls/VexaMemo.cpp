@@ -80,7 +80,12 @@ bool TVexaMemo::canInsertFromMimeData(const QMimeData* bron) const {
 void TVexaMemo::insertFromMimeData(const QMimeData* bron) {
     if (!canInsertFromMimeData(bron))
         return;
+    // A character the file cannot hold refuses the whole text, with the reason.
+    if (!AnsiWeigering(bron->text()).isEmpty()) {
+        ToonAnsiWeigering(this, bron->text());
+        return;
+    }
     QMimeData alleenTekst;
-    alleenTekst.setText(AlleenAnsi(bron->text()));
+    alleenTekst.setText(bron->text());
     QPlainTextEdit::insertFromMimeData(&alleenTekst);
 }

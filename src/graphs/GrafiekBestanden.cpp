@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -75,7 +76,90 @@ bool SchrijfBestand(const std::string& pad, TGrafiekFormaat formaat, QSize groot
     return bestand.commit();
 }
 
+QFont DoorsnedeTitelLetter() {
+    QFont letter = GrafiekLetter(DoorsnedeLetter + 2);
+    letter.setBold(true);
+    return letter;
+}
+
+// A picture with its size, drawn on demand.
+struct TTekening {
+    QSize grootte;
+    std::function<void(QPainter&)> teken;
+};
+
+// One part of the section of a scenario, titled: a picture that stands alone says what it shows.
+TTekening DoorsnedeTekening(const TDoorsnede& doorsnede, const TDoorsnede::TDeel& deel,
+                            const QString& scenario, std::size_t nummer, std::size_t delen) {
+    QString titel = QStringLiteral("Doorsnede – %1").arg(scenario);
+    if (delen > 1)
+        titel += QStringLiteral(" (deel %1 van %2)").arg(nummer + 1).arg(delen);
+    const QFont titelLetter = DoorsnedeTitelLetter();
+    const int titelHoogte = 2 * QFontMetrics(titelLetter).height();
+    const QSize maat = doorsnede.Grootte(deel);
+    const QSize grootte(std::max(maat.width(), QFontMetrics(titelLetter).horizontalAdvance(titel) + 8),
+                        maat.height() + titelHoogte);
+    return {grootte, [&doorsnede, deel, titel, titelLetter, titelHoogte, grootte](QPainter& painter) {
+                painter.setFont(titelLetter);
+                painter.setPen(QColor(0x20, 0x20, 0x20));
+                painter.drawText(QRect(4, 0, grootte.width() - 4, titelHoogte), Qt::AlignLeft | Qt::AlignVCenter,
+                                 titel);
+                painter.translate(0, titelHoogte);
+                doorsnede.Teken(painter, deel);
+            }};
+}
+
+TTekening VerloopTekening(const TVerloopGegevens& gegevens, bool verdiepingen) {
+    TGrafiekOpties opties;
+    opties.verdiepingen = verdiepingen;
+    opties.letter = VerloopLetter;
+    opties.kolommen = GrafiekGrootte.width();
+    return {GrafiekGrootte, [gegevens, opties](QPainter& painter) {
+                TekenVerloopgrafiek(painter, QRectF(QPointF(0, 0), QSizeF(GrafiekGrootte)), gegevens,
+                                    GrafiekGrootte, opties);
+            }};
+}
+
+// The picture of the section (trappenhuis < 0) or of one stairwell's course; the section
+// needs `doorsnede` to outlive the drawing.
+TTekening EenTekening(const TProject& project, int scenario, int trappenhuis, bool verdiepingen,
+                      std::optional<TDoorsnede>& doorsnede) {
+    const TGebouw& gebouw = project.Gebouw();
+    const TScenario& s = gebouw.Scenario(scenario);
+    if (trappenhuis < 0) {
+        doorsnede.emplace(DoorsnedeVan(gebouw, s), DoorsnedeLetter);
+        return DoorsnedeTekening(*doorsnede, doorsnede->Geheel(), QString::fromStdString(s.Naam()), 0, 1);
+    }
+    return VerloopTekening(VerloopGegevensVan(gebouw, s, trappenhuis), verdiepingen);
+}
+
 } // namespace
+
+bool SchrijfGrafiek(const TProject& project, int scenario, int trappenhuis, const std::string& pad,
+                    TGrafiekFormaat formaat, bool verdiepingen) {
+    if (scenario < 0 || scenario >= project.Gebouw().AantalScenarios())
+        return false;
+    std::optional<TDoorsnede> doorsnede;
+    const TTekening tekening = EenTekening(project, scenario, trappenhuis, verdiepingen, doorsnede);
+    return SchrijfBestand(pad, formaat, tekening.grootte, 1.0, tekening.teken);
+}
+
+QImage GrafiekAfbeelding(const TProject& project, int scenario, int trappenhuis, bool verdiepingen) {
+    if (scenario < 0 || scenario >= project.Gebouw().AantalScenarios())
+        return {};
+    std::optional<TDoorsnede> doorsnede;
+    const TTekening tekening = EenTekening(project, scenario, trappenhuis, verdiepingen, doorsnede);
+    QImage afbeelding(tekening.grootte, QImage::Format_RGB32);
+    if (afbeelding.isNull())
+        return {};
+    afbeelding.fill(Qt::white);
+    {
+        QPainter painter(&afbeelding);
+        painter.setRenderHint(QPainter::Antialiasing);
+        tekening.teken(painter);
+    }
+    return afbeelding;
+}
 
 std::string GrafiekBestandsnaam(const std::string& stam, const std::string& scenario, const std::string& wat,
                                 TGrafiekFormaat formaat) {
@@ -137,32 +221,14 @@ int SchrijfGrafieken(const TProject& project, const std::string& projectBestand,
             std::vector<TDoorsnede::TDeel> delen{doorsnede.Geheel()};
             if (keuze.formaat == TGrafiekFormaat::Png)
                 delen = doorsnede.Delen(QSize(MaxPngZijde, MaxPngZijde));
-            // A picture that stands alone says what it shows.
-            const QFont titelLetter = [] {
-                QFont letter = GrafiekLetter(DoorsnedeLetter + 2);
-                letter.setBold(true);
-                return letter;
-            }();
-            const int titelHoogte = 2 * QFontMetrics(titelLetter).height();
             for (size_t d = 0; d < delen.size(); ++d) {
                 const std::string wat = delen.size() == 1 ? std::string("doorsnede")
                                                           : "doorsnede deel " + std::to_string(d + 1) +
                                                                 " van " + std::to_string(delen.size());
-                QString titel = QStringLiteral("Doorsnede – %1").arg(QString::fromStdString(scenario.Naam()));
-                if (delen.size() > 1)
-                    titel += QStringLiteral(" (deel %1 van %2)").arg(d + 1).arg(delen.size());
-                const QSize deel = doorsnede.Grootte(delen[d]);
-                const QSize grootte(std::max(deel.width(), QFontMetrics(titelLetter).horizontalAdvance(titel) + 8),
-                                    deel.height() + titelHoogte);
-                schrijf(GrafiekBestandsnaam(stam, scenario.Naam(), wat, keuze.formaat), grootte, 1.0,
-                        [&](QPainter& painter) {
-                            painter.setFont(titelLetter);
-                            painter.setPen(QColor(0x20, 0x20, 0x20));
-                            painter.drawText(QRect(4, 0, grootte.width() - 4, titelHoogte),
-                                             Qt::AlignLeft | Qt::AlignVCenter, titel);
-                            painter.translate(0, titelHoogte);
-                            doorsnede.Teken(painter, delen[d]);
-                        });
+                const TTekening tekening = DoorsnedeTekening(
+                    doorsnede, delen[d], QString::fromStdString(scenario.Naam()), d, delen.size());
+                schrijf(GrafiekBestandsnaam(stam, scenario.Naam(), wat, keuze.formaat), tekening.grootte, 1.0,
+                        tekening.teken);
             }
         }
         const int aantal = std::min(gebouw.AantalTrappenhuizen(), scenario.AantalTrappenhuizen());
@@ -176,16 +242,10 @@ int SchrijfGrafieken(const TProject& project, const std::string& projectBestand,
                          "bevatten en niet . of .. zijn.");
                 continue;
             }
-            const TVerloopGegevens gegevens = VerloopGegevensVan(gebouw, scenario, t);
-            TGrafiekOpties opties;
-            opties.verdiepingen = keuze.verdiepingen;
-            opties.letter = VerloopLetter;
-            opties.kolommen = GrafiekGrootte.width();
-            schrijf(GrafiekBestandsnaam(stam, scenario.Naam(), "verloop " + naam, keuze.formaat), GrafiekGrootte,
-                    1.0, [&](QPainter& painter) {
-                        TekenVerloopgrafiek(painter, QRectF(QPointF(0, 0), QSizeF(GrafiekGrootte)), gegevens,
-                                            GrafiekGrootte, opties);
-                    });
+            const TTekening tekening =
+                VerloopTekening(VerloopGegevensVan(gebouw, scenario, t), keuze.verdiepingen);
+            schrijf(GrafiekBestandsnaam(stam, scenario.Naam(), "verloop " + naam, keuze.formaat), tekening.grootte,
+                    1.0, tekening.teken);
         }
     }
     return mislukt;

@@ -5,6 +5,8 @@
 
 #include "calc/Tussenresultaten.h"
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -33,5 +35,13 @@ std::string GrafiekBestandsnaam(const std::string& stam, const std::string& scen
 int SchrijfGrafieken(const TProject& project, const std::string& projectBestand, const std::string& map,
                      const TGrafiekKeuze& keuze, const TExportMelding& meld,
                      std::vector<std::string>* geschreven = nullptr);
+
+// One picture of scenario `scenario` (zero-based) as SchrijfGrafieken draws it: the section
+// (trappenhuis < 0), whole in one file, or the course of one stairwell. False when the file
+// could not be written; an existing file is replaced only by a complete one.
+bool SchrijfGrafiek(const TProject& project, int scenario, int trappenhuis, const std::string& pad,
+                    TGrafiekFormaat formaat, bool verdiepingen);
+// The same picture as an image (for the clipboard); null when there is no such scenario.
+QImage GrafiekAfbeelding(const TProject& project, int scenario, int trappenhuis, bool verdiepingen);
 
 inline constexpr const char* TitelGrafiekMislukt = "Wegschrijven grafiek mislukt";

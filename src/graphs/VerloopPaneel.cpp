@@ -1,6 +1,7 @@
 #include "graphs/VerloopPaneel.h"
 
 #include "graphs/DoorsnedeWeergave.h"
+#include "graphs/GrafiekBestanden.h"
 #include "graphs/Verloopgegevens.h"
 #include "graphs/Verloopgrafiek.h"
 #include "model/Project.h"
@@ -9,8 +10,16 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
@@ -108,7 +117,7 @@ TVerloopPaneel::TVerloopPaneel(QWidget* parent) : QWidget(parent) {
     linksIndeling->setContentsMargins(0, 0, 0, 0);
     linksIndeling->setSpacing(0);
     m_doorsnede = new TDoorsnedeWeergave;
-    m_doorsnede->setMinimumSize(160, 120);
+    m_doorsnede->setMinimumSize(100, 100);
     linksIndeling->addWidget(m_doorsnede, 1);
     linksIndeling->addWidget(new TDoorsnedeLegenda);
     m_splitser->addWidget(links);
@@ -121,7 +130,8 @@ TVerloopPaneel::TVerloopPaneel(QWidget* parent) : QWidget(parent) {
     m_grafiek = new QChartView;
     m_grafiek->setObjectName(QStringLiteral("Verloopgrafiek"));
     m_grafiek->setRenderHint(QPainter::Antialiasing);
-    m_grafiek->setMinimumSize(240, 160);
+    // Small minimums: in a small window the graph shrinks with the pane instead of being cut.
+    m_grafiek->setMinimumSize(160, 120);
     m_geenVerloop = new QLabel;
     m_geenVerloop->setAlignment(Qt::AlignCenter);
     m_geenVerloop->setWordWrap(true);
@@ -129,13 +139,24 @@ TVerloopPaneel::TVerloopPaneel(QWidget* parent) : QWidget(parent) {
     m_stapel->addWidget(m_grafiek);
     m_stapel->addWidget(m_geenVerloop);
     rechtsIndeling->addLayout(m_stapel, 1);
+    // The legend gives way first: at most a quarter of the pane, scrolling beyond that, so
+    // that the graph keeps the room its axes need.
     m_legenda = new TGrafiekLegendaWidget;
-    rechtsIndeling->addWidget(m_legenda);
+    m_legendaSchuif = new QScrollArea;
+    m_legendaSchuif->setObjectName(QStringLiteral("VerloopLegenda"));
+    m_legendaSchuif->setWidget(m_legenda);
+    m_legendaSchuif->setWidgetResizable(true);
+    m_legendaSchuif->setFrameShape(QFrame::NoFrame);
+    m_legendaSchuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_legendaSchuif->setFocusPolicy(Qt::NoFocus);
+    rechtsIndeling->addWidget(m_legendaSchuif);
     m_verdiepingen = new QCheckBox(QStringLiteral("Wachtenden per verdieping"));
     m_verdiepingen->setObjectName(QStringLiteral("chkWachtendenPerVerdieping"));
     m_verdiepingen->setToolTip(QStringLiteral(
         "Toont ook hoeveel personen er op elke bedreigde of beïnvloede verdieping nog wachten, tot de laatste in het trappenhuis is"));
     m_verdiepingen->setChecked(Instellingen().value(InstellingVerdiepingen, false).toBool());
+    // Its text sets no minimum for the pane: VerdeelRuimte leaves it the room it needs.
+    m_verdiepingen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     rechtsIndeling->addWidget(m_verdiepingen);
     m_splitser->addWidget(rechts);
     m_splitser->setStretchFactor(0, 2);
@@ -150,7 +171,57 @@ TVerloopPaneel::TVerloopPaneel(QWidget* parent) : QWidget(parent) {
         Instellingen().setValue(InstellingVerdiepingen, aan);
         WerkGrafiekBij();
     });
+    for (QWidget* bron : {static_cast<QWidget*>(m_grafiek), static_cast<QWidget*>(m_doorsnede)}) {
+        bron->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bron, &QWidget::customContextMenuRequested, this,
+                [this, bron](const QPoint& positie) { ToonGrafiekMenu(bron, positie); });
+    }
+    m_kiesBestand = [](QWidget* eigenaar, const QString& voorstel) {
+        return QFileDialog::getSaveFileName(eigenaar, QStringLiteral("Grafiek opslaan als"), voorstel,
+                                            QStringLiteral("PNG-afbeelding (*.png);;SVG-tekening (*.svg)"));
+    };
     ToonNietBerekend();
+}
+
+void TVerloopPaneel::ToonGrafiekMenu(QWidget* bron, const QPoint& positie) {
+    if (!m_project)
+        return;
+    const bool doorsnede = bron == m_doorsnede;
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Kopiëren"), this, [this, doorsnede] { KopieerGrafiek(doorsnede); });
+    menu.addAction(QStringLiteral("Opslaan als..."), this, [this, doorsnede] {
+        const TScenario& scenario = m_project->Gebouw().Scenario(m_scenario);
+        const QString wat = doorsnede ? QStringLiteral("doorsnede")
+                                      : QStringLiteral("verloop %1").arg(QString::fromStdString(
+                                            m_project->Gebouw().TrappenhuisDefinitie(m_trappenhuis).Naam()));
+        const QString pad = m_kiesBestand(
+            this, QStringLiteral("%1 %2.png").arg(QString::fromStdString(scenario.Naam()), wat));
+        if (!pad.isEmpty() && !SlaGrafiekOp(doorsnede, pad))
+            QMessageBox::warning(this, QStringLiteral("Zelk"),
+                                 QStringLiteral("Kan de grafiek niet wegschrijven naar %1.")
+                                     .arg(QDir::toNativeSeparators(pad)));
+    });
+    QWidget* viewport = bron == m_grafiek ? m_grafiek->viewport() : m_doorsnede->viewport();
+    menu.exec(viewport->mapToGlobal(positie));
+}
+
+void TVerloopPaneel::KopieerGrafiek(bool doorsnede) {
+    if (!m_project)
+        return;
+    const QImage afbeelding = GrafiekAfbeelding(*m_project, m_scenario, doorsnede ? -1 : m_trappenhuis,
+                                                m_verdiepingen->isChecked());
+    if (!afbeelding.isNull())
+        QGuiApplication::clipboard()->setImage(afbeelding);
+}
+
+bool TVerloopPaneel::SlaGrafiekOp(bool doorsnede, const QString& pad) {
+    if (!m_project || pad.isEmpty())
+        return false;
+    const TGrafiekFormaat formaat = pad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
+                                        ? TGrafiekFormaat::Svg
+                                        : TGrafiekFormaat::Png;
+    return SchrijfGrafiek(*m_project, m_scenario, doorsnede ? -1 : m_trappenhuis,
+                          QFile::encodeName(pad).toStdString(), formaat, m_verdiepingen->isChecked());
 }
 
 void TVerloopPaneel::Toon(const TProject& project, int scenario, int trappenhuis) {
@@ -175,6 +246,17 @@ void TVerloopPaneel::Toon(const TProject& project, int scenario, int trappenhuis
 void TVerloopPaneel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     VerdeelRuimte();
+    PasLegendaAan();
+}
+
+void TVerloopPaneel::PasLegendaAan() {
+    const int breedte = m_legendaSchuif->width();
+    const int nodig = m_legenda->heightForWidth(breedte > 0 ? breedte : 200);
+    const int regel = fontMetrics().height() + 6;
+    const int ruimte = m_grafiek->parentWidget() ? m_grafiek->parentWidget()->height() : height();
+    const int hoogte = std::min(nodig, std::max(regel, ruimte / 4));
+    if (m_legendaSchuif->height() != hoogte || m_legendaSchuif->minimumHeight() != hoogte)
+        m_legendaSchuif->setFixedHeight(hoogte);
 }
 
 void TVerloopPaneel::VerdeelRuimte() {
@@ -187,7 +269,10 @@ void TVerloopPaneel::VerdeelRuimte() {
     const int balk = hoog > m_doorsnede->viewport()->height() ? m_doorsnede->verticalScrollBar()->sizeHint().width() : 0;
     const int nodig = d->KopBreedte() + d->Gegevens().AantalTrappenhuizen() * d->CelBreedte() + 1 +
                       2 * m_doorsnede->frameWidth() + balk;
-    const int links = std::clamp(nodig, m_doorsnede->minimumWidth(), std::max(totaal * 11 / 20, m_doorsnede->minimumWidth()));
+    // The graph keeps at least the width of its own controls; the section scrolls.
+    const int rechts = std::max(m_grafiek->minimumWidth(), m_verdiepingen->sizeHint().width());
+    const int links = std::clamp(std::min(nodig, totaal - rechts), m_doorsnede->minimumWidth(),
+                                 std::max(totaal * 11 / 20, m_doorsnede->minimumWidth()));
     m_splitser->setSizes({links, std::max(totaal - links, 1)});
 }
 
@@ -199,6 +284,7 @@ void TVerloopPaneel::ToonNietBerekend(const QString& reden) {
     m_doorsnede->ToonMelding(tekst);
     m_geenVerloop->setText(tekst);
     m_legenda->Zet({}, 11);
+    PasLegendaAan();
     m_stapel->setCurrentWidget(m_geenVerloop);
 }
 
@@ -215,6 +301,7 @@ void TVerloopPaneel::WerkGrafiekBij() {
     if (!m_project) {
         m_stapel->setCurrentWidget(m_geenVerloop);
         m_legenda->Zet({}, 11);
+        PasLegendaAan();
         return;
     }
     const TGebouw& gebouw = m_project->Gebouw();
@@ -227,6 +314,7 @@ void TVerloopPaneel::WerkGrafiekBij() {
                                                                        : gegevens.trappenhuis));
         m_stapel->setCurrentWidget(m_geenVerloop);
         m_legenda->Zet({}, 11);
+        PasLegendaAan();
         return;
     }
     TGrafiekOpties opties;
@@ -241,5 +329,10 @@ void TVerloopPaneel::WerkGrafiekBij() {
     m_grafiek->setChart(grafiek);
     delete vorige;
     m_legenda->Zet(LegendaVan(*grafiek), opties.letter);
+    PasLegendaAan();
+    // Fewer ticks on a low plot: every label keeps its number.
+    const int letter = opties.letter;
+    connect(grafiek, &QChart::plotAreaChanged, grafiek,
+            [grafiek, letter] { PasAssenAan(*grafiek, letter); }, Qt::QueuedConnection);
     m_stapel->setCurrentWidget(m_grafiek);
 }

@@ -6,9 +6,12 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QChartView;
 class QCheckBox;
 class QLabel;
+class QScrollArea;
 class QSplitter;
 class QStackedLayout;
 class TDoorsnedeWeergave;
@@ -35,6 +38,14 @@ public:
     QCheckBox* Verdiepingen() const { return m_verdiepingen; }
     QSplitter* Splitser() const { return m_splitser; }
 
+    // The picture under a right click (the section, or the course of the chosen stairwell):
+    // onto the clipboard, or into a PNG or SVG file as zelk-cli grafiek writes it.
+    void KopieerGrafiek(bool doorsnede);
+    bool SlaGrafiekOp(bool doorsnede, const QString& pad);
+    // Asks for the file of Opslaan als... (a file dialog by default); empty: cancelled.
+    using TBestandKeuze = std::function<QString(QWidget* eigenaar, const QString& voorstel)>;
+    void SetBestandKeuze(TBestandKeuze keuze) { m_kiesBestand = std::move(keuze); }
+
 signals:
     // A click in the section chose a stairwell.
     void TrappenhuisGekozen(int trappenhuis);
@@ -44,6 +55,8 @@ protected:
 
 private:
     void WerkGrafiekBij();
+    void ToonGrafiekMenu(QWidget* bron, const QPoint& positie);
+    void PasLegendaAan();
     // Until the user moves the divider, the section gets the width it needs, up to about half.
     void VerdeelRuimte();
 
@@ -55,7 +68,9 @@ private:
     QStackedLayout* m_stapel = nullptr;
     QChartView* m_grafiek = nullptr;
     TGrafiekLegendaWidget* m_legenda = nullptr;
+    QScrollArea* m_legendaSchuif = nullptr;
     QLabel* m_geenVerloop = nullptr;
     QCheckBox* m_verdiepingen = nullptr;
     bool m_verdelingGekozen = false;
+    TBestandKeuze m_kiesBestand;
 };

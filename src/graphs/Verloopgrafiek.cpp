@@ -51,23 +51,29 @@ QLineSeries* Reeks(const QString& naam, const std::vector<std::int32_t>& waarden
 }
 
 // Whole minutes between the ticks, so that no label needs a decimal separator.
-double TickInterval(double minuten) {
+double TickInterval(double minuten, int streepjes = 10) {
     for (double interval : {1.0, 2.0, 5.0, 10.0, 15.0, 30.0, 60.0, 120.0, 300.0, 600.0, 1200.0})
-        if (minuten / interval <= 10.0)
+        if (minuten / interval <= streepjes)
             return interval;
     return 3000.0;
 }
 
-// The smallest of 1, 2 and 5 times a power of ten that leaves at most about eight ticks.
-double PersonenInterval(double maximum) {
+// The smallest of 1, 2 and 5 times a power of ten that leaves at most `streepjes` ticks.
+double PersonenInterval(double maximum, int streepjes = 8) {
     double macht = 1.0;
     while (true) {
         for (double factor : {1.0, 2.0, 5.0})
-            if (maximum / (factor * macht) <= 8.0)
+            if (maximum / (factor * macht) <= streepjes)
                 return factor * macht;
         macht *= 10.0;
     }
 }
+
+// The highest value the persons axis has to show, kept on the axis for a later fit; the
+// vertical marks, which reach the top of that axis.
+const char* const HoogstePersonen = "zelkHoogstePersonen";
+const char* const LaatsteMinuut = "zelkLaatsteMinuut";
+const char* const Markering = "zelkMarkering";
 
 QFont Letter(int pixels, bool vet = false) {
     QFont letter = GrafiekLetter(pixels);
@@ -229,6 +235,7 @@ QChart* MaakVerloopgrafiek(const TVerloopGegevens& gegevens, const TGrafiekOptie
                                                                 : Streep(kleur, 1.5, {1, 3}));
         lijn->append(m.stap * MinutenPerStap, 0.0);
         lijn->append(m.stap * MinutenPerStap, maxPersonen);
+        lijn->setProperty(Markering, true);
         reeksen.push_back(lijn);
     }
     for (QLineSeries* reeks : reeksen) {
@@ -241,9 +248,47 @@ QChart* MaakVerloopgrafiek(const TVerloopGegevens& gegevens, const TGrafiekOptie
     const double tijdInterval = TickInterval(minuten);
     tijdAs->setTickInterval(tijdInterval);
     tijdAs->setRange(0.0, std::max(tijdInterval, std::ceil(minuten / tijdInterval) * tijdInterval));
+    tijdAs->setProperty(LaatsteMinuut, minuten);
     personenAs->setTickInterval(PersonenInterval(hoogste * 1.05));
     personenAs->setRange(0.0, maxPersonen);
+    personenAs->setProperty(HoogstePersonen, hoogste * 1.05);
     return grafiek;
+}
+
+void PasAssenAan(QChart& grafiek, int letter) {
+    // The time axis: a label needs about three times the width of "00".
+    const QList<QAbstractAxis*> tijdAssen = grafiek.axes(Qt::Horizontal);
+    if (auto* tijd = tijdAssen.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(tijdAssen.front())) {
+        const double minuten = tijd->property(LaatsteMinuut).toDouble();
+        const double breedte = grafiek.plotArea().width();
+        const double labelBreedte = QFontMetricsF(Letter(letter)).horizontalAdvance(QStringLiteral("00"));
+        if (minuten > 0.0 && breedte > 0.0) {
+            const int streepjes = std::clamp(static_cast<int>(breedte / (3.0 * labelBreedte)), 1, 10);
+            const double interval = TickInterval(minuten, streepjes);
+            if (!qFuzzyCompare(tijd->tickInterval(), interval)) {
+                tijd->setTickInterval(interval);
+                tijd->setRange(0.0, std::max(interval, std::ceil(minuten / interval) * interval));
+            }
+        }
+    }
+    const QList<QAbstractAxis*> assen = grafiek.axes(Qt::Vertical);
+    auto* as = assen.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(assen.front());
+    const double hoogste = as ? as->property(HoogstePersonen).toDouble() : 0.0;
+    const double hoogte = grafiek.plotArea().height();
+    if (!as || hoogste <= 0.0 || hoogte <= 0.0)
+        return;
+    // A label needs about twice its own height: closer, Qt Charts shows "..." instead.
+    const double labelHoogte = QFontMetricsF(Letter(letter)).height();
+    const int streepjes = std::clamp(static_cast<int>(hoogte / (2.0 * labelHoogte)), 1, 8);
+    const double interval = PersonenInterval(hoogste, streepjes);
+    if (qFuzzyCompare(as->tickInterval(), interval))
+        return;
+    const double top = interval * std::ceil(hoogste / interval);
+    as->setTickInterval(interval);
+    as->setRange(0.0, top);
+    for (QAbstractSeries* reeks : grafiek.series())
+        if (auto* lijn = qobject_cast<QLineSeries*>(reeks); lijn && lijn->property(Markering).toBool())
+            lijn->replace(1, QPointF(lijn->at(1).x(), top));
 }
 
 void TekenVerloopgrafiek(QPainter& painter, const QRectF& doel, const TVerloopGegevens& gegevens,

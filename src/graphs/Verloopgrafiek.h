@@ -43,6 +43,10 @@ inline const char* const PersonenAs = "Personen [-]";
 // is hidden: Qt Charts cuts long names short on one row, so the legend below is ours.
 QChart* MaakVerloopgrafiek(const TVerloopGegevens& gegevens, const TGrafiekOpties& opties = {});
 
+// Fewer ticks on the axes of a chart of MaakVerloopgrafiek when its plot is too low or too
+// narrow for all of them, so that every label shows its number; `letter` as in the options.
+void PasAssenAan(QChart& grafiek, int letter);
+
 // The legend of a chart: each series' name with its pen, wrapped over as many rows as the
 // width needs.
 struct TLegendaRegel {

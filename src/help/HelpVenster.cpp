@@ -50,11 +50,18 @@ THelpVenster::THelpVenster(QWidget* parent)
 
     auto* balk = addToolBar(QStringLiteral("Navigatie"));
     balk->setMovable(false);
-    QAction* terug = balk->addAction(QStringLiteral("Vorige"), m_browser, &QTextBrowser::backward);
+    // The contents follow every page shown, whichever way it came: QTextBrowser does not
+    // announce a page it opened itself through setSource, backward or forward.
+    QAction* terug = balk->addAction(QStringLiteral("Vorige"), this, [this] {
+        m_browser->backward();
+        MarkeerInInhoud(HuidigePagina());
+    });
     terug->setShortcut(QKeySequence::Back);
     terug->setEnabled(false);
-    QAction* verder =
-        balk->addAction(QStringLiteral("Volgende"), m_browser, &QTextBrowser::forward);
+    QAction* verder = balk->addAction(QStringLiteral("Volgende"), this, [this] {
+        m_browser->forward();
+        MarkeerInInhoud(HuidigePagina());
+    });
     verder->setShortcut(QKeySequence::Forward);
     verder->setEnabled(false);
     QAction* start = balk->addAction(QStringLiteral("Begin"), this, &THelpVenster::ToonInhoud);
@@ -147,6 +154,7 @@ void THelpVenster::OpLinkGeklikt(const QUrl& link) {
             m_browser->scrollToAnchor(adres.fragment());
         else
             m_browser->setSource(adres, QTextDocument::HtmlResource);
+        MarkeerInInhoud(HuidigePagina());
     } else if (adres.scheme() == QLatin1String("http") ||
                adres.scheme() == QLatin1String("https")) {
         QDesktopServices::openUrl(adres);
@@ -160,6 +168,7 @@ void THelpVenster::MarkeerInInhoud(const QString& pagina) {
             TChmBestand::NormaliseerPad(pagina)) {
             const QSignalBlocker stil(m_inhoud);
             m_inhoud->setCurrentItem(*it);
+            m_inhoud->scrollToItem(*it);
             return;
         }
     }

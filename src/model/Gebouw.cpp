@@ -191,11 +191,36 @@ TScenario& TGebouw::VoegScenarioToe() {
     return *m_scenarios.back();
 }
 
+std::string TGebouw::KopieNaam(const std::string& naam) const {
+    // A copy of a copy is numbered ("Brand (kopie 2)"), not "Brand (kopie) (kopie)".
+    std::string basis = naam;
+    const std::string kop = " (kopie";
+    const std::size_t plek = basis.rfind(kop);
+    if (plek != std::string::npos && !basis.empty() && basis.back() == ')') {
+        const std::string nummer = basis.substr(plek + kop.size(), basis.size() - 1 - plek - kop.size());
+        const bool genummerd = nummer.size() >= 2 && nummer[0] == ' ' &&
+                               nummer.find_first_not_of("0123456789", 1) == std::string::npos;
+        if (nummer.empty() || genummerd)
+            basis.erase(plek);
+    }
+    auto bestaat = [this](const std::string& kandidaat) {
+        for (int s = 0; s < AantalScenarios(); ++s)
+            if (Scenario(s).Naam() == kandidaat)
+                return true;
+        return false;
+    };
+    std::string kandidaat = basis + " (kopie)";
+    for (int n = 2; bestaat(kandidaat); ++n)
+        kandidaat = basis + " (kopie " + std::to_string(n) + ")";
+    return kandidaat;
+}
+
 TScenario& TGebouw::DupliceerScenario(int index) {
     ControleerIndex("Scenarios", index, AantalScenarios());
-    const TScenario& bron = Scenario(index);
+    const std::string naam = KopieNaam(Scenario(index).Naam());
     TScenario& kopie = VoegScenarioToe();
-    kopie.SetNaam(bron.Naam() + " (kopie)");
+    const TScenario& bron = Scenario(index);
+    kopie.SetNaam(naam);
     kopie.SetBrandlocatie(bron.Brandlocatie());
     kopie.SetBeschrScenarioRegels(bron.BeschrScenario());
     for (int t = 0; t < bron.AantalTrappenhuizen(); ++t) {

@@ -183,9 +183,12 @@ public:
     TScenario& Scenario(int index) const { return *m_scenarios.at(index); }
     // Only a confirmed building has scenarios; at least one stays.
     TScenario& VoegScenarioToe();
-    // A new last scenario named "<naam> (kopie)" with the persons, statuses, phasing,
+    // A new last scenario named as KopieNaam gives, with the persons, statuses, phasing,
     // description and fire location of scenario `index`; results are not copied.
     TScenario& DupliceerScenario(int index);
+    // The name a copy of a scenario named `naam` gets: "<naam> (kopie)", numbered from 2 on
+    // where that name is taken; a copy's own "(kopie)" is not repeated.
+    std::string KopieNaam(const std::string& naam) const;
     void VerwijderScenario(int index);
 
     // Floor names; a name missing from a short list (an older file) reads as empty.

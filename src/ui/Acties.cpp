@@ -61,51 +61,51 @@ TActies MaakActies(QObject* e) {
     a.FileExit =
         Maak(e, "FileExit1", QStringLiteral("Afsluiten"), {},
              QStringLiteral("Project sluiten | Het huidige project afsluiten"), "afsluiten");
-    a.Knippen = Maak(e, "actKnippen", QStringLiteral("Knippen"), QKeySequence(Qt::CTRL | Qt::Key_X),
+    a.Knippen = Maak(e, "actKnippen", QStringLiteral("&Knippen"), QKeySequence(Qt::CTRL | Qt::Key_X),
                      QStringLiteral("Knippen | De selectie knippen en op het klembord plaatsen"),
                      "knippen");
-    a.OngedaanMaken = Maak(e, "actOngedaanMaken", QStringLiteral("Ongedaan maken"),
+    a.OngedaanMaken = Maak(e, "actOngedaanMaken", QStringLiteral("&Ongedaan maken"),
                            QKeySequence(Qt::CTRL | Qt::Key_Z),
                            QStringLiteral("Ongedaan maken | Niets om ongedaan te maken"),
                            "ongedaan_maken");
-    a.Opnieuw = Maak(e, "actOpnieuw", QStringLiteral("Opnieuw"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+    a.Opnieuw = Maak(e, "actOpnieuw", QStringLiteral("Opn&ieuw"), QKeySequence(Qt::CTRL | Qt::Key_Y),
                      QStringLiteral("Opnieuw | Niets om opnieuw te doen"), "opnieuw");
     a.Opnieuw->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     a.Kopieren =
-        Maak(e, "actKopieren", QStringLiteral("Kopiëren"), QKeySequence(Qt::CTRL | Qt::Key_C),
+        Maak(e, "actKopieren", QStringLiteral("Ko&piëren"), QKeySequence(Qt::CTRL | Qt::Key_C),
              QStringLiteral("Kopiëren | De selectie kopiëren naar het klembord"), "kopieren");
-    a.Plakken = Maak(e, "actPlakken", QStringLiteral("Plakken"), QKeySequence(Qt::CTRL | Qt::Key_V),
+    a.Plakken = Maak(e, "actPlakken", QStringLiteral("P&lakken"), QKeySequence(Qt::CTRL | Qt::Key_V),
                      QStringLiteral("Plakken |  De klembordinhoud plakken"), "plakken");
     a.TrappenhuisToevoegen =
-        Maak(e, "actTrappenhuisToevoegen", QStringLiteral("Trappenhuis toevoegen"), {},
+        Maak(e, "actTrappenhuisToevoegen", QStringLiteral("&Trappenhuis toevoegen"), {},
              QStringLiteral("Trappenhuis toevoegen | Een nieuw trappenhuis toevoegen"),
              "trappenhuis_toevoegen");
     a.TrappenhuisVerwijderen =
-        Maak(e, "actTrappenhuisVerwijderen", QStringLiteral("Trappenhuis verwijderen"), {},
+        Maak(e, "actTrappenhuisVerwijderen", QStringLiteral("Trappenhuis &verwijderen"), {},
              QStringLiteral("Trappenhuis verwijderen | Het geselecteerde trappenhuis verwijderen"),
              "trappenhuis_verwijderen");
-    a.ScenarioToevoegen = Maak(e, "actScenarioToevoegen", QStringLiteral("Scenario toevoegen"), {},
+    a.ScenarioToevoegen = Maak(e, "actScenarioToevoegen", QStringLiteral("&Scenario toevoegen"), {},
                                QStringLiteral("Scenario toevoegen | Een nieuw scenario toevoegen"),
                                "scenario_toevoegen");
     a.ScenarioDupliceren = Maak(
-        e, "actScenarioDupliceren", QStringLiteral("Scenario dupliceren"), {},
+        e, "actScenarioDupliceren", QStringLiteral("Scenario &dupliceren"), {},
         QStringLiteral("Scenario dupliceren | Een kopie van het geselecteerde scenario toevoegen"),
         "scenario_dupliceren");
     a.ScenarioVerwijderen =
-        Maak(e, "actScenarioVerwijderen", QStringLiteral("Scenario verwijderen"), {},
+        Maak(e, "actScenarioVerwijderen", QStringLiteral("S&cenario verwijderen"), {},
              QStringLiteral("Scenario verwijderen | Het geselecteerde scenario verwijderen"),
              "scenario_verwijderen");
     a.TrapVerdBedreigd = Maak(
-        e, "actTrapVerdBedreigd", QStringLiteral("Bedreigd"), {},
+        e, "actTrapVerdBedreigd", QStringLiteral("&Bedreigd"), {},
         QStringLiteral("Wachtruimte bedreigd | Deze wachtruimte wordt bedreigd door een brand"),
         "bedreigd");
     a.TrapVerdBeinvloed = Maak(
-        e, "actTrapVerdBeinvloed", QStringLiteral("Beïnvloed"), {},
+        e, "actTrapVerdBeinvloed", QStringLiteral("B&eïnvloed"), {},
         QStringLiteral("Wachtruimte beïnvloed | Deze wachtruimte wordt beïnvloed door een brand"),
         "beinvloed");
     a.TrapVerdGeenDreiging =
-        Maak(e, "actTrapVerdGeenDreiging", QStringLiteral("Geen dreiging of invloed"), {},
+        Maak(e, "actTrapVerdGeenDreiging", QStringLiteral("&Geen dreiging of invloed"), {},
              QStringLiteral("Wachtruimte geen dreiging | Deze wachtruimte wordt niet bedreigd of "
                             "beïnvloed door een brand"),
              "geen_dreiging");

@@ -361,7 +361,9 @@ QColor TGebouwdefinitiePanel::Aqua() {
 }
 
 QColor TGebouwdefinitiePanel::MeerdereCellenTekst() {
-    return KleurVanNaam(QStringLiteral("clActiveCaption"), QPalette());
+    // A dark blue: plainly not the grey of a disabled input (the caption blue this once was
+    // read as one), and with the contrast of ordinary text on the panel.
+    return QColor(0x00, 0x4E, 0x8C);
 }
 
 TGebouwdefinitiePanel::TGebouwdefinitiePanel(TTrapVerdGrid& grid, QWidget* ouder)

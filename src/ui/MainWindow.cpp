@@ -10,6 +10,7 @@
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "persistence/LeesSchrijfFouten.h"
+#include "settings/FormPositie.h"
 #include "settings/GrafiekenInRapport.h"
 #include "settings/RecenteBestanden.h"
 #include "ui/About.h"
@@ -185,6 +186,10 @@ void TfrmMain::BouwVenster() {
                          QStringLiteral("Scenario's"));
     m_groepBalk->addItem(m_resultatenPagina, Icoon(QStringLiteral("resultaten")),
                          QStringLiteral("Resultaten"));
+    // The group bar puts each page in a scroll area of its own: Tab would stop on them and show
+    // nothing. The inputs inside take the focus; the wheel still scrolls.
+    for (QScrollArea* schuif : m_groepBalk->findChildren<QScrollArea*>())
+        schuif->setFocusPolicy(Qt::NoFocus);
 
     // Right: the tab bar above the place of the stair-floor grid; together they are the tab
     // control that the views show or hide.
@@ -323,6 +328,9 @@ void TfrmMain::VervangProject(std::unique_ptr<TProject> nieuw) {
     // The views point at the project and let go of it while they follow the signal (a
     // cleared selection is still handled on the old project): it goes only after that.
     m_selectieSoort = {};
+    // A message about the project that goes (where its export went) would be read as being
+    // about the next one.
+    statusBar()->clearMessage();
     const std::unique_ptr<TProject> oud = m_document->Vervang(std::move(nieuw));
 }
 
@@ -873,17 +881,17 @@ void TfrmMain::WerkGeschiedenisActiesBij() {
     a.Opnieuw->setEnabled(geschiedenis.canRedo());
     const QString terug = geschiedenis.undoText();
     const QString vooruit = geschiedenis.redoText();
-    a.OngedaanMaken->setText(terug.isEmpty() ? QStringLiteral("Ongedaan maken")
-                                             : QStringLiteral("Ongedaan maken: %1").arg(terug));
+    a.OngedaanMaken->setText(terug.isEmpty() ? QStringLiteral("&Ongedaan maken")
+                                             : QStringLiteral("&Ongedaan maken: %1").arg(terug));
     a.OngedaanMaken->setStatusTip(terug.isEmpty()
                                       ? QStringLiteral("Niets om ongedaan te maken")
                                       : QStringLiteral("%1 ongedaan maken").arg(terug));
-    a.OngedaanMaken->setToolTip(a.OngedaanMaken->text());
-    a.Opnieuw->setText(vooruit.isEmpty() ? QStringLiteral("Opnieuw")
-                                         : QStringLiteral("Opnieuw: %1").arg(vooruit));
+    a.OngedaanMaken->setToolTip(a.OngedaanMaken->text().remove(u'&'));
+    a.Opnieuw->setText(vooruit.isEmpty() ? QStringLiteral("Opn&ieuw")
+                                         : QStringLiteral("Opn&ieuw: %1").arg(vooruit));
     a.Opnieuw->setStatusTip(vooruit.isEmpty() ? QStringLiteral("Niets om opnieuw te doen")
                                               : QStringLiteral("%1 opnieuw doen").arg(vooruit));
-    a.Opnieuw->setToolTip(a.Opnieuw->text());
+    a.Opnieuw->setToolTip(a.Opnieuw->text().remove(u'&'));
 }
 
 void TfrmMain::OpDocumentGewijzigd(TWijzigingen soort, const QObject* bron) {
@@ -946,5 +954,13 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         }
     }
     THelp::SluitAlles();
+    SaveFormPos(this, QStringLiteral("TfrmMain"));
     event->accept();
+}
+
+void TfrmMain::HerstelVensterpositie() {
+    // Without a stored place the window keeps its own: the top-left of the screen.
+    const QRect standaard = geometry();
+    if (!RestoreFormPos(this, QStringLiteral("TfrmMain")))
+        setGeometry(standaard);
 }

@@ -114,6 +114,8 @@ public:
     // Opens a file into a fresh project; on failure the error is shown and the open project,
     // its file name and the views stay exactly as they were.
     bool OpenProjectFile(const QString& pad);
+    // Puts the window back at the size and place it had when it was last closed.
+    void HerstelVensterpositie();
     // 0 after "Ja" and a successful save, 1 for "Nee", -1 for "Annuleren", Escape, the close
     // box, and a "Ja" whose save did not happen.
     int AskSaveFirst();

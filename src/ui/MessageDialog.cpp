@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +31,35 @@ constexpr int KnopBreedte = 68;
 constexpr int KnopHoogte = 22;
 constexpr int KnopAfstand = 76;
 constexpr int KnopOnderPaneel = 6;
+
+// Each of several buttons gets an underlined letter: the first of its caption that no button
+// before it took. A caption that marks its own letter keeps it.
+QStringList MetSneltoetsen(const QStringList& opschriften) {
+    if (opschriften.size() < 2)
+        return opschriften;
+    QString gebruikt;
+    for (const QString& opschrift : opschriften) {
+        const qsizetype teken = opschrift.indexOf(u'&');
+        if (teken >= 0 && teken + 1 < opschrift.size())
+            gebruikt += opschrift.at(teken + 1).toLower();
+    }
+    QStringList uit;
+    for (const QString& opschrift : opschriften) {
+        QString met = opschrift;
+        if (!opschrift.contains(u'&')) {
+            for (qsizetype i = 0; i < opschrift.size(); ++i) {
+                const QChar letter = opschrift.at(i).toLower();
+                if (letter.isLetterOrNumber() && !gebruikt.contains(letter)) {
+                    gebruikt += letter;
+                    met.insert(i, u'&');
+                    break;
+                }
+            }
+        }
+        uit << met;
+    }
+    return uit;
+}
 
 QStyle::StandardPixmap IcoonVan(int icoonType) {
     switch (icoonType) {
@@ -169,6 +199,7 @@ void TfrmMessageDialog::MaakKnoppen(const TBericht& bericht) {
         for (int i = 0; i <= bericht.LaatsteIndex; ++i)
             opschriften << (i < bericht.Knoppen.size() ? bericht.Knoppen[i] : QString());
     }
+    opschriften = MetSneltoetsen(opschriften);
     for (int i = 0; i < opschriften.size(); ++i) {
         auto* knop = new QPushButton(opschriften[i], this);
         connect(knop, &QPushButton::clicked, this, [this, knop, i] {
@@ -186,6 +217,26 @@ void TfrmMessageDialog::MaakKnoppen(const TBericht& bericht) {
                 m_help(context);
         });
     }
+}
+
+void TfrmMessageDialog::keyPressEvent(QKeyEvent* event) {
+    // As in the system's message boxes, the underlined letter chooses its button.
+    // Alone or with Alt: the key, not its text, which Alt may leave empty.
+    const int toets = event->key();
+    const bool letterOfCijfer =
+        (toets >= Qt::Key_A && toets <= Qt::Key_Z) || (toets >= Qt::Key_0 && toets <= Qt::Key_9);
+    if (letterOfCijfer && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        const QChar letter = QChar(toets).toLower();
+        for (QPushButton* knop : std::as_const(m_knoppen)) {
+            const qsizetype teken = knop->text().indexOf(u'&');
+            if (teken >= 0 && teken + 1 < knop->text().size() &&
+                knop->text().at(teken + 1).toLower() == letter) {
+                knop->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 int ShowMessageDialog(QWidget* eigenaar, const TBericht& bericht) {

@@ -48,6 +48,9 @@ public:
     // The help is shown through this function (the program's help by default).
     void SetHelpFunctie(std::function<void(int context)> functie) { m_help = std::move(functie); }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void MaakKnoppen(const TBericht& bericht);
 

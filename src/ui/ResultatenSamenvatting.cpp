@@ -5,6 +5,7 @@
 #include "model/Gebouw.h"
 #include "model/Scenario.h"
 
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHeaderView>
@@ -65,10 +66,88 @@ void ZetMarge(QTreeWidgetItem* rij, int kolom, int marge) {
         rij->setForeground(kolom, Rood);
 }
 
+// A list as high as its rows up to about a dozen; longer lists scroll, leaving the space
+// below the summary free. Names wrap onto more lines rather than being cut, so the height
+// follows the width.
+class TSamenvattingLijst : public QTreeWidget {
+public:
+    TSamenvattingLijst() {
+        connect(header(), &QHeaderView::sectionResized, this, [this](int kolom) {
+            if (kolom == 0)
+                WikkelNamen();
+            PasHoogteAan();
+        });
+    }
+
+    // A name in the first column, shown whole: broken over as many lines as its column
+    // needs. A tree view sizes its rows by their lines, not by word wrap.
+    static void ZetNaam(QTreeWidgetItem* rij, const QString& naam) {
+        rij->setData(0, Qt::UserRole, naam);
+        rij->setText(0, naam);
+        rij->setToolTip(0, naam);
+    }
+
+    void WikkelNamen() {
+        const int breedte = columnWidth(0) - 10;
+        if (breedte <= 0)
+            return;
+        for (QTreeWidgetItemIterator it(this); *it; ++it) {
+            const QString naam = (*it)->data(0, Qt::UserRole).toString();
+            if (naam.isEmpty())
+                continue;
+            const QString regels = Gewikkeld(naam, QFontMetrics((*it)->font(0)), breedte);
+            if ((*it)->text(0) != regels)
+                (*it)->setText(0, regels);
+        }
+    }
+
+    void PasHoogteAan() {
+        int rijen = 0;
+        int inhoud = 0;
+        for (QTreeWidgetItemIterator it(this); *it; ++it) {
+            const int hoogte = indexRowSizeHint(indexFromItem(*it));
+            inhoud += hoogte > 0 ? hoogte : fontMetrics().height() + 4;
+            ++rijen;
+            if (rijen == 12)
+                break;
+        }
+        const int enkel = fontMetrics().height() + 4;
+        const int kop = header()->sizeHint().height() + 2 * frameWidth();
+        const int hoogte = kop + std::max(inhoud, enkel) + 2;
+        setMinimumHeight(std::min(hoogte, kop + 3 * enkel));
+        setMaximumHeight(hoogte);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTreeWidget::resizeEvent(event);
+        WikkelNamen();
+        PasHoogteAan();
+    }
+
+private:
+    // Words on lines no wider than `breedte`; a word wider than that on a line of its own.
+    static QString Gewikkeld(const QString& tekst, const QFontMetrics& maat, int breedte) {
+        QStringList regels;
+        QString regel;
+        for (const QString& woord : tekst.split(u' ', Qt::SkipEmptyParts)) {
+            const QString langer = regel.isEmpty() ? woord : regel + u' ' + woord;
+            if (!regel.isEmpty() && maat.horizontalAdvance(langer) > breedte) {
+                regels << regel;
+                regel = woord;
+            } else {
+                regel = langer;
+            }
+        }
+        regels << regel;
+        return regels.join(u'\n');
+    }
+};
+
 // Columns from `rechts` on hold times and verdicts: they line up on the right, as in the grid.
 QTreeWidget* MaakLijst(const char* naam, const std::vector<std::pair<QString, QString>>& koppen,
                        int rechts) {
-    auto* lijst = new QTreeWidget;
+    auto* lijst = new TSamenvattingLijst;
     lijst->setObjectName(QLatin1String(naam));
     const int aantal = static_cast<int>(koppen.size());
     lijst->setColumnCount(aantal);
@@ -81,7 +160,8 @@ QTreeWidget* MaakLijst(const char* naam, const std::vector<std::pair<QString, QS
     }
     lijst->setRootIsDecorated(false);
     lijst->setIndentation(0);
-    lijst->setUniformRowHeights(true);
+    lijst->setUniformRowHeights(false);
+    lijst->setTextElideMode(Qt::ElideNone);
     lijst->setAlternatingRowColors(true);
     lijst->setSelectionMode(QAbstractItemView::NoSelection);
     lijst->setFocusPolicy(Qt::NoFocus);
@@ -159,6 +239,12 @@ TResultatenSamenvatting::TResultatenSamenvatting(QWidget* parent) : QWidget(pare
     formulier->addRow(QStringLiteral("Rekenmethode:"), m_methode);
     formulier->addRow(QStringLiteral("Getoetst op:"), m_grondslag);
     gegevensIndeling->addLayout(formulier);
+    // The grid and the section warn with "Pas op!"; the summary names the same floors.
+    m_pasOp = new QLabel;
+    m_pasOp->setObjectName(QStringLiteral("lblSamenvattingPasOp"));
+    m_pasOp->setWordWrap(true);
+    m_pasOp->setTextFormat(Qt::RichText);
+    gegevensIndeling->addWidget(m_pasOp);
 
     m_verdiepingenKop = MaakKop(QStringLiteral("Bedreigde en beïnvloede verdiepingen"));
     m_verdiepingen =
@@ -242,9 +328,30 @@ void TResultatenSamenvatting::Toon(const TGebouw& gebouw, const TScenario& scena
 
     VulVerdiepingen(gebouw, toets);
     VulTrappenhuizen(gebouw, toets);
+    ToonPasOp(gebouw, scenario);
     m_verdiepingenKop->setVisible(opWachttijd);
     m_verdiepingen->setVisible(opWachttijd);
     ToonGegevens(true);
+}
+
+void TResultatenSamenvatting::ToonPasOp(const TGebouw& gebouw, const TScenario& scenario) {
+    QStringList vloeren;
+    for (int t = 0; t < scenario.AantalTrappenhuizen(); ++t) {
+        const TTrappenhuis& trappenhuis = scenario.Trappenhuis(t);
+        for (int v = trappenhuis.AantalVerdiepingen() - 1; v >= 0; --v)
+            if (trappenhuis.Verdieping(v).PasOp())
+                vloeren << QStringLiteral("%1 (%2)").arg(
+                               Q(gebouw.Verdiepingsnaam(v)).toHtmlEscaped(),
+                               Q(gebouw.TrappenhuisDefinitie(t).Naam()).toHtmlEscaped());
+    }
+    m_pasOp->setVisible(!vloeren.isEmpty());
+    m_pasOp->setText(
+        vloeren.isEmpty()
+            ? QString()
+            : QStringLiteral("<b><font color=\"%1\">Pas op!</font></b> %2: opvangtijd &gt; 3.5 "
+                             "min en &gt;200 pers. Hou rekening met een opvangcapaciteit van 2 "
+                             "pers/m2.")
+                  .arg(Rood.name(), vloeren.join(QStringLiteral(", "))));
 }
 
 void TResultatenSamenvatting::ToonGeweigerd(const QString& reden) {
@@ -281,7 +388,7 @@ void TResultatenSamenvatting::VulVerdiepingen(const TGebouw& gebouw, const TScen
         for (const TVerdiepingToets* v : vloeren) {
             auto* rij = new QTreeWidgetItem(kop);
             rij->setFlags(Qt::ItemIsEnabled);
-            rij->setText(0, Q(gebouw.Verdiepingsnaam(v->verdieping)));
+            TSamenvattingLijst::ZetNaam(rij, Q(gebouw.Verdiepingsnaam(v->verdieping)));
             rij->setText(1, Q(EnumTekst(StatusTeksten, v->status)));
             rij->setText(2, Tijd(v->maxWachttijd));
             rij->setText(3, Tijd(v->wachttijd));
@@ -289,7 +396,8 @@ void TResultatenSamenvatting::VulVerdiepingen(const TGebouw& gebouw, const TScen
             ZetOordeel(rij, 5, v->voldoet);
             const QString uitleg = GrensUitleg(*v, toets.rekenMethode);
             for (int k = 0; k < 6; ++k) {
-                rij->setToolTip(k, k == 0 ? rij->text(0) + u'\n' + uitleg : uitleg);
+                rij->setToolTip(k, k == 0 ? Q(gebouw.Verdiepingsnaam(v->verdieping)) + u'\n' + uitleg
+                                          : uitleg);
                 if (k >= 2)
                     rij->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
             }
@@ -299,6 +407,7 @@ void TResultatenSamenvatting::VulVerdiepingen(const TGebouw& gebouw, const TScen
     for (QTreeWidgetItem* kop : rijen)
         kop->setFirstColumnSpanned(true);
     m_verdiepingen->expandAll();
+    static_cast<TSamenvattingLijst*>(m_verdiepingen)->WikkelNamen();
     PasHoogteAan(m_verdiepingen);
 }
 
@@ -309,8 +418,7 @@ void TResultatenSamenvatting::VulTrappenhuizen(const TGebouw& gebouw, const TSce
     for (const TTrappenhuisToets& t : toets.trappenhuizen) {
         auto* rij = new QTreeWidgetItem;
         rij->setFlags(Qt::ItemIsEnabled);
-        rij->setText(0, Q(gebouw.TrappenhuisDefinitie(t.trappenhuis).Naam()));
-        rij->setToolTip(0, rij->text(0));
+        TSamenvattingLijst::ZetNaam(rij, Q(gebouw.TrappenhuisDefinitie(t.trappenhuis).Naam()));
         rij->setText(1, Tijd(t.ontruimingstijd));
         if (opOntruimingstijd) {
             rij->setText(2, Tijd(t.maxOntruimingstijd));
@@ -323,24 +431,13 @@ void TResultatenSamenvatting::VulTrappenhuizen(const TGebouw& gebouw, const TSce
         rijen.append(rij);
     }
     m_trappenhuizen->addTopLevelItems(rijen);
+    static_cast<TSamenvattingLijst*>(m_trappenhuizen)->WikkelNamen();
     // Under threat the stairwells are not judged: their limit and verdict would only mislead.
     for (int k = 2; k <= 4; ++k)
         m_trappenhuizen->setColumnHidden(k, !opOntruimingstijd);
     PasHoogteAan(m_trappenhuizen);
 }
 
-// As high as its rows up to about a dozen; longer lists scroll, leaving the space below the
-// summary free.
 void TResultatenSamenvatting::PasHoogteAan(QTreeWidget* lijst) {
-    int rijen = 0;
-    for (QTreeWidgetItemIterator it(lijst); *it; ++it)
-        ++rijen;
-    const int rij = lijst->sizeHintForRow(0);
-    const int rijhoogte = rij > 0 ? rij : lijst->fontMetrics().height() + 4;
-    const int zichtbaar = std::clamp(rijen, 1, 12);
-    const int hoogte =
-        lijst->header()->sizeHint().height() + zichtbaar * rijhoogte + 2 * lijst->frameWidth() + 2;
-    lijst->setMinimumHeight(std::min(hoogte, lijst->header()->sizeHint().height() + 3 * rijhoogte +
-                                                 2 * lijst->frameWidth()));
-    lijst->setMaximumHeight(hoogte);
+    static_cast<TSamenvattingLijst*>(lijst)->PasHoogteAan();
 }

@@ -31,12 +31,14 @@ public:
     QLabel* Grondslag() const { return m_grondslag; }
     QTreeWidget* Verdiepingen() const { return m_verdiepingen; }
     QTreeWidget* Trappenhuizen() const { return m_trappenhuizen; }
+    QLabel* PasOp() const { return m_pasOp; }
 
 private:
     enum class TBanier { Voldoet, VoldoetNiet, Neutraal };
     void ZetBanier(TBanier soort, const QString& oordeel, const QString& toelichting);
     void VulVerdiepingen(const TGebouw& gebouw, const TScenarioToets& toets);
     void VulTrappenhuizen(const TGebouw& gebouw, const TScenarioToets& toets);
+    void ToonPasOp(const TGebouw& gebouw, const TScenario& scenario);
     void ToonGegevens(bool zichtbaar);
     static void PasHoogteAan(QTreeWidget* lijst);
 
@@ -52,6 +54,7 @@ private:
     QLabel* m_trappenhuizenKop = nullptr;
     QTreeWidget* m_trappenhuizen = nullptr;
     QLabel* m_voetnoot = nullptr;
+    QLabel* m_pasOp = nullptr;
 };
 
 // A margin in steps as the summary shows it: "+1:30", "0:00", "−0:30".

@@ -36,6 +36,8 @@ TTrapVerdGrid::TTrapVerdGrid(QWidget* ouder) : TvexaGrid(ouder) {
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TTrapVerdGrid::OpSelectieVeranderd);
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, &TTrapVerdGrid::VolgGeweigerdeInvoer);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &TTrapVerdGrid::VolgGeweigerdeInvoer);
     // Names change through the panel and through added stairwells; every such change
     // announces new captions.
     connect(&m_model, &QAbstractItemModel::headerDataChanged, this,
@@ -71,6 +73,14 @@ void TTrapVerdGrid::PasKolombreedtesAan() {
                                          KolomBreedte)
                                : KolomBreedte);
     }
+}
+
+void TTrapVerdGrid::VolgGeweigerdeInvoer() {
+    const QString melding = m_model.GeweigerdeInvoerMelding();
+    if (melding == m_geweigerdeInvoer)
+        return;
+    m_geweigerdeInvoer = melding;
+    emit InvoerGeweigerd(melding);
 }
 
 void TTrapVerdGrid::Volg(TProjectDocument& document) {
@@ -110,11 +120,11 @@ void TTrapVerdGrid::SetWeergave(TGridWeergave weergave) {
     if (weergave != Weergave() && state() == QAbstractItemView::EditingState)
         if (QWidget* editor = indexWidget(currentIndex()))
             closeEditor(editor, QAbstractItemDelegate::NoHint);
-    m_model.SetWeergave(weergave);
-    setSelectionMode(weergave == TGridWeergave::Resultaten ? QAbstractItemView::NoSelection
-                                                           : QAbstractItemView::ExtendedSelection);
-    if (weergave == TGridWeergave::Resultaten)
+    // A selection made for the inputs of one view means nothing among the results, and the
+    // other way round; the results are selected only to be copied.
+    if ((weergave == TGridWeergave::Resultaten) != (Weergave() == TGridWeergave::Resultaten))
         ClearGridSelection();
+    m_model.SetWeergave(weergave);
     PasKolombreedtesAan();
     const int grondRij = RowCount() - 1;
     for (int r = 0; r < RowCount(); ++r) {
@@ -171,11 +181,9 @@ void TTrapVerdGrid::OpSelectieVeranderd() {
 }
 
 void TTrapVerdGrid::HandelSelectieAf() {
-    if (Weergave() == TGridWeergave::Resultaten) {
-        if (selectionModel()->hasSelection())
-            ClearGridSelection();
+    // The results have no panel to fill and no command that works on the selection.
+    if (Weergave() == TGridWeergave::Resultaten)
         return;
-    }
     ClassifySelection();
     emit SelectieGewijzigd();
 }
@@ -275,10 +283,15 @@ QString TTrapVerdGrid::KopieerTekst() const {
     // The bounding block of the selection; cells in it that are not selected stay empty.
     TKlembordBlok blok(static_cast<size_t>(onder - boven + 1),
                        std::vector<QString>(static_cast<size_t>(rechts - links + 1)));
-    for (const TGridCel& cel : cellen)
-        blok[static_cast<size_t>(cel.Rij - boven)][static_cast<size_t>(cel.Kolom - links)] =
-            KlembordTekstVanCel(Teksten(), Weergave(), cel.Kolom, cel.Rij);
-    return SchrijfKlembordBlok(blok);
+    bool inhoud = false;
+    for (const TGridCel& cel : cellen) {
+        QString& tekst =
+            blok[static_cast<size_t>(cel.Rij - boven)][static_cast<size_t>(cel.Kolom - links)];
+        tekst = KlembordTekstVanCel(Teksten(), Weergave(), cel.Kolom, cel.Rij);
+        inhoud = inhoud || !tekst.isEmpty();
+    }
+    // A view without values of its own to paste (the results) copies only the table.
+    return inhoud ? SchrijfKlembordBlok(blok) : QString();
 }
 
 QString TTrapVerdGrid::KopieerTabel() const {
@@ -319,12 +332,15 @@ void TTrapVerdGrid::Kopieer() {
     const QString blok = KopieerTekst();
     const QString tabel = KopieerTabel();
     // Spreadsheets take the table; Zelk pastes its own block, which keeps every value.
-    if (!blok.isEmpty() || !tabel.isEmpty())
+    if (!blok.isEmpty())
         ZetGridCellenOpKlembord(blok, tabel);
+    else if (!tabel.isEmpty())
+        QGuiApplication::clipboard()->setText(tabel);
 }
 
 void TTrapVerdGrid::PlakTekst(const QString& tekst) {
-    if (!m_model.HeeftTeksten() || !Project() || !Project()->Bevestigd())
+    if (!m_model.HeeftTeksten() || !Project() || !Project()->Bevestigd() ||
+        Weergave() == TGridWeergave::Resultaten)
         return;
     const TKlembordBlok blok = LeesKlembordBlok(tekst);
     if (blok.empty())
@@ -333,14 +349,17 @@ void TTrapVerdGrid::PlakTekst(const QString& tekst) {
     if (doelen.empty())
         return;
     bool gewijzigd = false;
+    TPlakVerslag verslag;
+    const QLocale locale;
     if (Weergave() == TGridWeergave::Gebouwdefinitie && !IsEigenBlok(blok)) {
         // A spreadsheet's table: each cell spans the rows of the lines it shows.
         const auto [links, boven, rechts, onder] = Omhullende(doelen);
-        gewijzigd = PlakRekenbladMaten(Teksten(), blok, doelen, links, boven);
+        gewijzigd = PlakRekenbladMaten(Teksten(), blok, doelen, links, boven, locale, &verslag);
     } else if (blok.size() == 1 && blok[0].size() == 1 && doelen.size() > 1) {
         // One copied cell fills every selected cell.
         for (const TGridCel& cel : doelen)
-            gewijzigd |= PlakInCel(Teksten(), Weergave(), cel.Kolom, cel.Rij, blok[0][0]);
+            gewijzigd |=
+                PlakInCel(Teksten(), Weergave(), cel.Kolom, cel.Rij, blok[0][0], locale, &verslag);
     } else {
         const auto [links, boven, rechts, onder] = Omhullende(doelen);
         // Cells that would fall outside the grid are skipped: a paste never grows it.
@@ -349,9 +368,13 @@ void TTrapVerdGrid::PlakTekst(const QString& tekst) {
                 const int kolom = links + static_cast<int>(k);
                 const int rij = boven + static_cast<int>(r);
                 if (kolom < ColCount() && rij < RowCount())
-                    gewijzigd |= PlakInCel(Teksten(), Weergave(), kolom, rij, blok[r][k]);
+                    gewijzigd |= PlakInCel(Teksten(), Weergave(), kolom, rij, blok[r][k], locale,
+                                           &verslag);
+                else if (!blok[r][k].trimmed().isEmpty())
+                    ++verslag.BuitenRaster;
             }
     }
+    emit Gemeld(verslag.Melding());
     if (gewijzigd)
         emit Bewerkt(QStringLiteral("Plakken"),
                      Weergave() == TGridWeergave::Gebouwdefinitie ? TWijziging::Definities

@@ -76,6 +76,10 @@ signals:
     // non-negative key in a row are one (typing into a cell).
     void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
     void FocusOntvangen();
+    // A cell holds a refused value (`melding` says which and why), or no longer (empty).
+    void InvoerGeweigerd(const QString& melding);
+    // What a command did, for the status bar (what a paste took and refused).
+    void Gemeld(const QString& melding);
 
 protected:
     bool MagKlikken(TGridCel cel, Qt::MouseButton knop) override;
@@ -86,6 +90,7 @@ protected:
 
 private:
     void VolgIndeling();
+    void VolgGeweigerdeInvoer();
     void OpSelectieVeranderd();
     void HandelSelectieAf();
     void ZetPersonen(int kolom, int rij, std::int32_t personen);
@@ -99,5 +104,6 @@ private:
     std::function<bool()> m_magKlikken;
     std::vector<char> m_selectieBijIndrukken;
     bool m_mouseDown = false;
+    QString m_geweigerdeInvoer;
     int m_rightClickedColumn = -1;
 };

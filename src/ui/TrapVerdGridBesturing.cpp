@@ -91,6 +91,7 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
     schuif->setWidgetResizable(true);
     schuif->setFrameShape(QFrame::NoFrame);
     schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    schuif->setFocusPolicy(Qt::NoFocus); // a Tab stop here would show nothing
     m_venster.GebouwdefinitiePagina()->layout()->addWidget(schuif);
     m_scenarioPanel = new TScenarioPanel(*m_grid);
     m_venster.ScenarioPagina()->layout()->addWidget(m_scenarioPanel);
@@ -175,6 +176,21 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
     m_rekenfout->setStyleSheet(QStringLiteral("color: #C00000;"));
     m_rekenfout->hide();
     m_venster.statusBar()->addWidget(m_rekenfout, 1);
+    // A refused cell value says in the status bar what was typed and why it was refused, for
+    // as long as the cell holds it.
+    m_invoerfout = new QLabel;
+    m_invoerfout->setObjectName(QStringLiteral("lblInvoerfout"));
+    m_invoerfout->setStyleSheet(QStringLiteral("color: #C00000;"));
+    m_invoerfout->hide();
+    m_venster.statusBar()->addWidget(m_invoerfout, 1);
+    connect(m_grid, &TTrapVerdGrid::Gemeld, this,
+            [this](const QString& melding) { m_venster.statusBar()->showMessage(melding); });
+    connect(m_grid, &TTrapVerdGrid::InvoerGeweigerd, this, [this](const QString& melding) {
+        if (!melding.isEmpty())
+            m_venster.statusBar()->clearMessage();
+        m_invoerfout->setText(melding);
+        m_invoerfout->setVisible(!melding.isEmpty());
+    });
 
     m_venster.SetGridCommandos(this);
 }
@@ -238,6 +254,8 @@ void TTrapVerdGridBesturing::ScenarioToevoegen() {
     BeeindigBewerken();
     project.Gebouw().VoegScenarioToe();
     m_venster.Document().Vastleggen(QStringLiteral("Scenario toevoegen"), TWijziging::Scenarios);
+    // As with Dupliceren: the new scenario is what the user will fill in next.
+    m_venster.Tabs()->setCurrentIndex(m_venster.Tabs()->count() - 1);
 }
 
 void TTrapVerdGridBesturing::ScenarioDupliceren() {
@@ -362,7 +380,7 @@ void TTrapVerdGridBesturing::Wijzig() {
                                               "wijzigen?"),
                                {QStringLiteral("Ja"), QStringLiteral("Nee")},
                                1,
-                               0,
+                               1, // losing every value takes a deliberate "Ja"
                                0,
                                1});
     if (keuze != 0)

@@ -79,4 +79,5 @@ private:
     bool m_resultatenVerdeeld = false;
     // Why the scenario in the results view has no results, in the status bar while shown.
     QLabel* m_rekenfout = nullptr;
+    QLabel* m_invoerfout = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/TrapVerdGridKlembord.h"
 
 #include "controls/GetalTekst.h"
+#include "controls/Weigering.h"
 #include "model/Enums.h"
 #include "model/Gebouw.h"
 #include "model/Grenzen.h"
@@ -91,10 +92,11 @@ struct TRekenbladWaarde {
     bool Geldig = false;
     bool Leeg = false;
     double Getal = 0.0;
+    QString Reden;
 
-    static TRekenbladWaarde Geweigerd() { return {}; }
-    static TRekenbladWaarde Niets() { return {true, true, 0.0}; }
-    static TRekenbladWaarde Van(double getal) { return {true, false, getal}; }
+    static TRekenbladWaarde Geweigerd(const QString& reden) { return {false, false, 0.0, reden}; }
+    static TRekenbladWaarde Niets() { return {true, true, 0.0, {}}; }
+    static TRekenbladWaarde Van(double getal) { return {true, false, getal, {}}; }
     double Of(double eigen) const { return Leeg ? eigen : Getal; }
 };
 
@@ -106,12 +108,14 @@ TRekenbladWaarde LeesRekenbladMaat(const QString& tekst, const TInvoerbereik<dou
         return TRekenbladWaarde::Niets();
     const QChar teken = locale.decimalPoint().at(0);
     const std::optional<double> getal = LeesDecimaalGetal(waarde, teken);
-    if (!getal)
-        return TRekenbladWaarde::Geweigerd();
     const double getoond =
-        LeesDecimaalGetal(VastekommaTekst(*getal, 2, teken), teken).value_or(*getal);
-    if (!(getoond >= bereik.Minimum && getoond <= bereik.Maximum))
-        return TRekenbladWaarde::Geweigerd();
+        getal ? LeesDecimaalGetal(VastekommaTekst(*getal, 2, teken), teken).value_or(*getal) : 0.0;
+    if (!getal || !(getoond >= bereik.Minimum && getoond <= bereik.Maximum)) {
+        const QString reden =
+            RedenDecimaalGetal(waarde, bereik.Minimum, bereik.Maximum, 2, locale);
+        return TRekenbladWaarde::Geweigerd(
+            reden.isEmpty() ? QStringLiteral("%1 valt buiten het bereik").arg(waarde) : reden);
+    }
     return TRekenbladWaarde::Van(getoond);
 }
 
@@ -120,7 +124,9 @@ TRekenbladWaarde LeesRekenbladAantal(const QString& tekst) {
     if (waarde.isEmpty())
         return TRekenbladWaarde::Niets();
     const std::optional<std::int32_t> aantal = LeesAantal(waarde, vw::AantalTreden.Minimum, vw::AantalTreden.Maximum);
-    return aantal ? TRekenbladWaarde::Van(*aantal) : TRekenbladWaarde::Geweigerd();
+    return aantal ? TRekenbladWaarde::Van(*aantal)
+                  : TRekenbladWaarde::Geweigerd(RedenGeheelGetal(
+                        waarde, vw::AantalTreden.Minimum, vw::AantalTreden.Maximum));
 }
 
 // A separation type as the cell shows it ("Geen", "Ra", "R200 + B30") or as its code.
@@ -133,30 +139,45 @@ TRekenbladWaarde LeesRekenbladScheiding(const QString& tekst) {
             return TRekenbladWaarde::Van(static_cast<double>(i));
     const std::optional<std::int32_t> code =
         LeesAantal(waarde, 0, static_cast<std::int32_t>(ScheidingsTypeTeksten.size()) - 1);
-    return code ? TRekenbladWaarde::Van(*code) : TRekenbladWaarde::Geweigerd();
+    return code ? TRekenbladWaarde::Van(*code)
+                : TRekenbladWaarde::Geweigerd(
+                      QStringLiteral("%1 is geen scheidingstype (Geen, Ra of R200 + B30)")
+                          .arg(waarde));
 }
 
-bool AlleGeldig(std::initializer_list<TRekenbladWaarde> waarden) {
-    return std::all_of(waarden.begin(), waarden.end(),
-                       [](const TRekenbladWaarde& w) { return w.Geldig; });
+// Whether every value was taken; each refused one goes into the report with its reason.
+bool AlleGeldig(std::initializer_list<TRekenbladWaarde> waarden, TPlakVerslag* verslag) {
+    bool geldig = true;
+    for (const TRekenbladWaarde& w : waarden)
+        if (!w.Geldig) {
+            geldig = false;
+            if (verslag)
+                verslag->Weiger(w.Reden);
+        }
+    return geldig;
 }
 
 // One definition cell from its column of a spreadsheet table: all values or none.
 bool PlakRekenbladCel(TTrapVerdDefinitie& doel, const std::vector<QString>& waarden,
-                      const QLocale& locale) {
-    if (static_cast<int>(waarden.size()) != RekenbladRegels(doel.IsBeganeGrond()))
+                      const QLocale& locale, TPlakVerslag* verslag) {
+    if (static_cast<int>(waarden.size()) != RekenbladRegels(doel.IsBeganeGrond())) {
+        if (verslag)
+            verslag->IndelingPastNiet = true;
         return false;
+    }
     if (doel.IsBeganeGrond()) {
         const TRekenbladWaarde deur = LeesRekenbladMaat(waarden[0], vw::Deurbreedte, locale);
         const TRekenbladWaarde vloer = LeesRekenbladMaat(waarden[1], vw::OppBovenBordes, locale);
         const TRekenbladWaarde uitgang = LeesRekenbladMaat(waarden[2], vw::Trapbreedte, locale);
         const TRekenbladWaarde scheiding = LeesRekenbladScheiding(waarden[3]);
-        if (!AlleGeldig({deur, vloer, uitgang, scheiding}))
+        if (!AlleGeldig({deur, vloer, uitgang, scheiding}, verslag))
             return false;
         doel.SetDeurbreedte(deur.Of(doel.Deurbreedte()));
         doel.SetOppBovenBordes(vloer.Of(doel.OppBovenBordes()));
         doel.SetTrapbreedte(uitgang.Of(doel.Trapbreedte()));
         doel.SetScheidingsType(static_cast<std::uint8_t>(scheiding.Of(doel.ScheidingsType())));
+        if (verslag)
+            ++verslag->Geplakt;
         return true;
     }
     const TRekenbladWaarde deur = LeesRekenbladMaat(waarden[0], vw::Deurbreedte, locale);
@@ -169,7 +190,7 @@ bool PlakRekenbladCel(TTrapVerdDefinitie& doel, const std::vector<QString>& waar
                                           : LeesRekenbladMaat(waarden[4], vw::Aantrede, locale);
     const TRekenbladWaarde treden = LeesRekenbladAantal(waarden[5]);
     const TRekenbladWaarde scheiding = LeesRekenbladScheiding(waarden[6]);
-    if (!AlleGeldig({deur, boven, midden, trap, aantrede, treden, scheiding}))
+    if (!AlleGeldig({deur, boven, midden, trap, aantrede, treden, scheiding}, verslag))
         return false;
     doel.SetDeurbreedte(deur.Of(doel.Deurbreedte()));
     doel.SetOppBovenBordes(boven.Of(doel.OppBovenBordes()));
@@ -178,6 +199,8 @@ bool PlakRekenbladCel(TTrapVerdDefinitie& doel, const std::vector<QString>& waar
     doel.SetAantrede(aantrede.Of(doel.Aantrede()));
     doel.SetAantalTreden(static_cast<std::int32_t>(treden.Of(doel.AantalTreden())));
     doel.SetScheidingsType(static_cast<std::uint8_t>(scheiding.Of(doel.ScheidingsType())));
+    if (verslag)
+        ++verslag->Geplakt;
     return true;
 }
 
@@ -196,7 +219,7 @@ int RekenbladRegels(bool beganeGrond) {
 
 bool PlakRekenbladMaten(const TTrapVerdTeksten& teksten, const TKlembordBlok& blok,
                         const std::vector<TGridCel>& doelen, int links, int boven,
-                        const QLocale& locale) {
+                        const QLocale& locale, TPlakVerslag* verslag) {
     std::size_t breedte = 0;
     for (const std::vector<QString>& rij : blok)
         breedte = std::max(breedte, rij.size());
@@ -216,21 +239,40 @@ bool PlakRekenbladMaten(const TTrapVerdTeksten& teksten, const TKlembordBlok& bl
         const std::vector<QString> waarden = kolomVan(0, static_cast<int>(blok.size()), 0);
         for (const TGridCel& cel : doelen)
             if (TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(cel.Kolom, cel.Rij))
-                gewijzigd |= PlakRekenbladCel(*d, waarden, locale);
+                gewijzigd |= PlakRekenbladCel(*d, waarden, locale, verslag);
         return gewijzigd;
     }
+    // The values of rows from `van` on that take no cell.
+    auto waardenVanaf = [&blok](std::size_t van) {
+        long long aantal = 0;
+        for (std::size_t r = van; r < blok.size(); ++r)
+            for (const QString& waarde : blok[r])
+                aantal += waarde.trimmed().isEmpty() ? 0 : 1;
+        return aantal;
+    };
     std::size_t van = 0;
     for (int rij = boven; van < blok.size(); ++rij) {
         const int verdieping = teksten.VerdiepingVanRij(rij);
-        if (verdieping < 0)
+        if (verdieping < 0) {
+            if (verslag)
+                verslag->BuitenRaster += waardenVanaf(van);
             break;
+        }
         const int regels = RekenbladRegels(verdieping == 0);
-        if (van + static_cast<std::size_t>(regels) > blok.size())
+        if (van + static_cast<std::size_t>(regels) > blok.size()) {
+            if (verslag)
+                verslag->IndelingPastNiet = true;
             break;
-        for (std::size_t k = 0; k < breedte; ++k)
+        }
+        for (std::size_t k = 0; k < breedte; ++k) {
             if (TTrapVerdDefinitie* d =
-                    teksten.FloorDefinitionOfCell(links + static_cast<int>(k), rij))
-                gewijzigd |= PlakRekenbladCel(*d, kolomVan(van, regels, k), locale);
+                    teksten.FloorDefinitionOfCell(links + static_cast<int>(k), rij)) {
+                gewijzigd |= PlakRekenbladCel(*d, kolomVan(van, regels, k), locale, verslag);
+            } else if (verslag) {
+                for (const QString& waarde : kolomVan(van, regels, k))
+                    verslag->BuitenRaster += waarde.trimmed().isEmpty() ? 0 : 1;
+            }
+        }
         van += static_cast<std::size_t>(regels);
     }
     return gewijzigd;
@@ -330,24 +372,48 @@ QString KlembordTekstVanCel(const TTrapVerdTeksten& teksten, TGridWeergave weerg
 }
 
 bool PlakInCel(const TTrapVerdTeksten& teksten, TGridWeergave weergave, int kolom, int rij,
-               const QString& tekst, const QLocale& locale) {
+               const QString& tekst, const QLocale& locale, TPlakVerslag* verslag) {
+    // An empty cell of a block (one that was not selected when copied) pastes nothing.
+    if (tekst.trimmed().isEmpty())
+        return false;
     const QStringList regels = Regels(tekst);
+    auto weiger = [verslag](const QString& reden) {
+        if (verslag)
+            verslag->Weiger(reden);
+        return false;
+    };
+    auto geplakt = [verslag] {
+        if (verslag)
+            ++verslag->Geplakt;
+        return true;
+    };
     if (weergave == TGridWeergave::Gebouwdefinitie) {
         TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(kolom, rij);
-        return d && PlakDefinitie(*d, regels, locale);
+        if (!d)
+            return false;
+        if (regels.value(0) != DefinitieKop)
+            return weiger(QStringLiteral("personen passen niet in een cel van de gebouwdefinitie"));
+        return PlakDefinitie(*d, regels, locale)
+                   ? geplakt()
+                   : weiger(QStringLiteral("een gekopieerde cel met maten buiten het bereik"));
     }
     if (weergave == TGridWeergave::Scenarios) {
         TTrappenhuisVerdieping* v = teksten.ScenarioFloorOfCell(kolom, rij);
+        if (!v)
+            return false;
         // A cell of Zelk's own block, or a bare number from a spreadsheet.
         const bool eigenBlok = regels.size() >= 2 && regels[0] == ScenarioKop;
-        if (!v || (!eigenBlok && regels.size() != 1))
-            return false;
+        if (!eigenBlok && regels.value(0) == DefinitieKop)
+            return weiger(QStringLiteral("maten passen niet in een cel met personen"));
+        if (!eigenBlok && regels.size() != 1)
+            return weiger(QStringLiteral("een cel met meer regels dan één aantal personen"));
+        const QString waarde = eigenBlok ? regels[1] : regels[0].trimmed();
         const std::optional<std::int32_t> personen =
-            LeesAantal(eigenBlok ? regels[1] : regels[0].trimmed(), 0, projectgrenzen::MaxPersonen);
+            LeesAantal(waarde, 0, projectgrenzen::MaxPersonen);
         if (!personen)
-            return false;
+            return weiger(RedenGeheelGetal(waarde, 0, projectgrenzen::MaxPersonen));
         v->SetAantPers(*personen);
-        return true;
+        return geplakt();
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/VexaGridModel.h"
+#include "ui/PlakVerslag.h"
 #include "ui/TrapVerdGridTeksten.h"
 
 #include <QLocale>
@@ -22,9 +23,10 @@ QString KlembordTekstVanCel(const TTrapVerdTeksten& teksten, TGridWeergave weerg
                             int rij, const QLocale& locale = QLocale());
 // Pastes one cell's text into cell (kolom, rij). A text of the wrong kind, with lines
 // missing, or with a value that is not a number in the range the panels allow changes
-// nothing; returns whether the cell changed.
+// nothing; returns whether the cell changed. `verslag` counts the cell or the refusal.
 bool PlakInCel(const TTrapVerdTeksten& teksten, TGridWeergave weergave, int kolom, int rij,
-               const QString& tekst, const QLocale& locale = QLocale());
+               const QString& tekst, const QLocale& locale = QLocale(),
+               TPlakVerslag* verslag = nullptr);
 
 // Whether a block holds cells of Zelk's own format (rather than a spreadsheet's table).
 bool IsEigenBlok(const TKlembordBlok& blok);
@@ -37,7 +39,8 @@ int RekenbladRegels(bool beganeGrond);
 // `doelen` instead. Each value is judged as the panel judges typing (rounded to the two
 // decimals shown, then against the field's range; a separation type by its text or code); an
 // empty value keeps the cell's own. A cell with any value refused, or cut off by the end of
-// the table, keeps all its values. Returns whether any cell changed.
+// the table, keeps all its values. Returns whether any cell changed; `verslag` counts the
+// cells, the refused values, the values beyond the grid and a table that does not fit.
 bool PlakRekenbladMaten(const TTrapVerdTeksten& teksten, const TKlembordBlok& blok,
                         const std::vector<TGridCel>& doelen, int links, int boven,
-                        const QLocale& locale = QLocale());
+                        const QLocale& locale = QLocale(), TPlakVerslag* verslag = nullptr);

@@ -1,6 +1,7 @@
 #include "ui/TrapVerdGridModel.h"
 
 #include "controls/GetalTekst.h"
+#include "controls/Weigering.h"
 #include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -88,7 +89,22 @@ void TTrapVerdGridModel::VerwijderKolom(int gridKolom) {
 }
 
 QString TTrapVerdGridModel::CelTekst(int kolom, int rij) const {
-    return m_teksten ? m_teksten->CelTekst(m_weergave, kolom, rij) : QString();
+    if (!m_teksten)
+        return {};
+    // The refused value stays in sight, in its red cell, until it is corrected or put back.
+    if (m_ongeldigeInvoer && m_ongeldigeInvoer->first == TGridCel{kolom, rij} &&
+        m_weergave == TGridWeergave::Scenarios)
+        return m_teksten->PersonenCelTekst(kolom, rij, m_ongeldigeInvoer->second);
+    return m_teksten->CelTekst(m_weergave, kolom, rij);
+}
+
+QString TTrapVerdGridModel::GeweigerdeInvoerMelding() const {
+    if (!m_ongeldigeInvoer || m_weergave != TGridWeergave::Scenarios)
+        return {};
+    return QStringLiteral("Aantal personen %1 geweigerd: %2. Esc zet de vorige waarde terug.")
+        .arg(m_ongeldigeInvoer->second,
+             RedenGeheelGetal(m_ongeldigeInvoer->second, m_personenLink.MinValue,
+                              m_personenLink.MaxValue));
 }
 
 QString TTrapVerdGridModel::CelHint(int kolom, int rij) const {

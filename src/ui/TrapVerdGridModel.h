@@ -49,6 +49,9 @@ public:
         m_personenHersteld = std::move(hersteld);
     }
     const TvexaGridIntegerEdit& PersonenLink() const { return m_personenLink; }
+    // Why the persons typed into a cell were refused, with the typed value; empty while no
+    // cell holds a refused value.
+    QString GeweigerdeInvoerMelding() const;
 
     int GridKolommen() const override { return m_kolommen; }
     int GridRijen() const override { return m_rijen; }

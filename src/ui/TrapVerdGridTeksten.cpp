@@ -233,7 +233,12 @@ QString TTrapVerdTeksten::ScenarioTekst(int kolom, int rij) const {
                QStringLiteral("[-]<BR>Status<BR>Tot. aant. pers.: ") + Ind85 + QString::number(som);
     }
     const TTrappenhuisVerdieping* v = ScenarioFloorOfCell(kolom, rij);
-    if (!v)
+    return v ? PersonenCelTekst(kolom, rij, QString::number(v->AantPers())) : QString();
+}
+
+QString TTrapVerdTeksten::PersonenCelTekst(int kolom, int rij, const QString& personen) const {
+    const TTrappenhuisVerdieping* v = ScenarioFloorOfCell(kolom, rij);
+    if (!v || !m_project.Bevestigd())
         return {};
     QString status;
     switch (v->Status()) {
@@ -250,7 +255,7 @@ QString TTrapVerdTeksten::ScenarioTekst(int kolom, int rij) const {
                  QStringLiteral("</font>");
         break;
     }
-    return QStringLiteral("<p align=\"right\"><BR>") + QString::number(v->AantPers()) +
+    return QStringLiteral("<p align=\"right\"><BR>") + personen +
            QStringLiteral("<BR>") + status + QStringLiteral("</p>");
 }
 

@@ -21,6 +21,9 @@ public:
 
     QString CelTekst(TGridWeergave weergave, int kolom, int rij) const;
     QString CelHint(TGridWeergave weergave, int kolom, int rij) const;
+    // A persons cell of the scenario view showing `personen` instead of the floor's number
+    // (a typed value the cell refused); empty for any other cell.
+    QString PersonenCelTekst(int kolom, int rij, const QString& personen) const;
 
     // The cell-to-model mapping; null outside the building or without a scenario.
     TTrappenhuisDefinitie* StairwellOfColumn(int kolom) const;

@@ -3,6 +3,7 @@
 #include "controls/Markup.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -129,6 +130,33 @@ TEST(Markup, GrootteTeltRegelsEnBreedsteRegel) {
     EXPECT_NEAR(drie.height() - 2 * TMarkup::Marge, 3 * (een.height() - 2 * TMarkup::Marge), 0.01);
     const QSizeF inspringing = TMarkup::Parse(QStringLiteral("a<IND x=\"115\">b")).Grootte(font);
     EXPECT_GT(inspringing.width(), 115);
+}
+
+// A line too long for its cell ends in "...", as a list shows a cut-off name, not in half a
+// letter at the edge.
+TEST(Markup, TeLangeRegelEindigtOpEenBeletselteken) {
+    const QString naam = QStringLiteral("Scenario met een heel lange naam");
+    const int breedte = 90;
+    QFont font;
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    QFont vet = font;
+    vet.setBold(true);
+    const QFontMetricsF maat(font);
+    ASSERT_GT(maat.horizontalAdvance(naam), breedte);
+
+    QImage verwacht(breedte, 40, QImage::Format_RGB32);
+    verwacht.fill(Qt::white);
+    {
+        QPainter painter(&verwacht);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const qreal basislijn = std::max(maat.ascent(), QFontMetricsF(vet).ascent());
+        painter.drawText(QPointF(TMarkup::Marge, TMarkup::Marge + basislijn),
+                         maat.elidedText(naam, Qt::ElideRight, breedte - 2 * TMarkup::Marge));
+    }
+    EXPECT_TRUE(Teken(naam, breedte) == verwacht);
+    EXPECT_TRUE(Teken(QStringLiteral("kort"), breedte) != verwacht);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -19,12 +20,20 @@ namespace {
 
 TEST(VexaMemo, RefusesWhatAProjectFileCannotHoldAndShowsReadOnly) {
     TVexaMemo memo;
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
     QKeyEvent euro(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u20ac"));
     QApplication::sendEvent(&memo, &euro);
     QKeyEvent chinees(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u4e2d"));
     QApplication::sendEvent(&memo, &chinees);
     EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("\u20ac"));
+    // A pasted text with a character the file cannot hold is refused whole, with the reason.
     QApplication::clipboard()->setText(QString::fromUtf8("r\u00e9gel\u2713 1\nregel 2"));
+    memo.paste();
+    EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("\u20ac"));
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Niet geplakt: \u2713 kan niet in een "
+                                                  "projectbestand worden opgeslagen."));
+    QApplication::clipboard()->setText(QString::fromUtf8("r\u00e9gel 1\nregel 2"));
     memo.paste();
     EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("\u20acr\u00e9gel 1\nregel 2"));
 

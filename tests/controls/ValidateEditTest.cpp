@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -405,10 +406,32 @@ TEST_F(StringEditTest, CharactersAProjectFileCannotHoldAreRefused) {
     Venster venster(veld);
     TypTekens(veld, QString::fromUtf8("Caf\u00e9 \u20ac\u0101\u4e2d"));
     EXPECT_EQ(veld->text(), QString::fromUtf8("Caf\u00e9 \u20ac"));
-    QApplication::clipboard()->setText(QString::fromUtf8("a\u2713b\U0001F600c"));
+    // A pasted text with such characters is refused whole, with the reason, not cut down
+    // ("Łódź" would become "ód").
+    struct TGeval {
+        const char* geplakt;
+        const char* melding;
+    };
+    const TGeval gevallen[] = {
+        {"\u0141\u00f3d\u017a",
+         "Niet geplakt: \u0141 en \u017a kunnen niet in een projectbestand worden opgeslagen."},
+        {"a\u2713b\U0001F600c",
+         "Niet geplakt: \u2713 en \U0001F600 kunnen niet in een projectbestand worden opgeslagen."},
+        {"\u4e2d", "Niet geplakt: \u4e2d kan niet in een projectbestand worden opgeslagen."},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.geplakt);
+        QToolTip::hideText();
+        QApplication::clipboard()->setText(QString::fromUtf8(geval.geplakt));
+        veld->selectAll();
+        QTest::keyClick(veld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(veld->text(), QString::fromUtf8("Caf\u00e9 \u20ac"));
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(geval.melding));
+    }
+    QApplication::clipboard()->setText(QString::fromUtf8("L\u00f3dz"));
     veld->selectAll();
     QTest::keyClick(veld, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(veld->text(), QStringLiteral("abc"));
+    EXPECT_EQ(veld->text(), QString::fromUtf8("L\u00f3dz")) << "what fits is pasted";
 }
 
 TEST_F(StringEditTest, TwoInvalidFieldsDoNotPassTheFocusBackAndForth) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -175,6 +176,26 @@ TEST_F(HelpBestandTest, F1ShowsTheContentsAndAContextShowsItsPage) {
     // A context without a page falls back to the contents.
     THelp::ToonContext(nullptr, 4242);
     EXPECT_EQ(venster->HuidigePagina(), QStringLiteral("0001.htm"));
+}
+
+// A link to another page moves the contents tree along to that page's entry, and the
+// entry is in view.
+TEST_F(HelpBestandTest, AClickedLinkMovesTheContentsToItsPage) {
+    THelp::SetHelpBestand(QStringLiteral(ZELK_HELPBESTAND));
+    THelp::ToonInhoud(nullptr);
+    THelpVenster* venster = THelp::Venster();
+    ASSERT_NE(venster, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    ASSERT_EQ(venster->HuidigePagina(), QStringLiteral("0001.htm"));
+    emit venster->Browser()->anchorClicked(QUrl(QStringLiteral("0020.htm")));
+    QApplication::processEvents();
+    EXPECT_EQ(venster->HuidigePagina(), QStringLiteral("0020.htm"));
+    QTreeWidgetItem* huidig = venster->Inhoud()->currentItem();
+    ASSERT_NE(huidig, nullptr);
+    EXPECT_EQ(huidig->text(0), QStringLiteral("Gebouwdefinitie"));
+    EXPECT_TRUE(huidig->isSelected());
+    EXPECT_TRUE(venster->Inhoud()->viewport()->rect().intersects(
+        venster->Inhoud()->visualItemRect(huidig)));
 }
 
 TEST(HelpZonderBestand, AMissingHelpFileGivesAClearMessageAndNothingElse) {

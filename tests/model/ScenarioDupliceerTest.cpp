@@ -44,3 +44,19 @@ TEST(ScenarioDupliceren, DeKopieIsHetOrigineelOnderEenAndereNaam) {
     EXPECT_THROW(gebouw.DupliceerScenario(3), EBuitenBereik);
     EXPECT_EQ(gebouw.AantalScenarios(), 3);
 }
+
+// Copies are numbered: a copy of a copy, or a second copy of the same scenario, does not
+// pile up "(kopie) (kopie)" nor repeat a name.
+TEST(ScenarioDupliceren, KopieenWordenGenummerd) {
+    TProject project;
+    project.Bevestig(rekenmethode::Nen6089, 1, 2);
+    TGebouw& gebouw = project.Gebouw();
+    gebouw.Scenario(0).SetNaam("Brand");
+    EXPECT_EQ(gebouw.DupliceerScenario(0).Naam(), "Brand (kopie)");
+    EXPECT_EQ(gebouw.DupliceerScenario(1).Naam(), "Brand (kopie 2)") << "a copy of the copy";
+    EXPECT_EQ(gebouw.DupliceerScenario(0).Naam(), "Brand (kopie 3)");
+    EXPECT_EQ(gebouw.DupliceerScenario(2).Naam(), "Brand (kopie 4)");
+    gebouw.Scenario(0).SetNaam("Zaal (kopieerruimte)");
+    EXPECT_EQ(gebouw.DupliceerScenario(0).Naam(), "Zaal (kopieerruimte) (kopie)")
+        << "only the program's own suffix is taken off";
+}

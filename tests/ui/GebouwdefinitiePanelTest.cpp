@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -56,6 +58,7 @@ TEST_F(GebouwdefinitiePanelTest, BevestigenMaaktHetGebouwEnWijzigenMetNeeLaatHet
               QStringLiteral("Let op! Bij wijzigen gaan alle reeds ingevulde waarden verloren. "
                              "Weet u zeker dat u wilt wijzigen?"));
     EXPECT_EQ(m_berichten[0].Knoppen, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nee")}));
+    EXPECT_EQ(m_berichten[0].StandaardIndex, 1) << "Enter keeps the building: \"Nee\"";
     EXPECT_TRUE(Project().Bevestigd());
     EXPECT_EQ(Gebouw().AantalTrappenhuizen(), 2);
 
@@ -316,6 +319,71 @@ TEST_F(GebouwdefinitiePanelTest, VerlatenZonderTypenMaaktVerschillendeWaardenWee
 // choosing writes the input's own model value into exactly what the selection covers (one
 // cell; a whole column for a stairwell's values; a whole row for a floor's name) and is one
 // undo step named after the input.
+// WCAG's relative luminance and contrast ratio of two colours.
+double Luminantie(const QColor& kleur) {
+    auto kanaal = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanaal(kleur.redF()) + 0.7152 * kanaal(kleur.greenF()) +
+           0.0722 * kanaal(kleur.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminantie(a);
+    const double lb = Luminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// With several cells selected the choices are live inputs: drawn in a colour that reads as
+// text (not as the grey of a disabled input), and a choice goes into every selected cell.
+TEST_F(GebouwdefinitiePanelTest, KeuzesBijMeerdereCellenZijnLeesbaarEnGeldenVoorElkeCel) {
+    using P = TGebouwdefinitiePanel;
+    struct TGeval {
+        const char* naam;
+        std::function<TVexaRadioGroup*(P&)> keuze;
+        std::function<int(const TTrapVerdDefinitie&)> waarde;
+        int item = 1; // the radio item clicked; the model's value it gives is 1
+    };
+    const TGeval gevallen[] = {
+        {"Scheidingstype", [](P& p) { return p.ScheidingsType(); },
+         [](const TTrapVerdDefinitie& d) { return int(d.ScheidingsType()); }},
+        {"Bijeenkomstfunctie", [](P& p) { return p.BijeenkomstFunctie(); },
+         [](const TTrapVerdDefinitie& d) { return int(d.BijeenkomstFunctie()); }, 0}, // "Ja" 
+        {"Enkele / dubbele deur", [](P& p) { return p.EnkeleDubbeleDeur(); },
+         [](const TTrapVerdDefinitie& d) { return int(d.EnkeleDeur()); }},
+        {"Openingshoek", [](P& p) { return p.Openingshoek(); },
+         [](const TTrapVerdDefinitie& d) { return int(d.Openingshoek()); }},
+    };
+    Bevestig(2, 3, rekenmethode::Bbl);
+    for (const bool kolom : {false, true}) {
+        for (const TGeval& geval : gevallen) {
+            SCOPED_TRACE(std::string(geval.naam) + (kolom ? ", a column" : ", two cells"));
+            if (kolom) {
+                KlikKolomkop(2);
+            } else {
+                Klik(1, 1);
+                Klik(2, 2, Qt::ControlModifier);
+            }
+            TVexaRadioGroup* groep = geval.keuze(Panel());
+            ASSERT_TRUE(groep->isEnabled() && groep->isVisibleTo(&Panel()));
+            QRadioButton* knop = groep->Knop(geval.item);
+            ASSERT_TRUE(knop->isEnabled());
+            const QColor tekst = knop->palette().color(QPalette::Active, QPalette::WindowText);
+            EXPECT_GE(Contrast(tekst, Panel().palette().color(QPalette::Window)), 4.5)
+                << tekst.name().toStdString();
+            EXPECT_NE(tekst, knop->palette().color(QPalette::Disabled, QPalette::WindowText));
+
+            QTest::mouseClick(knop, Qt::LeftButton);
+            if (kolom) {
+                for (int v = 1; v < 3; ++v)
+                    EXPECT_EQ(geval.waarde(Definitie(1, v)), 1) << "floor " << v;
+            } else {
+                EXPECT_EQ(geval.waarde(Definitie(0, 2)), 1);
+                EXPECT_EQ(geval.waarde(Definitie(1, 1)), 1);
+            }
+        }
+    }
+}
+
 TEST_F(GebouwdefinitiePanelTest, ElkeInvoerSchrijftZijnWaardeEnIsEenBenoemdeStap) {
     using P = TGebouwdefinitiePanel;
     using D = TTrapVerdDefinitie;

@@ -113,7 +113,7 @@ TEST_F(GeschiedenisTest, ElkeBewerkingIsEenStapDieTerugEnVooruitGaat) {
         ASSERT_TRUE(na != voor) << "the edit changed nothing";
         ASSERT_EQ(Geschiedenis().count(), 1) << "one edit, one step";
         EXPECT_EQ(Acties().OngedaanMaken->text(),
-                  QStringLiteral("Ongedaan maken: %1").arg(QString::fromUtf8(bewerking.stap)));
+                  QStringLiteral("&Ongedaan maken: %1").arg(QString::fromUtf8(bewerking.stap)));
         EXPECT_TRUE(Acties().OngedaanMaken->isEnabled());
         EXPECT_FALSE(Acties().Opnieuw->isEnabled());
         EXPECT_TRUE(m_venster->Document().IsGewijzigd());
@@ -123,7 +123,7 @@ TEST_F(GeschiedenisTest, ElkeBewerkingIsEenStapDieTerugEnVooruitGaat) {
         EXPECT_FALSE(m_venster->Document().IsGewijzigd()) << "back at the state opened";
         EXPECT_FALSE(Acties().OngedaanMaken->isEnabled());
         EXPECT_EQ(Acties().Opnieuw->text(),
-                  QStringLiteral("Opnieuw: %1").arg(QString::fromUtf8(bewerking.stap)));
+                  QStringLiteral("Opn&ieuw: %1").arg(QString::fromUtf8(bewerking.stap)));
         EXPECT_EQ(m_venster->Tabs()->count(), Gebouw().AantalScenarios() + 1);
 
         Acties().Opnieuw->trigger();

@@ -9,6 +9,7 @@
 #include "ui/ProjectgegevensPagina.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,25 +150,25 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionShortcutAndHint) {
          "Het rapport als PDF-bestand opslaan"},
         {"actExportTussenRes", "Exporteer tussenresultaten", "Ctrl+T", "", ""},
         {"FileExit1", "Afsluiten", "", "Project sluiten", "Het huidige project afsluiten"},
-        {"actKnippen", "Knippen", "Ctrl+X", "Knippen",
+        {"actKnippen", "&Knippen", "Ctrl+X", "Knippen",
          "De selectie knippen en op het klembord plaatsen"},
-        {"actKopieren", "Kopiëren", "Ctrl+C", "Kopiëren", "De selectie kopiëren naar het klembord"},
-        {"actPlakken", "Plakken", "Ctrl+V", "Plakken", "De klembordinhoud plakken"},
-        {"actTrappenhuisToevoegen", "Trappenhuis toevoegen", "", "Trappenhuis toevoegen",
+        {"actKopieren", "Ko&piëren", "Ctrl+C", "Kopiëren", "De selectie kopiëren naar het klembord"},
+        {"actPlakken", "P&lakken", "Ctrl+V", "Plakken", "De klembordinhoud plakken"},
+        {"actTrappenhuisToevoegen", "&Trappenhuis toevoegen", "", "Trappenhuis toevoegen",
          "Een nieuw trappenhuis toevoegen"},
-        {"actTrappenhuisVerwijderen", "Trappenhuis verwijderen", "", "Trappenhuis verwijderen",
+        {"actTrappenhuisVerwijderen", "Trappenhuis &verwijderen", "", "Trappenhuis verwijderen",
          "Het geselecteerde trappenhuis verwijderen"},
-        {"actScenarioToevoegen", "Scenario toevoegen", "", "Scenario toevoegen",
+        {"actScenarioToevoegen", "&Scenario toevoegen", "", "Scenario toevoegen",
          "Een nieuw scenario toevoegen"},
-        {"actScenarioDupliceren", "Scenario dupliceren", "", "Scenario dupliceren",
+        {"actScenarioDupliceren", "Scenario &dupliceren", "", "Scenario dupliceren",
          "Een kopie van het geselecteerde scenario toevoegen"},
-        {"actScenarioVerwijderen", "Scenario verwijderen", "", "Scenario verwijderen",
+        {"actScenarioVerwijderen", "S&cenario verwijderen", "", "Scenario verwijderen",
          "Het geselecteerde scenario verwijderen"},
-        {"actTrapVerdBedreigd", "Bedreigd", "", "Wachtruimte bedreigd",
+        {"actTrapVerdBedreigd", "&Bedreigd", "", "Wachtruimte bedreigd",
          "Deze wachtruimte wordt bedreigd door een brand"},
-        {"actTrapVerdBeinvloed", "Beïnvloed", "", "Wachtruimte beïnvloed",
+        {"actTrapVerdBeinvloed", "B&eïnvloed", "", "Wachtruimte beïnvloed",
          "Deze wachtruimte wordt beïnvloed door een brand"},
-        {"actTrapVerdGeenDreiging", "Geen dreiging of invloed", "", "Wachtruimte geen dreiging",
+        {"actTrapVerdGeenDreiging", "&Geen dreiging of invloed", "", "Wachtruimte geen dreiging",
          "Deze wachtruimte wordt niet bedreigd of beïnvloed door een brand"},
         {"actProjectgegevensOpenen", "Projectgegevens", "F5", "Projectgegevens",
          "Naar de invoer van de projectgegevens gaan"},
@@ -206,11 +207,11 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
                      "&Recente bestanden", "-", "Afsluiten"}));
     EXPECT_EQ(
         Opschriften(menus[1]->menu()->actions()),
-        (QStringList{"Ongedaan maken", "Opnieuw", "-", "Knippen", "Kopiëren", "Plakken", "-",
-                     "Trappenhuis toevoegen",
-                     "Trappenhuis verwijderen", "-", "Scenario toevoegen", "Scenario dupliceren",
-                     "Scenario verwijderen",
-                     "Bedreigd", "Beïnvloed", "Geen dreiging of invloed"}));
+        (QStringList{"&Ongedaan maken", "Opn&ieuw", "-", "&Knippen", "Ko&piëren", "P&lakken", "-",
+                     "&Trappenhuis toevoegen",
+                     "Trappenhuis &verwijderen", "-", "&Scenario toevoegen", "Scenario &dupliceren",
+                     "S&cenario verwijderen",
+                     "&Bedreigd", "B&eïnvloed", "&Geen dreiging of invloed"}));
     EXPECT_EQ(Opschriften(menus[2]->menu()->actions()),
               (QStringList{"Projectgegevens", "Gebouwdefinitie", "Scenario's", "Resultaten", "-",
                            "&Grafieken in rapport"}));
@@ -223,29 +224,41 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
                                                              "Afdrukken...",
                                                              "Afdrukvoorbeeld",
                                                              "-",
-                                                             "Ongedaan maken",
-                                                             "Opnieuw",
+                                                             "&Ongedaan maken",
+                                                             "Opn&ieuw",
                                                              "-",
-                                                             "Knippen",
-                                                             "Kopiëren",
-                                                             "Plakken",
+                                                             "&Knippen",
+                                                             "Ko&piëren",
+                                                             "P&lakken",
                                                              "-",
-                                                             "Trappenhuis toevoegen",
-                                                             "Trappenhuis verwijderen",
+                                                             "&Trappenhuis toevoegen",
+                                                             "Trappenhuis &verwijderen",
                                                              "-",
-                                                             "Scenario toevoegen",
-                                                             "Scenario verwijderen",
+                                                             "&Scenario toevoegen",
+                                                             "S&cenario verwijderen",
                                                              "-",
-                                                             "Bedreigd",
-                                                             "Beïnvloed",
-                                                             "Geen dreiging of invloed",
+                                                             "&Bedreigd",
+                                                             "B&eïnvloed",
+                                                             "&Geen dreiging of invloed",
                                                              "-",
                                                              "Help"}));
     EXPECT_EQ(Opschriften(m_venster->ContextMenu()->actions()),
-              (QStringList{"Knippen", "Kopiëren", "Plakken", "Trappenhuis toevoegen",
-                           "Trappenhuis verwijderen", "Scenario toevoegen", "Scenario dupliceren",
-                           "Scenario verwijderen",
-                           "Bedreigd", "Beïnvloed", "Geen dreiging of invloed"}));
+              (QStringList{"&Knippen", "Ko&piëren", "P&lakken", "&Trappenhuis toevoegen",
+                           "Trappenhuis &verwijderen", "&Scenario toevoegen", "Scenario &dupliceren",
+                           "S&cenario verwijderen",
+                           "&Bedreigd", "B&eïnvloed", "&Geen dreiging of invloed"}));
+
+    // Every item of Bewerken has an underlined letter of its own.
+    QString letters;
+    for (const QString& opschrift : Opschriften(menus[1]->menu()->actions())) {
+        if (opschrift == u"-")
+            continue;
+        const qsizetype teken = opschrift.indexOf(u'&');
+        ASSERT_GE(teken, 0) << opschrift.toStdString();
+        const QChar letter = opschrift.at(teken + 1).toLower();
+        EXPECT_FALSE(letters.contains(letter)) << opschrift.toStdString();
+        letters += letter;
+    }
 }
 
 TEST_F(MainWindowTest, RecentFilesKeepTheLastEightNewestFirstAndGreyOutMissingOnes) {
@@ -724,6 +737,19 @@ TEST_F(MainWindowTest, ExportOfANeverSavedProjectSavesItFirst) {
     m_opslaanPad = Pad(QStringLiteral("toren.zlk"));
     m_venster->ExporteerTussenresultaten();
     EXPECT_TRUE(QFile::exists(Pad(QStringLiteral("toren Scenario 1.csv"))));
+}
+
+// Closed and started again, the window comes back at its size and place, as the preview does.
+TEST_F(MainWindowTest, DeVensterpositieKomtTerugNaEenHerstart) {
+    m_venster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_venster.get()));
+    const QRect plaats(130, 70, m_venster->minimumWidth() + 90, m_venster->minimumHeight() + 10);
+    m_venster->setGeometry(plaats);
+    QApplication::processEvents();
+    ASSERT_TRUE(m_venster->close());
+    Maak({});
+    m_venster->HerstelVensterpositie();
+    EXPECT_EQ(m_venster->geometry(), plaats);
 }
 
 } // namespace

@@ -65,6 +65,13 @@ TEST(MessageDialog, ReturnsTheButtonIndexAndMinusOneForCancelEscapeAndClose) {
         {"close box", [](TfrmMessageDialog& d) { d.close(); }, -1},
         {"Enter", [](TfrmMessageDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); },
          0},
+        // The underlined letters, alone as in the system's message boxes, and with Alt.
+        {"n", [](TfrmMessageDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_N); }, 1},
+        {"j", [](TfrmMessageDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_J); }, 0},
+        {"a", [](TfrmMessageDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_A); }, -1},
+        {"Alt+N",
+         [](TfrmMessageDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_N, Qt::AltModifier); },
+         1},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.wat);

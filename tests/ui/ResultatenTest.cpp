@@ -7,6 +7,7 @@
 #include "ui/ResultatenSamenvatting.h"
 
 #include <QLabel>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 namespace {
@@ -59,9 +60,10 @@ TEST_F(ResultatenTest, OpenenRekentHetScenarioVanDeTabDoor) {
     EXPECT_FALSE(Gebouw().Scenario(0).Trappenhuis(0).Tijdstappen().HeeftDetails())
         << "the view needs no course";
 
-    // A click selects nothing here.
+    // A click selects the cell, to be copied; it changes nothing.
     Klik(1, 1);
-    EXPECT_TRUE(Grid().SelectedCells().empty());
+    EXPECT_EQ(Grid().SelectedCells().size(), 1u);
+    EXPECT_FALSE(Grid().GridModel()->KanBewerken(1, 1));
 
     // Back in the scenario view the persons change; the results view calculates again.
     m_venster->OpenGroep(TGroep::Scenarios);
@@ -76,6 +78,7 @@ TEST_F(ResultatenTest, TabWisselRekentHetAndereScenarioDoor) {
     Bevestig(2, 2);
     m_venster->OpenGroep(TGroep::Scenarios);
     m_venster->Acties().ScenarioToevoegen->trigger();
+    m_venster->Tabs()->setCurrentIndex(1);
     Vloer(0, 1, 1).SetAantPers(30);
     m_venster->OpenGroep(TGroep::Resultaten);
     EXPECT_EQ(Gebouw().Scenario(1).Trappenhuis(0).Ontruimingstijd(), -1)
@@ -206,6 +209,53 @@ TEST_F(ResultatenTest, GroteBerekeningLooptNaastEenVoortgangsvenster) {
     EXPECT_FALSE(fout.has_value());
     EXPECT_GT(Gebouw().Scenario(0).Trappenhuis(0).Ontruimingstijd(), 100);
     EXPECT_TRUE(Grid().updatesEnabled());
+}
+
+// The summary warns with "Pas op!" where the grid does, and shows a long floor name whole
+// (wrapped) in a narrow pane, not cut to "2e verdieping (grot...".
+TEST_F(ResultatenTest, SamenvattingToontPasOpEnHeleVerdiepingsnamen) {
+    Bevestig(1, 3, rekenmethode::Bbl);
+    const std::string naam = "2e verdieping (grote zaal met podium en foyer)";
+    Gebouw().SetVerdiepingsnaam(2, naam);
+    Definitie(0, 2).SetBijeenkomstFunctie(1);
+    m_venster->OpenGroep(TGroep::Scenarios);
+    Vloer(0, 2).SetAantPers(1000);
+    Klik(1, 1);
+    m_venster->Acties().TrapVerdBedreigd->trigger();
+    m_venster->resize(1000, 700);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    QApplication::processEvents();
+    ASSERT_TRUE(Vloer(0, 2).PasOp());
+    ASSERT_TRUE(Tekst(1, 1).contains(QStringLiteral("Pas op!")));
+
+    QLabel* pasOp = Samenvatting().PasOp();
+    ASSERT_NE(pasOp, nullptr);
+    EXPECT_TRUE(pasOp->isVisible());
+    EXPECT_TRUE(pasOp->text().contains(QStringLiteral("Pas op!")));
+    EXPECT_TRUE(pasOp->text().contains(QString::fromStdString(naam)));
+
+    // The floor's row in the list: the name column is narrower than the name, yet the row
+    // is as high as the wrapped name needs.
+    QTreeWidget* lijst = Samenvatting().Verdiepingen();
+    ASSERT_TRUE(lijst->isVisible());
+    QTreeWidgetItem* rij = lijst->topLevelItem(0)->child(0);
+    ASSERT_NE(rij, nullptr);
+    ASSERT_EQ(rij->text(0).replace(u'\n', u' '), QString::fromStdString(naam));
+    QApplication::processEvents(); // the rows' layout follows the columns' widths
+    const QRect vak = lijst->visualItemRect(rij);
+    const int breedte = lijst->columnWidth(0);
+    const int nodig = lijst->fontMetrics().horizontalAdvance(QString::fromStdString(naam));
+    ASSERT_LT(breedte, nodig) << "the pane is narrow enough to show the fault";
+    EXPECT_GE(vak.height(), 2 * lijst->fontMetrics().height())
+        << "a name wider than its column wraps instead of being cut";
+    EXPECT_GE(lijst->viewport()->height(), vak.bottom()) << "the list shows the whole row";
+
+    // Opening another project clears the status bar of the project before.
+    m_venster->statusBar()->showMessage(QStringLiteral("Tussenresultaten geschreven"));
+    m_antwoorden.push_back(1); // do not save the changes
+    m_venster->Acties().FileNew->trigger();
+    ASSERT_FALSE(Project().Bevestigd());
+    EXPECT_TRUE(m_venster->statusBar()->currentMessage().isEmpty());
 }
 
 } // namespace

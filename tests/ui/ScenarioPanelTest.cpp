@@ -3,6 +3,7 @@
 #include "TrapVerdGridVenster.h"
 
 #include "controls/GridKlembord.h"
+#include "controls/Markup.h"
 #include "controls/VexaComboBox.h"
 #include "controls/VexaGrid.h"
 #include "controls/VexaMemo.h"
@@ -12,7 +13,9 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 
 namespace {
 
@@ -169,10 +172,11 @@ TEST_F(ScenarioPanelTest, ToevoegenVerwijderenEnHernoemen) {
     EXPECT_EQ(Scenarionamen(),
               (std::vector<std::string>{"Scenario 1", "Scenario 2", "Scenario 3"}));
     EXPECT_EQ(m_venster->Tabs()->count(), 4);
-    EXPECT_EQ(m_venster->GeselecteerdeTab(), 1) << "adding does not change the selected tab";
+    EXPECT_EQ(m_venster->GeselecteerdeTab(), 3) << "adding opens the new scenario";
     EXPECT_EQ(Scenarios().ScenarioGrid()->RowCount(), 4);
-    EXPECT_EQ(Scenarios().ScenarioGrid()->CurrentCell().Rij, 1)
+    EXPECT_EQ(Scenarios().ScenarioGrid()->CurrentCell().Rij, 3)
         << "the list's current row stays with the selected tab";
+    m_venster->Tabs()->setCurrentIndex(1);
 
     // The first scenario cannot be removed: the command is off and says why.
     EXPECT_FALSE(a.ScenarioVerwijderen->isEnabled());
@@ -222,6 +226,8 @@ TEST_F(ScenarioPanelTest, DupliceerGeeftEenKopieOpEenEigenTab) {
     Vloer(1, 2).SetAantPers(35);
     Vloer(1, 2).SetStatus(status::Bedreigd);
     a.ScenarioToevoegen->trigger();
+    EXPECT_EQ(m_venster->GeselecteerdeTab(), 2) << "Toevoegen opens the new scenario, as "
+                                                   "Dupliceren does";
     m_venster->Tabs()->setCurrentIndex(1);
     ASSERT_TRUE(a.ScenarioDupliceren->isEnabled());
     a.ScenarioDupliceren->trigger();
@@ -237,6 +243,7 @@ TEST_F(ScenarioPanelTest, DupliceerGeeftEenKopieOpEenEigenTab) {
 
 TEST_F(ScenarioPanelTest, BeschrijvingHoortBijDeTab) {
     m_venster->Acties().ScenarioToevoegen->trigger();
+    m_venster->Tabs()->setCurrentIndex(1);
     Scenarios().Beschrijving()->setFocus();
     QTest::keyClicks(Scenarios().Beschrijving(), QStringLiteral("Brand in de hal"));
     QTest::keyClick(Scenarios().Beschrijving(), Qt::Key_Return);
@@ -263,6 +270,7 @@ TEST_F(ScenarioPanelTest, PersonenTypenInDeCelVanHetScenarioVanDeTab) {
 TEST_F(ScenarioPanelTest, EenOpenCelEditorSluitBijWisselVanTabGroepOfScenariolijst) {
     const TActies& a = m_venster->Acties();
     a.ScenarioToevoegen->trigger();
+    m_venster->Tabs()->setCurrentIndex(1);
 
     // Tab change: 12 stays in scenario 1, the 3 typed after the switch goes to scenario 2.
     Klik(1, 1);
@@ -320,6 +328,36 @@ TEST_F(ScenarioPanelTest, PersonenBuitenBereikBereikenHetModelNiet) {
     m_venster->OpenGroep(TGroep::Gebouwdefinitie);
     EXPECT_TRUE(Grid().IsCellValid(1, 1));
     EXPECT_EQ(Vloer(0, 2).AantPers(), 7);
+}
+
+// A refused persons value stays in sight with its reason in the status bar; Escape after
+// Enter puts the cell's value back and frees the grid.
+TEST_F(ScenarioPanelTest, GeweigerdAantalPersonenBlijftZichtbaarEnEscapeGeeftHetRasterVrij) {
+    Vloer(0, 2).SetAantPers(7);
+    auto* melding = m_venster->statusBar()->findChild<QLabel*>(QStringLiteral("lblInvoerfout"));
+    ASSERT_NE(melding, nullptr);
+    Klik(1, 1);
+    TypInCel(QStringLiteral("999999"));
+    QTest::keyClick(OpenEditor(), Qt::Key_Return);
+    QApplication::processEvents(); // the editor closes after Enter is handled
+    EXPECT_EQ(OpenEditor(), nullptr);
+    EXPECT_TRUE(TMarkup::Parse(Grid().GridModel()->CelTekst(1, 1)).PlatteTekst().contains(
+        QStringLiteral("999999")))
+        << "the cell shows what was typed, not the old number";
+    EXPECT_TRUE(melding->isVisible());
+    EXPECT_TRUE(melding->text().contains(QStringLiteral("999999 is meer dan 9999")))
+        << melding->text().toStdString();
+    Klik(2, 2);
+    EXPECT_FALSE(Grid().IsSelected(2, 2));
+
+    QTest::keyClick(&Grid(), Qt::Key_Escape);
+    EXPECT_TRUE(Grid().IsCellValid(1, 1));
+    EXPECT_EQ(Vloer(0, 2).AantPers(), 7);
+    EXPECT_TRUE(TMarkup::Parse(Grid().GridModel()->CelTekst(1, 1)).PlatteTekst().contains(
+        QStringLiteral("7")));
+    EXPECT_FALSE(melding->isVisible());
+    Klik(2, 2);
+    EXPECT_TRUE(Grid().IsSelected(2, 2)) << "the grid is free again";
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -429,12 +430,39 @@ TEST_F(TrapVerdGridTest, KlikInGebouwdefinitieAlleenAlsDeInvoerGeldigIs) {
     EXPECT_TRUE(m_grid->IsSelected(2, 2));
 }
 
-TEST_F(TrapVerdGridTest, ResultatenSelecterenNiets) {
+// The results are selected as the other views are (click, Shift+click, Ctrl+click, drag),
+// only to be copied: Ctrl+C gives the block as a table, each cell's lines on rows of their own.
+TEST_F(TrapVerdGridTest, ResultatenSelecterenEenBlokDatAlsTabelWordtGekopieerd) {
     Maak(2, 3, rekenmethode::Nen6089, TGridWeergave::Resultaten);
+    Vloer(0, 2).SetAantPers(11);
+    Vloer(1, 2).SetAantPers(12);
+    Vloer(0, 1).SetAantPers(21);
+    Vloer(1, 1).SetAantPers(22);
     Klik(1, 1);
-    Klik(2, 2, Qt::ControlModifier);
-    EXPECT_TRUE(m_grid->SelectedCells().empty());
+    Klik(2, 2, Qt::ShiftModifier);
+    EXPECT_EQ(m_grid->SelectedCells().size(), 4u);
+    Klik(1, 3, Qt::ControlModifier);
+    EXPECT_EQ(m_grid->SelectedCells().size(), 5u);
     EXPECT_FALSE(m_grid->GridModel()->KanBewerken(1, 1));
+
+    QTest::mousePress(m_grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      m_grid->CelRechthoek({1, 1}).center());
+    QMouseEvent slepen(QEvent::MouseMove, m_grid->CelRechthoek({2, 2}).center(),
+                       m_grid->viewport()->mapToGlobal(m_grid->CelRechthoek({2, 2}).center()),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_grid->viewport(), &slepen);
+    QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        m_grid->CelRechthoek({2, 2}).center());
+    ASSERT_EQ(m_grid->SelectedCells().size(), 4u);
+
+    m_grid->setFocus();
+    QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList regels = QGuiApplication::clipboard()->text().split(u'\n');
+    ASSERT_GE(regels.size(), 4);
+    EXPECT_EQ(regels[0], QStringLiteral("11\t12")) << regels.join(u'|').toStdString();
+    EXPECT_TRUE(regels.contains(QStringLiteral("21\t22"))) << regels.join(u'|').toStdString();
+    EXPECT_EQ(regels.first().count(u'\t'), 1) << "a column per selected stairwell";
+    EXPECT_FALSE(KlembordHoudtGridCellen()) << "results have no values of their own to paste";
 }
 
 TEST_F(TrapVerdGridTest, RechterklikOnthoudtDeKolom) {

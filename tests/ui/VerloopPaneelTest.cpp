@@ -13,13 +13,20 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QGraphicsTextItem>
+#include <QImage>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QSettings>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -181,6 +188,108 @@ TEST_F(VerloopPaneelTest, GrafiekenInRapportInTheBeeldMenu) {
     EXPECT_TRUE(volgende.Acties().GrafiekenInRapport->isChecked());
     actie->trigger();
     EXPECT_FALSE(TfrmMain().Acties().GrafiekenInRapport->isChecked());
+}
+
+// Right-click on the course graph or on the section offers Kopiëren and Opslaan als..., the
+// pictures as zelk-cli grafiek writes them (PNG or SVG by the name chosen).
+TEST_F(VerloopPaneelTest, RechterklikKopieertOfSlaatDeGrafiekOp) {
+    MaakProject();
+    m_venster->Tabs()->setCurrentIndex(1);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    ASSERT_TRUE(Paneel().isVisible());
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    QString gekozen;
+    QString voorstel;
+    Paneel().SetBestandKeuze([&](QWidget*, const QString& v) {
+        voorstel = v;
+        return gekozen;
+    });
+    // Right-clicks `bron` and chooses the menu item `keuze`.
+    auto kies = [](QAbstractScrollArea* bron, const QString& keuze) {
+        QStringList aangeboden;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction* gekozen = nullptr;
+            for (QAction* actie : menu->actions()) {
+                aangeboden << actie->text();
+                if (actie->text() == keuze)
+                    gekozen = actie;
+            }
+            menu->close();
+            if (gekozen)
+                gekozen->trigger();
+        });
+        const QPoint plek = bron->viewport()->rect().center();
+        QContextMenuEvent verzoek(QContextMenuEvent::Mouse, plek, bron->viewport()->mapToGlobal(plek));
+        QApplication::sendEvent(bron->viewport(), &verzoek);
+        return aangeboden;
+    };
+
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(kies(Paneel().Grafiek(), QStringLiteral("Kopiëren")),
+              (QStringList{QStringLiteral("Kopiëren"), QStringLiteral("Opslaan als...")}));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(1200, 675));
+
+    gekozen = map.filePath(QStringLiteral("verloop.svg"));
+    kies(Paneel().Grafiek(), QStringLiteral("Opslaan als..."));
+    EXPECT_EQ(voorstel, QStringLiteral("Een verloop West.png"));
+    QFile svg(gekozen);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = svg.readAll();
+    EXPECT_TRUE(inhoud.contains("<svg")) << "an SVG by its name";
+    EXPECT_TRUE(inhoud.contains("West")) << "texts as texts";
+
+    gekozen = map.filePath(QStringLiteral("doorsnede.png"));
+    kies(Paneel().Doorsnede(), QStringLiteral("Opslaan als..."));
+    EXPECT_EQ(voorstel, QStringLiteral("Een doorsnede.png"));
+    const QImage doorsnede(gekozen);
+    EXPECT_FALSE(doorsnede.isNull());
+    EXPECT_GT(doorsnede.width(), 100);
+}
+
+// At a laptop's 1366 x 768, at the default size with the floors' curves, and in a window only
+// 700 pixels wide, the persons axis shows its numbers (Qt Charts writes "..." for a label it
+// has no room for), the legend gives way to the graph, and the graph lies within its pane.
+TEST_F(VerloopPaneelTest, DeGrafiekBlijftLeesbaarInEenKleinVenster) {
+    Bevestig(1, 8);
+    for (int v = 0; v < 8; ++v) {
+        Vloer(0, v).SetAantPers(120 + 10 * v);
+        Vloer(0, v).SetStatus(v % 2 ? status::Bedreigd : status::Beinvloed);
+    }
+    m_venster->OpenGroep(TGroep::Resultaten);
+    Paneel().Verdiepingen()->setChecked(true);
+    const QSize maten[] = {{1366, 740}, {1014, 922}, {700, 728}};
+    for (const QSize& maat : maten) {
+        SCOPED_TRACE(std::to_string(maat.width()) + " x " + std::to_string(maat.height()));
+        m_venster->resize(maat);
+        // The chart lays out in steps, and fits its axis to the room it got.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        QChartView* view = Paneel().Grafiek();
+        ASSERT_TRUE(view->isVisible());
+        // The axes' labels and titles; the chart's title may give way in a narrow window.
+        QStringList afgekapt;
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* tekst = dynamic_cast<QGraphicsTextItem*>(item);
+                tekst && tekst->isVisible() && tekst->toPlainText().endsWith(QStringLiteral("...")) &&
+                !view->chart()->title().startsWith(tekst->toPlainText().chopped(3)))
+                afgekapt << tekst->toPlainText();
+        EXPECT_TRUE(afgekapt.isEmpty()) << afgekapt.join(QStringLiteral(", ")).toStdString();
+        // The graph gets more room than its legend.
+        auto* legenda = Paneel().findChild<QWidget*>(QStringLiteral("VerloopLegenda"));
+        ASSERT_NE(legenda, nullptr);
+        EXPECT_GT(view->height(), legenda->height());
+        // Nothing of the graph lies beyond the pane.
+        const QRect vak(view->mapTo(&Paneel(), QPoint(0, 0)), view->size());
+        EXPECT_TRUE(Paneel().rect().contains(vak))
+            << "graph " << vak.right() << "," << vak.bottom() << " pane " << Paneel().width() << ","
+            << Paneel().height();
+        const QRect inVenster(Paneel().mapTo(m_venster.get(), QPoint(0, 0)), Paneel().size());
+        EXPECT_LE(inVenster.right(), m_venster->width()) << "the pane lies within the window";
+    }
 }
 
 } // namespace
