@@ -1,5 +1,6 @@
 #include "ApenLogboek.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -181,15 +182,19 @@ void Detail(const QString& beschrijving) {
     Regel(QStringLiteral("      %1").arg(beschrijving));
 }
 
-std::string Verslag() {
-    std::string tekst = "Apentest: seed " + std::to_string(g_zaad) + ", action " +
-                        std::to_string(g_actie.load()) + " of " + std::to_string(g_aantal) +
-                        "\nReplay: scripts/apentest.sh --zaad " + std::to_string(g_zaad) +
-                        " --aantal " + std::to_string(g_actie.load()) + "\nLast actions:\n";
+std::string LaatsteRegels(int aantal) {
+    std::string tekst;
     const int geschreven = g_geschreven.load();
-    for (int i = std::max(0, geschreven - Regels); i < geschreven; ++i)
+    for (int i = std::max({0, geschreven - Regels, geschreven - aantal}); i < geschreven; ++i)
         tekst += std::string(g_regels[i % Regels]) + "\n";
     return tekst;
+}
+
+std::string Verslag() {
+    return "Apentest: seed " + std::to_string(g_zaad) + ", action " +
+           std::to_string(g_actie.load()) + " of " + std::to_string(g_aantal) +
+           "\nReplay: scripts/apentest.sh --zaad " + std::to_string(g_zaad) + " --aantal " +
+           std::to_string(g_actie.load()) + "\nLast actions:\n" + LaatsteRegels(Regels);
 }
 
 } // namespace apenlogboek

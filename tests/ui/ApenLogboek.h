@@ -26,5 +26,7 @@ void Detail(const QString& beschrijving);
 
 // The seed, the count and the last actions, oldest first, as the crash output prints them.
 std::string Verslag();
+// The last `aantal` lines of actions and what happened within them.
+std::string LaatsteRegels(int aantal);
 
 } // namespace apenlogboek
