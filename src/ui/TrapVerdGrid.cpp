@@ -372,7 +372,9 @@ void TTrapVerdGrid::ZetStatus(std::uint8_t status) {
     bool gewijzigd = false;
     for (const TGridCel& cel : SelectedCells())
         if (TTrappenhuisVerdieping* verdieping =
-                Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij)) {
+                Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij);
+            // Setting the status a floor has would mark the project changed all the same.
+            verdieping && verdieping->Status() != status) {
             verdieping->SetStatus(status);
             gewijzigd = true;
         }
