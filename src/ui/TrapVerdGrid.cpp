@@ -370,10 +370,9 @@ void TTrapVerdGrid::ZetStatus(std::uint8_t status) {
     if (Weergave() != TGridWeergave::Scenarios || !m_model.HeeftTeksten())
         return;
     bool gewijzigd = false;
+    // Setting the status a floor already has would mark the project changed all the same.
     for (const TGridCel& cel : SelectedCells())
-        if (TTrappenhuisVerdieping* verdieping =
-                Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij);
-            // Setting the status a floor has would mark the project changed all the same.
+        if (TTrappenhuisVerdieping* verdieping = Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij);
             verdieping && verdieping->Status() != status) {
             verdieping->SetStatus(status);
             gewijzigd = true;
