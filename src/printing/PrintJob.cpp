@@ -245,7 +245,8 @@ void TPrintJob::Finish() {
     if (m_finished)
         return;
     m_finished = true;
-    if (m_started) {
+    // A page the output refused (it threw) is gone; nothing is left to close.
+    if (m_started && m_pagina) {
         PrintFooter();
         PageDone();
     }

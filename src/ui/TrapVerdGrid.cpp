@@ -393,9 +393,10 @@ void TTrapVerdGrid::ZetStatus(std::uint8_t status) {
     if (Weergave() != TGridWeergave::Scenarios || !m_model.HeeftTeksten())
         return;
     bool gewijzigd = false;
+    // Setting the status a floor already has would mark the project changed all the same.
     for (const TGridCel& cel : SelectedCells())
-        if (TTrappenhuisVerdieping* verdieping =
-                Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij)) {
+        if (TTrappenhuisVerdieping* verdieping = Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij);
+            verdieping && verdieping->Status() != status) {
             verdieping->SetStatus(status);
             gewijzigd = true;
         }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -29,6 +30,30 @@ const TGeplaatsteTekst* Zoek(const std::vector<TGeplaatsteTekst>& teksten, const
         if (t.tekst == tekst)
             return &t;
     return nullptr;
+}
+
+// A printer whose file cannot be opened refuses the first page.
+class WeigerendeUitvoer : public IPaginaUitvoer {
+public:
+    TApparaat Apparaat() const override { return Testapparaat(); }
+    void PaginaKlaar(std::unique_ptr<TPagina>) override {
+        throw std::runtime_error("het apparaat kan niet getekend worden");
+    }
+    void Afsluiten() override { ++afgesloten; }
+    int afgesloten = 0;
+};
+
+TEST(PrintJob, AJobWhoseOutputRefusedAPageEndsWithoutDrawingOnIt) {
+    WeigerendeUitvoer uitvoer;
+    {
+        TPrintJob job(uitvoer);
+        job.HeaderFooter().Lines(1) << QStringLiteral("Voet ##");
+        job.HeaderFooter().SetRule(1, true);
+        job.Write(QStringLiteral("abc"));
+        EXPECT_THROW(job.FormFeed(), std::runtime_error);
+        // The owner's report gives up here; the job goes out of scope unfinished.
+    }
+    EXPECT_EQ(uitvoer.afgesloten, 1);
 }
 
 TEST(PrintJob, MarginsAreConvertedFromMillimetresWithIntegerDivision) {

@@ -500,6 +500,23 @@ TEST_F(GeschiedenisTest, ElkeOpslagVanEenGewijzigdProjectStempelt) {
             << "the window shows the stamp written";
         EXPECT_FALSE(m_venster->Document().IsGewijzigd());
     }
+
+// A status a cell already has changes nothing: no step, and closing asks nothing.
+TEST_F(GeschiedenisTest, EenStatusDieDeCelAlHeeftIsGeenWijziging) {
+    Bevestig(2, 3);
+    m_venster->OpenGroep(TGroep::Scenarios);
+    Project().WisGewijzigd(); // as after saving
+    m_venster->Document().BeginGeschiedenis();
+    Klik(1, 2);
+    Acties().TrapVerdGeenDreiging->trigger();
+    EXPECT_FALSE(m_venster->Document().IsGewijzigd());
+    EXPECT_EQ(Geschiedenis().count(), 0);
+
+    Acties().TrapVerdBedreigd->trigger();
+    Acties().TrapVerdBedreigd->trigger();
+    EXPECT_EQ(Geschiedenis().count(), 1);
+    Acties().OngedaanMaken->trigger();
+    EXPECT_FALSE(m_venster->Document().IsGewijzigd()) << "back at the saved state";
 }
 
 } // namespace
