@@ -322,7 +322,6 @@ TEST_F(GeschiedenisTest, CtrlZInEenPaneelveldVolgtInHetProject) {
     }
 }
 
-
 // Ctrl+Z in a field takes its last typing back out of the project; pressed again it puts that
 // same typing back (Ctrl+Y too), also when an earlier typing into the same field, made on
 // another selection, is the step before it.
@@ -372,7 +371,6 @@ TEST_F(GeschiedenisTest, CtrlZInEenVeldWisseltAlleenDeLaatsteTyping) {
         }
     }
 }
-
 
 // Leaving a field ends its typing: a value committed with Tab, then another typed after
 // clicking back into the same field, are two steps, and Ctrl+Z takes back only the last.
@@ -425,7 +423,6 @@ TEST_F(GeschiedenisTest, ElkeVastgelegdeWaardeVanEenVeldIsEenEigenStap) {
         EXPECT_TRUE(Bytes() == voor);
     }
 }
-
 
 // "Laatst gewijzigd door/op" is stamped on every save of a project that differs from its
 // file, also when the difference is what undo or redo left; a project undone back to its
@@ -500,6 +497,7 @@ TEST_F(GeschiedenisTest, ElkeOpslagVanEenGewijzigdProjectStempelt) {
             << "the window shows the stamp written";
         EXPECT_FALSE(m_venster->Document().IsGewijzigd());
     }
+}
 
 // A status a cell already has changes nothing: no step, and closing asks nothing.
 TEST_F(GeschiedenisTest, EenStatusDieDeCelAlHeeftIsGeenWijziging) {
