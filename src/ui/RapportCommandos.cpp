@@ -229,10 +229,12 @@ std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage(TProject& kopie) con
 }
 
 std::optional<QString> TRapportCommandos::VoerUit(TKopie& kopie, bool berekend, std::atomic<int>& paginas,
-                                                 const std::function<void()>& werk) {
+                                                 const std::function<void()>& werk,
+                                                 std::atomic<bool>* afbreken) {
     std::optional<QString> reden;
     try {
-        m_voortgang(m_venster.centralWidget(), Stand(paginas), werk, [&] { return Stand(paginas); });
+        m_voortgang(m_venster.centralWidget(), Stand(paginas), werk, [&] { return Stand(paginas); },
+                    afbreken);
     } catch (const std::exception& fout) {
         reden = Reden(fout);
     }
@@ -367,16 +369,36 @@ void TRapportCommandos::OpslaanAlsPdf() {
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
     const std::string datumBestand = DatumBestand();
     std::atomic<int> paginas{0};
+    std::atomic<bool> afbreken{false};
     int geschreven = 0;
     QStringList geweigerd;
-    if (const std::optional<QString> reden = VoerUit(kopie, true, paginas, [&] {
+    const std::optional<QString> reden = VoerUit(
+        kopie, true, paginas,
+        [&] {
             geweigerd = TfrmMain::BerekenAlleScenarios(project);
             if (!geweigerd.isEmpty())
                 return;
+            if (afbreken)
+                throw EAfgebroken();
+            // Stopped between two pages, the unfinished PDF is thrown away and the target
+            // stays as it was.
             geschreven = SchrijfRapportPdf(
                 project, datumBestand, pad, QLocale::system(),
-                [&](int pagina) { paginas = pagina; }, bijlage.get());
-        })) {
+                [&](int pagina) {
+                    paginas = pagina;
+                    if (afbreken)
+                        throw EAfgebroken();
+                },
+                bijlage.get());
+        },
+        &afbreken);
+    if (afbreken) {
+        m_venster.statusBar()->showMessage(
+            QStringLiteral("Rapport opslaan als PDF geannuleerd: %1 is niet geschreven.")
+                .arg(QDir::toNativeSeparators(pad)));
+        return;
+    }
+    if (reden) {
         MeldFout(QStringLiteral("Het rapport is niet opgeslagen.$%1").arg(*reden));
         return;
     }

@@ -47,7 +47,8 @@ public:
     using TNieuwePrinter = std::function<std::unique_ptr<QPrinter>()>;
     // Runs the work on a worker thread behind the progress window (VoerUitMetVoortgang).
     using TVoortgang = std::function<void(QWidget* venster, const QString& tekst, const std::function<void()>& werk,
-                                          const std::function<QString()>& stand)>;
+                                          const std::function<QString()>& stand,
+                                          std::atomic<bool>* afbreken)>;
 
     explicit TRapportCommandos(TfrmMain& venster);
 
@@ -97,7 +98,8 @@ private:
     // copy's results go to the window's project afterwards, on the window's thread, unless it
     // changed meanwhile. The reason when it failed.
     std::optional<QString> VoerUit(TKopie& kopie, bool berekend, std::atomic<int>& paginas,
-                                   const std::function<void()>& werk);
+                                   const std::function<void()>& werk,
+                                   std::atomic<bool>* afbreken = nullptr);
     // Tells why there is no report when scenarios could not be calculated; true when all were.
     bool MeldGeweigerd(const QStringList& geweigerd);
     // A building that is not confirmed has nothing to report: says so and returns false.

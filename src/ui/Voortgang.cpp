@@ -12,7 +12,7 @@
 #include <thread>
 
 void VoerUitMetVoortgang(QWidget* venster, const QString& tekst, const std::function<void()>& werk,
-                         const std::function<QString()>& stand) {
+                         const std::function<QString()>& stand, std::atomic<bool>* afbreken) {
     if (!venster) {
         werk();
         return;
@@ -23,7 +23,19 @@ void VoerUitMetVoortgang(QWidget* venster, const QString& tekst, const std::func
     voortgang.setWindowTitle(QStringLiteral("Zelk"));
     voortgang.setWindowModality(Qt::WindowModal);
     voortgang.setMinimumDuration(300);
-    voortgang.setCancelButton(nullptr);
+    if (afbreken) {
+        voortgang.setCancelButtonText(QStringLiteral("Annuleren"));
+        // The dialog would hide itself at once; it stays up, saying so, until the work stops.
+        voortgang.setAutoReset(false);
+        voortgang.setAutoClose(false);
+        QObject::connect(&voortgang, &QProgressDialog::canceled, &voortgang, [&voortgang, afbreken] {
+            *afbreken = true;
+            voortgang.setLabelText(QStringLiteral("Wordt geannuleerd..."));
+            voortgang.show();
+        });
+    } else {
+        voortgang.setCancelButton(nullptr);
+    }
     // From here on, before anything processes events: setValue of a modal progress window
     // does so itself.
     const TInvoerblokkade blokkade(venster->window(), &voortgang);
@@ -47,7 +59,7 @@ void VoerUitMetVoortgang(QWidget* venster, const QString& tekst, const std::func
             lus.quit();
             return;
         }
-        if (stand) {
+        if (stand && !(afbreken && *afbreken)) {
             const QString nu = stand();
             if (!nu.isEmpty() && nu != voortgang.labelText())
                 voortgang.setLabelText(nu);

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <stdexcept>
 
 class QWidget;
 
@@ -14,6 +16,14 @@ class QWidget;
 // can change the model or close the window under the work; `venster`, the part of the window
 // that reads what the work writes, does not repaint until then. `stand`, when given, is asked a few
 // times a second for a text that replaces `tekst`. An exception of the work is thrown again here.
-// Without a window the work simply runs.
+// Without a window the work simply runs. With `afbreken` the progress window has a button
+// "Annuleren" that sets it; the work decides where it can stop (see EAfgebroken).
 void VoerUitMetVoortgang(QWidget* venster, const QString& tekst, const std::function<void()>& werk,
-                         const std::function<QString()>& stand = {});
+                         const std::function<QString()>& stand = {},
+                         std::atomic<bool>* afbreken = nullptr);
+
+// Thrown by work that saw its `afbreken` set; whatever it was writing is left as it was.
+class EAfgebroken : public std::runtime_error {
+public:
+    EAfgebroken() : std::runtime_error("Afgebroken door de gebruiker") {}
+};

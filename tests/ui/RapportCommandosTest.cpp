@@ -18,12 +18,16 @@
 #include <QFileInfo>
 #include <QPageRanges>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include <regex>
 
@@ -141,9 +145,9 @@ protected:
     void TijdensRun(std::function<void()> tijdens, std::function<void()> naWerk = {}) {
         m_venster->RapportCommandos().SetVoortgang(
             [this, tijdens, naWerk](QWidget* venster, const QString& tekst, const std::function<void()>& werk,
-                                   const std::function<QString()>& stand) {
+                                   const std::function<QString()>& stand, std::atomic<bool>* afbreken) {
                 if (m_runs++ > 0) {
-                    VoerUitMetVoortgang(venster, tekst, werk, stand);
+                    VoerUitMetVoortgang(venster, tekst, werk, stand, afbreken);
                     return;
                 }
                 std::promise<void> gedaan;
@@ -160,7 +164,7 @@ protected:
                         if (naWerk)
                             naWerk();
                     },
-                    stand);
+                    stand, afbreken);
             });
     }
 
@@ -410,6 +414,68 @@ TEST_F(RapportCommandosTest, AFailedPdfIsReportedAndLosesNothing) {
     EXPECT_EQ(QDir(m_map.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("kantoor.zlk"), QStringLiteral("oud.pdf")}));
     EXPECT_FALSE(m_venster->Document().IsGewijzigd());
+}
+
+// "Annuleren" in the progress window of Rapport opslaan als PDF stops the run: the chosen
+// file keeps what it held, no temporary file is left and the status bar says so.
+TEST_F(RapportCommandosTest, CancellingThePdfKeepsTheOldFile) {
+    MaakProject();
+    const QString oud = Pad(QStringLiteral("oud.pdf"));
+    {
+        QFile bestand(oud);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write("oude inhoud");
+    }
+    bool kanAfbreken = false;
+    m_venster->RapportCommandos().SetVoortgang(
+        [&](QWidget* venster, const QString& tekst, const std::function<void()>& werk,
+            const std::function<QString()>& stand, std::atomic<bool>* afbreken) {
+            kanAfbreken = afbreken != nullptr;
+            if (afbreken)
+                *afbreken = true; // as the button does, before the worker gets going
+            VoerUitMetVoortgang(venster, tekst, werk, stand, afbreken);
+        });
+    m_pdfPad = oud;
+    m_venster->Acties().RapportPdf->trigger();
+    EXPECT_TRUE(kanAfbreken);
+    EXPECT_TRUE(m_berichten.empty()) << "a cancelled run is no failure";
+    QFile bestand(oud);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bestand.readAll(), QByteArray("oude inhoud"));
+    EXPECT_EQ(QDir(m_map.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("kantoor.zlk"), QStringLiteral("oud.pdf")}));
+    EXPECT_EQ(m_venster->statusBar()->currentMessage(),
+              QStringLiteral("Rapport opslaan als PDF geannuleerd: %1 is niet geschreven.")
+                  .arg(QDir::toNativeSeparators(oud)));
+}
+
+// The progress window of work that can stop offers "Annuleren"; a click sets the work's flag
+// and the window waits for the work to end.
+TEST(Voortgang, AnnulerenStopsWorkThatCanStop) {
+    QWidget venster;
+    venster.resize(400, 300);
+    venster.show();
+    std::atomic<bool> afbreken{false};
+    QString knoptekst;
+    QTimer::singleShot(600, &venster, [&] {
+        for (QProgressDialog* dialoog : venster.findChildren<QProgressDialog*>()) {
+            for (QPushButton* knop : dialoog->findChildren<QPushButton*>()) {
+                knoptekst = knop->text();
+                knop->click();
+            }
+        }
+    });
+    bool gestopt = false;
+    VoerUitMetVoortgang(
+        &venster, QStringLiteral("Bezig"),
+        [&] {
+            for (int i = 0; i < 500 && !afbreken; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            gestopt = afbreken;
+        },
+        {}, &afbreken);
+    EXPECT_EQ(knoptekst, QStringLiteral("Annuleren"));
+    EXPECT_TRUE(gestopt);
 }
 
 TEST_F(RapportCommandosTest, AScenarioThatCannotBeCalculatedGivesNoReport) {
