@@ -139,6 +139,16 @@ protected:
 
     QString Pad(const QString& naam) const { return m_map.filePath(naam); }
 
+    // A PDF from before, "oud.pdf" holding "oude inhoud", that a failed or cancelled run must
+    // leave alone; empty when it could not be written.
+    QString OudePdf() const {
+        const QString pad = Pad(QStringLiteral("oud.pdf"));
+        QFile bestand(pad);
+        if (!bestand.open(QIODevice::WriteOnly) || bestand.write("oude inhoud") != 11)
+            return {};
+        return pad;
+    }
+
     // Runs `tijdens` on the window's thread once a report command's run behind the progress
     // window has begun and before its worker starts, and `naWerk` on the worker when the work
     // is done, while the run still goes on. A run started from within `tijdens` runs plainly.
@@ -376,12 +386,8 @@ TEST_F(RapportCommandosTest, SavingAsPdfWritesTheCliPdfOfTheFreshResults) {
 
 TEST_F(RapportCommandosTest, AFailedPdfIsReportedAndLosesNothing) {
     MaakProject();
-    const QString oud = Pad(QStringLiteral("oud.pdf"));
-    {
-        QFile bestand(oud);
-        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
-        bestand.write("oude inhoud");
-    }
+    const QString oud = OudePdf();
+    ASSERT_FALSE(oud.isEmpty());
     ASSERT_TRUE(QDir(m_map.path()).mkdir(QStringLiteral("map.pdf")));
     const QByteArray projectInhoud = [&] {
         QFile f(m_projectPad);
@@ -420,12 +426,8 @@ TEST_F(RapportCommandosTest, AFailedPdfIsReportedAndLosesNothing) {
 // file keeps what it held, no temporary file is left and the status bar says so.
 TEST_F(RapportCommandosTest, CancellingThePdfKeepsTheOldFile) {
     MaakProject();
-    const QString oud = Pad(QStringLiteral("oud.pdf"));
-    {
-        QFile bestand(oud);
-        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
-        bestand.write("oude inhoud");
-    }
+    const QString oud = OudePdf();
+    ASSERT_FALSE(oud.isEmpty());
     bool kanAfbreken = false;
     m_venster->RapportCommandos().SetVoortgang(
         [&](QWidget* venster, const QString& tekst, const std::function<void()>& werk,
