@@ -152,8 +152,14 @@ void TProjectDocument::BeginGeschiedenis() {
 
 void TProjectDocument::Vastleggen(const QString& naam, TWijzigingen soort, int samenvoegen) {
     std::string nieuw = Momentopname(*m_project);
-    if (nieuw == m_huidig)
+    if (nieuw == m_huidig) {
+        // A setter flags the model even when it wrote the value already there. Back at the
+        // saved state, such a write changed nothing that a save would keep, so closing must not
+        // ask to save and a save must not stamp it.
+        if (m_geschiedenis.isClean())
+            m_project->WisGewijzigd();
         return;
+    }
     TVerschil verschil = TVerschil::Tussen(m_huidig, nieuw);
     m_huidig = std::move(nieuw);
     const int id = samenvoegen < 0 ? -1 : (samenvoegen << 12) | (m_generatie & 0xFFF);

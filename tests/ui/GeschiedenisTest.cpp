@@ -499,6 +499,41 @@ TEST_F(GeschiedenisTest, ElkeOpslagVanEenGewijzigdProjectStempelt) {
     }
 }
 
+// An input given the value it already shows changes nothing either, although the model's
+// setter writes it: the project stays unchanged, so closing would not ask to save.
+TEST_F(GeschiedenisTest, DezelfdeWaardeOpnieuwIsGeenWijziging) {
+    struct Geval {
+        const char* naam;
+        std::function<void()> doe;
+    };
+    const Geval gevallen[] = {
+        {"Deurbreedte opnieuw getypt",
+         [this] {
+             Klik(1, 1);
+             Typ(Panel().Deurbreedte(), Panel().Deurbreedte()->text());
+         }},
+        {"Scheidingstype opnieuw gekozen",
+         [this] {
+             Klik(1, 2);
+             for (QRadioButton* knop : Panel().ScheidingsType()->findChildren<QRadioButton*>())
+                 if (knop->isChecked())
+                     QTest::mouseClick(knop, Qt::LeftButton);
+         }},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        TearDown();
+        SetUp();
+        Bevestig(2, 3);
+        m_venster->OpenGroep(TGroep::Gebouwdefinitie);
+        Project().WisGewijzigd(); // as after saving
+        m_venster->Document().BeginGeschiedenis();
+        geval.doe();
+        EXPECT_EQ(Geschiedenis().count(), 0);
+        EXPECT_FALSE(m_venster->Document().IsGewijzigd());
+    }
+}
+
 // A status a cell already has changes nothing: no step, and closing asks nothing.
 TEST_F(GeschiedenisTest, EenStatusDieDeCelAlHeeftIsGeenWijziging) {
     Bevestig(2, 3);
