@@ -156,8 +156,10 @@ void TProjectDocument::Vastleggen(const QString& naam, TWijzigingen soort, int s
         // A setter flags the model even when it wrote the value already there. Back at the
         // saved state, such a write changed nothing that a save would keep, so closing must not
         // ask to save and a save must not stamp it.
-        if (m_geschiedenis.isClean())
+        if (m_geschiedenis.isClean() && m_project->IsGewijzigd()) {
             m_project->WisGewijzigd();
+            emit Gewijzigd(soort, sender()); // the caption's unsaved mark goes with it
+        }
         return;
     }
     TVerschil verschil = TVerschil::Tussen(m_huidig, nieuw);
