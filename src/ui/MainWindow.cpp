@@ -10,6 +10,7 @@
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "persistence/LeesSchrijfFouten.h"
+#include "persistence/ZelfdeBestand.h"
 #include "settings/FormPositie.h"
 #include "settings/GrafiekenInRapport.h"
 #include "settings/RecenteBestanden.h"
@@ -589,6 +590,25 @@ int TfrmMain::ToonBericht(const TBericht& bericht) {
     return m_toonBericht(this, bericht);
 }
 
+bool TfrmMain::MagVervangen(const QString& pad) {
+    // Another project chosen by a slip of the mouse would be lost without a word; the file
+    // this project came from is replaced as Opslaan does.
+    if (!QFileInfo::exists(pad) ||
+        (!m_currentFileName.isEmpty() &&
+         IsZelfdeBestand(QFile::encodeName(pad).toStdString(),
+                         QFile::encodeName(m_currentFileName).toStdString())))
+        return true;
+    return ToonBericht({berichticoon::Waarschuwing,
+                        QStringLiteral("Opslaan als"),
+                        QStringLiteral("Het bestand %1 bestaat al.$Wilt u het vervangen?")
+                            .arg(QDir::toNativeSeparators(pad)),
+                        {QStringLiteral("Ja"), QStringLiteral("Nee")},
+                        1,
+                        1,
+                        0,
+                        1}) == 0;
+}
+
 int TfrmMain::AskSaveFirst() {
     const int keuze =
         ToonBericht({berichticoon::Vraag,
@@ -687,7 +707,7 @@ bool TfrmMain::Opslaan() {
 
 bool TfrmMain::OpslaanAls() {
     const QString pad = m_kiesOpslaanBestand(this, Map(m_currentFileName));
-    if (pad.isEmpty() || !ValidateInputs())
+    if (pad.isEmpty() || !ValidateInputs() || !MagVervangen(pad))
         return false;
     if (!SchrijfNaar(pad))
         return false;

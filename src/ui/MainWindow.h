@@ -119,6 +119,8 @@ public:
     // 0 after "Ja" and a successful save, 1 for "Nee", -1 for "Annuleren", Escape, the close
     // box, and a "Ja" whose save did not happen.
     int AskSaveFirst();
+    // Opslaan als onto an existing file other than the project's own asks first.
+    bool MagVervangen(const QString& pad);
     void ExporteerTussenresultaten();
     void ToonHelp();
     void ToonInfo();

@@ -195,6 +195,45 @@ TEST_F(GeschiedenisTest, ElkeWeergaveVolgtOngedaanMaken) {
     EXPECT_FALSE(Panel().Bevestigen()->isEnabled());
 }
 
+// Opslaan als onto another existing project asks first and, unless told Ja, leaves it as it
+// was; the project's own file is replaced without a question, as with Opslaan.
+TEST_F(GeschiedenisTest, OpslaanAlsOverEenAnderProjectVraagtEerst) {
+    QTemporaryDir map;
+    const QString eigen = map.filePath(QStringLiteral("gebouw.zlk"));
+    const QString ander = map.filePath(QStringLiteral("ander.zlk"));
+    {
+        QFile f(ander);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ander project");
+    }
+    QString gekozen = eigen;
+    m_venster->SetOpslaanBestandKeuze([&](QWidget*, const QString&) { return gekozen; });
+    Bevestig(2, 3);
+    ASSERT_TRUE(m_venster->OpslaanAls());
+    EXPECT_TRUE(m_berichten.empty()) << "a new file asks nothing";
+    ASSERT_TRUE(m_venster->OpslaanAls());
+    EXPECT_TRUE(m_berichten.empty()) << "the project's own file asks nothing";
+
+    struct Geval {
+        const char* naam;
+        int antwoord;
+        bool vervangen;
+    };
+    for (const Geval& g : {Geval{"Nee", 1, false}, Geval{"Escape", -1, false}, Geval{"Ja", 0, true}}) {
+        SCOPED_TRACE(g.naam);
+        m_berichten.clear();
+        m_antwoorden = {g.antwoord};
+        gekozen = ander;
+        EXPECT_EQ(m_venster->OpslaanAls(), g.vervangen);
+        ASSERT_EQ(m_berichten.size(), 1u);
+        EXPECT_TRUE(m_berichten[0].Tekst.contains(QStringLiteral("bestaat al")));
+        EXPECT_EQ(m_berichten[0].StandaardIndex, 1) << "Nee is the default";
+        QFile f(ander);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll() == "ander project", !g.vervangen);
+    }
+}
+
 TEST_F(GeschiedenisTest, DeOpslaanvraagVolgtDeGeschiedenis) {
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("gebouw.zlk"));
