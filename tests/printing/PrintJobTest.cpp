@@ -212,7 +212,8 @@ TEST(PrintJob, LinesLeftLinesFitAndTheNextStartsPageTwo) {
         }
         EXPECT_EQ(geschreven, aantal);
         if (extra == 1 && p.uitvoer.Paginas().size() == 2) {
-            const TGeplaatsteTekst* eerste = Zoek(TekstenVan(p.Pagina(1)), regels.last());
+            const std::vector<TGeplaatsteTekst> tweede = TekstenVan(p.Pagina(1));
+            const TGeplaatsteTekst* eerste = Zoek(tweede, regels.last());
             ASSERT_NE(eerste, nullptr) << "the last line starts page 2";
             EXPECT_EQ(eerste->y, bovenaan + p.meter.Ascent(TLetter{}));
             EXPECT_EQ(Zoek(TekstenVan(p.Pagina(0)), regels.last()), nullptr);
