@@ -3,6 +3,7 @@
 #include "calc/AlleScenarios.h"
 #include "graphs/GrafiekBijlage.h"
 #include "model/Project.h"
+#include "persistence/ZelfdeBestand.h"
 #include "printing/PdfUitvoer.h"
 #include "printing/PrintJob.h"
 #include "report/Rapport.h"
@@ -116,15 +117,6 @@ QString KiesPdf(QWidget* eigenaar, const QString& voorstel) {
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
         return {};
     return dialoog.selectedFiles().constFirst();
-}
-
-bool ZelfdeBestand(const QString& a, const QString& b) {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QFileInfo ia(a), ib(b);
-    if (ia.exists() && ib.exists())
-        return ia.canonicalFilePath() == ib.canonicalFilePath();
-    return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
 }
 
 } // namespace
@@ -359,7 +351,8 @@ void TRapportCommandos::OpslaanAlsPdf() {
     const QString pad = m_kiesPdf(&m_venster, PdfVoorstel(projectbestand));
     if (pad.isEmpty())
         return;
-    if (ZelfdeBestand(pad, projectbestand)) {
+    if (!projectbestand.isEmpty() && IsZelfdeBestand(QFile::encodeName(pad).toStdString(),
+                                                     QFile::encodeName(projectbestand).toStdString())) {
         MeldFout(QStringLiteral("Het rapport zou het projectbestand overschrijven: %1")
                      .arg(QDir::toNativeSeparators(pad)));
         return;
