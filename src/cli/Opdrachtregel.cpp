@@ -98,6 +98,8 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
             opdracht.uitvoermap = waarde;
         } else if (rapport && arg == "--grafieken") {
             opdracht.grafieken = true;
+        } else if (rapport && arg == "--bezetting") {
+            opdracht.bezetting = true;
         } else if (grafiek && (LeesWaarde(argumenten, i, "-o", waarde) ||
                                LeesWaarde(argumenten, i, "--output", waarde))) {
             if (waarde.empty())
@@ -151,6 +153,9 @@ std::string Gebruikstekst() {
             ? "  report   Berekent alle scenario's en schrijft het berekeningsrapport als PDF (A4),\n"
               "           standaard naast het projectbestand met de extensie .pdf.\n"
               "             -o UIT.pdf      schrijft het rapport naar UIT.pdf\n"
+              "             --bezetting     met het hoofdstuk \"Maximale bezetting\": per scenario de\n"
+              "                             maximale bezetting per verdieping en het maatgevende\n"
+              "                             maximum over alle scenario's\n"
             : "";
     if (GrafiekenBeschikbaar())
         rapport += "             --grafieken     met de bijlage \"Verloop per trappenhuis\": per scenario\n"
@@ -167,7 +172,7 @@ std::string Gebruikstekst() {
     return std::string("Gebruik:\n"
            "  zelk-cli calc BESTAND.zlk [--json] [--save UIT.zlk]\n"
            "  zelk-cli export BESTAND.zlk [--sep C] [--out-dir MAP]\n") +
-           (RapportBeschikbaar() ? std::string("  zelk-cli report BESTAND.zlk [-o UIT.pdf]") +
+           (RapportBeschikbaar() ? std::string("  zelk-cli report BESTAND.zlk [-o UIT.pdf] [--bezetting]") +
                                        (GrafiekenBeschikbaar() ? " [--grafieken]\n" : "\n")
                                  : std::string()) +
            (GrafiekenBeschikbaar() ? "  zelk-cli grafiek BESTAND.zlk [--scenario N] [--trappenhuis M] [-o MAP]\n"

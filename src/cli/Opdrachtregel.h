@@ -27,6 +27,7 @@ struct TOpdracht {
     // report
     std::optional<std::string> pdfBestand;
     bool grafieken = false; // the appendix with the graphs
+    bool bezetting = false; // the section "MAXIMALE BEZETTING"
     // grafiek (uitvoermap above is its -o); scenario and stairwell by number (from 1) or name
     std::optional<std::string> scenario;
     std::optional<std::string> trappenhuis;

@@ -73,12 +73,12 @@ int MaakRapport(const TOpdracht& opdracht, std::ostream& uit) {
     if (opdracht.grafieken) {
         TGrafiekBijlage bijlage(project);
         paginas = SchrijfRapportPdf(project, opdracht.projectBestand, QString::fromStdString(pdf),
-                                    QLocale::system(), {}, &bijlage);
+                                    QLocale::system(), {}, &bijlage, opdracht.bezetting);
     } else
 #endif
     {
         paginas = SchrijfRapportPdf(project, opdracht.projectBestand, QString::fromStdString(pdf),
-                                    QLocale::system());
+                                    QLocale::system(), {}, nullptr, opdracht.bezetting);
     }
     uit << "Rapport geschreven: " << pdf << " (" << paginas << (paginas == 1 ? " pagina" : " pagina's") << ")\n";
     return afsluitcode::Gelukt;

@@ -120,6 +120,8 @@ void TNPRPrint::BuildReport(TPrintJob& job) {
     PrintProjectData();
     PrintBuildingDefinition();
     PrintScenariosAndResults();
+    if (m_maximaleBezetting)
+        PrintMaximumOccupancy();
     if (m_bijlage)
         PrintAppendix();
     m_job = nullptr;

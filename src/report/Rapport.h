@@ -12,12 +12,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 class IRapportBijlage;
 class TPrintJob;
 class TProject;
+struct TBezettingRij;
 struct TScenarioToets;
 
 class TNPRPrint {
@@ -38,6 +41,14 @@ public:
     // The appendix after the last section; without one (the default) the report ends with
     // "SCENARIOS EN RESULTATEN". Not owned.
     void SetAppendix(IRapportBijlage* bijlage) { m_bijlage = bijlage; }
+    // With `aan`, the section "MAXIMALE BEZETTING" follows "SCENARIOS EN RESULTATEN": per
+    // scenario its maxima, reserve and needed sizes, and over all scenarios the governing
+    // maxima. Off by default, leaving the report as it always was. A search stopped through
+    // `afbreken` (may be null) ends the report with EBezettingAfgebroken.
+    void SetMaximaleBezetting(bool aan, const std::atomic<bool>* afbreken = nullptr) {
+        m_maximaleBezetting = aan;
+        m_afbreken = afbreken;
+    }
 
     int StairwellGroupCount() const { return m_groupCount; }
 
@@ -57,6 +68,10 @@ private:
     void PrintEvacuationTimes(const TScenarioToets& toets);
     void PrintConclusion(const TScenarioToets& toets);
     void PrintAppendix();
+    // report/RapportBezetting.cpp
+    void PrintMaximumOccupancy();
+    void PrintOccupancyTable(const QStringList& koppen, const std::vector<double>& breedtes,
+                             const std::vector<TBezettingRij>& rijen);
 
     void NewTable(bool bold);
     void FlushTable();
@@ -85,4 +100,6 @@ private:
     int m_groupCount = 0;
     QLocale m_locale;
     IRapportBijlage* m_bijlage = nullptr;
+    bool m_maximaleBezetting = false;
+    const std::atomic<bool>* m_afbreken = nullptr;
 };

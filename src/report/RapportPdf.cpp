@@ -31,7 +31,8 @@ private:
 
 int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, const QString& pdfpad,
                       const QLocale& locale, const std::function<void(int)>& paginaKlaar,
-                      IRapportBijlage* bijlage) {
+                      IRapportBijlage* bijlage, bool maximaleBezetting,
+                      const std::atomic<bool>* afbreken) {
     ZorgVoorLettertypen();
     // The print document is titled with the application's title, as on a printer.
     TPdfBestand pdf(pdfpad, QStringLiteral("Zelk"));
@@ -41,6 +42,7 @@ int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, cons
         TNPRPrint::PrepareJob(job);
         TNPRPrint rapport(projectbestand, &project, locale);
         rapport.SetAppendix(bijlage);
+        rapport.SetMaximaleBezetting(maximaleBezetting, afbreken);
         rapport.BuildReport(job);
         job.Finish();
     }

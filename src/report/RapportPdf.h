@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -15,8 +16,10 @@ class TProject;
 // gives the footer its date. Needs a QGuiApplication. Returns the number of pages; throws
 // std::runtime_error with a Dutch message when the file cannot be written (the target then
 // stays as it was). `paginaKlaar`, when given, hears the number of each page written;
-// `bijlage`, when given, adds its appendix after the last section.
+// `bijlage`, when given, adds its appendix after the last section; `maximaleBezetting` adds the
+// section "MAXIMALE BEZETTING", whose search stops through `afbreken` (may be null).
 int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, const QString& pdfpad,
                       const QLocale& locale = QLocale(),
                       const std::function<void(int pagina)>& paginaKlaar = {},
-                      IRapportBijlage* bijlage = nullptr);
+                      IRapportBijlage* bijlage = nullptr, bool maximaleBezetting = false,
+                      const std::atomic<bool>* afbreken = nullptr);

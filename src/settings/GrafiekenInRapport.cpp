@@ -5,6 +5,7 @@
 namespace {
 
 const QString Sleutel = QStringLiteral("Rapport/GrafiekenInRapport");
+const QString BezettingSleutel = QStringLiteral("Rapport/MaximaleBezettingInRapport");
 
 QSettings Opslag() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vexa"));
@@ -18,4 +19,12 @@ bool GrafiekenInRapport() {
 
 void SetGrafiekenInRapport(bool aan) {
     Opslag().setValue(Sleutel, aan);
+}
+
+bool MaximaleBezettingInRapport() {
+    return Opslag().value(BezettingSleutel, false).toBool();
+}
+
+void SetMaximaleBezettingInRapport(bool aan) {
+    Opslag().setValue(BezettingSleutel, aan);
 }

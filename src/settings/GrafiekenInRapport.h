@@ -5,3 +5,8 @@
 
 bool GrafiekenInRapport();
 void SetGrafiekenInRapport(bool aan);
+
+// Whether the report carries the section "MAXIMALE BEZETTING" ("Maximale bezetting in rapport"
+// in the Beeld menu): remembered the same way, off until chosen.
+bool MaximaleBezettingInRapport();
+void SetMaximaleBezettingInRapport(bool aan);

@@ -92,6 +92,11 @@ TActies MaakActies(QObject* e) {
         e, "actScenarioDupliceren", QStringLiteral("Scenario &dupliceren"), {},
         QStringLiteral("Scenario dupliceren | Een kopie van het geselecteerde scenario toevoegen"),
         "scenario_dupliceren");
+    a.ScenariosPerVerdieping =
+        Maak(e, "actScenariosPerVerdieping", QStringLiteral("Scenario's &per verdieping..."), {},
+             QStringLiteral("Scenario's per verdieping | Per verdieping die in brand kan staan een scenario "
+                            "toevoegen, met de personen van het geselecteerde scenario"),
+             nullptr);
     a.ScenarioVerwijderen =
         Maak(e, "actScenarioVerwijderen", QStringLiteral("S&cenario verwijderen"), {},
              QStringLiteral("Scenario verwijderen | Het geselecteerde scenario verwijderen"),
@@ -128,6 +133,12 @@ TActies MaakActies(QObject* e) {
                             "doorsnede en het verloop per trappenhuis"),
              nullptr);
     a.GrafiekenInRapport->setCheckable(true);
+    a.MaximaleBezettingInRapport =
+        Maak(e, "actMaximaleBezettingInRapport", QStringLiteral("&Maximale bezetting in rapport"), {},
+             QStringLiteral("Maximale bezetting in rapport | Het rapport krijgt het hoofdstuk Maximale "
+                            "bezetting: per scenario het grootste aantal personen per verdieping"),
+             nullptr);
+    a.MaximaleBezettingInRapport->setCheckable(true);
     a.Help = Maak(e, "actHelp", QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
                   QStringLiteral("Help | De help weergeven"), "help");
     a.Info = Maak(e, "actInfo", QStringLiteral("Info ..."), {},
@@ -154,7 +165,8 @@ void BouwMenus(QMenuBar* balk, const TActies& a, QMenu* recenteBestanden) {
     bewerken->addSeparator();
     bewerken->addActions({a.TrappenhuisToevoegen, a.TrappenhuisVerwijderen});
     bewerken->addSeparator();
-    bewerken->addActions({a.ScenarioToevoegen, a.ScenarioDupliceren, a.ScenarioVerwijderen,
+    bewerken->addActions({a.ScenarioToevoegen, a.ScenarioDupliceren, a.ScenariosPerVerdieping,
+                          a.ScenarioVerwijderen,
                           a.TrapVerdBedreigd,
                           a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging});
 
@@ -162,7 +174,7 @@ void BouwMenus(QMenuBar* balk, const TActies& a, QMenu* recenteBestanden) {
     beeld->addActions(
         {a.ProjectgegevensOpenen, a.GebouwdefOpenen, a.ScenariosOpenen, a.ResultatenOpenen});
     beeld->addSeparator();
-    beeld->addAction(a.GrafiekenInRapport);
+    beeld->addActions({a.GrafiekenInRapport, a.MaximaleBezettingInRapport});
 
     QMenu* help = balk->addMenu(QStringLiteral("&Help"));
     help->addAction(a.Help);

@@ -30,6 +30,7 @@ struct TActies {
     QAction* TrappenhuisVerwijderen = nullptr;
     QAction* ScenarioToevoegen = nullptr;
     QAction* ScenarioDupliceren = nullptr;
+    QAction* ScenariosPerVerdieping = nullptr;
     QAction* ScenarioVerwijderen = nullptr;
     QAction* TrapVerdBedreigd = nullptr;
     QAction* TrapVerdBeinvloed = nullptr;
@@ -39,6 +40,7 @@ struct TActies {
     QAction* ScenariosOpenen = nullptr;
     QAction* ResultatenOpenen = nullptr;
     QAction* GrafiekenInRapport = nullptr; // checked: the report gets the graphs appendix
+    QAction* MaximaleBezettingInRapport = nullptr; // checked: the report gets "MAXIMALE BEZETTING"
     QAction* Help = nullptr;
     QAction* Info = nullptr;
 };

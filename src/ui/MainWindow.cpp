@@ -307,6 +307,9 @@ void TfrmMain::VerbindActies() {
             [this] { OpenGroep(TGroep::Resultaten); });
     a.GrafiekenInRapport->setChecked(::GrafiekenInRapport());
     connect(a.GrafiekenInRapport, &QAction::toggled, this, [](bool aan) { SetGrafiekenInRapport(aan); });
+    a.MaximaleBezettingInRapport->setChecked(::MaximaleBezettingInRapport());
+    connect(a.MaximaleBezettingInRapport, &QAction::toggled, this,
+            [](bool aan) { SetMaximaleBezettingInRapport(aan); });
     connect(a.Help, &QAction::triggered, this, &TfrmMain::ToonHelp);
     connect(a.Info, &QAction::triggered, this, &TfrmMain::ToonInfo);
 
@@ -511,7 +514,7 @@ void TfrmMain::UpdateActions() {
         actie->setEnabled(true);
     for (QAction* actie :
          {a.TrappenhuisToevoegen, a.TrappenhuisVerwijderen, a.ScenarioToevoegen, a.ScenarioDupliceren,
-          a.ScenarioVerwijderen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging})
+          a.ScenariosPerVerdieping, a.ScenarioVerwijderen, a.TrapVerdBedreigd, a.TrapVerdBeinvloed, a.TrapVerdGeenDreiging})
         actie->setEnabled(false);
 
     const bool bevestigd = Project().Bevestigd();
@@ -541,7 +544,8 @@ void TfrmMain::UpdateActions() {
         break;
     case TGroep::Scenarios:
         for (QAction* actie :
-             {a.ScenarioToevoegen, a.ScenarioDupliceren, a.TrapVerdBedreigd, a.TrapVerdBeinvloed,
+             {a.ScenarioToevoegen, a.ScenarioDupliceren, a.ScenariosPerVerdieping, a.TrapVerdBedreigd,
+              a.TrapVerdBeinvloed,
               a.TrapVerdGeenDreiging})
             actie->setEnabled(true);
         a.ScenarioVerwijderen->setEnabled(gebouw.AantalScenarios() > 1 && !eersteScenario);

@@ -59,11 +59,12 @@ private:
 
 // The calculation report onto an output, as zelk-cli lays it out.
 void BouwRapport(TProject& project, const std::string& bestand, IPaginaUitvoer& uitvoer,
-                 QSize* box, IRapportBijlage* bijlage) {
+                 QSize* box, IRapportBijlage* bijlage, bool maximaleBezetting) {
     TPrintJob job(uitvoer);
     TNPRPrint::PrepareJob(job);
     TNPRPrint rapport(bestand, &project, QLocale::system());
     rapport.SetAppendix(bijlage);
+    rapport.SetMaximaleBezetting(maximaleBezetting);
     rapport.BuildReport(job);
     job.Finish();
     if (box) {
@@ -214,6 +215,10 @@ TRapportCommandos::TKopie TRapportCommandos::Kopie() {
     return kopie;
 }
 
+bool TRapportCommandos::MaximaleBezetting() const {
+    return m_venster.Acties().MaximaleBezettingInRapport->isChecked();
+}
+
 std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage(TProject& kopie) const {
     if (!m_venster.Acties().GrafiekenInRapport->isChecked())
         return nullptr;
@@ -242,6 +247,7 @@ bool TRapportCommandos::MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSiz
     ZorgVoorLettertypen();
     TProject& project = *kopie.project;
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
+    const bool bezetting = MaximaleBezetting();
     const std::string bestand = DatumBestand();
     std::atomic<int> paginas{0};
     QStringList geweigerd;
@@ -250,7 +256,7 @@ bool TRapportCommandos::MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSiz
             if (!geweigerd.isEmpty())
                 return;
             TDoorgifte doorgifte(uitvoer, paginas);
-            BouwRapport(project, bestand, doorgifte, box, bijlage.get());
+            BouwRapport(project, bestand, doorgifte, box, bijlage.get(), bezetting);
         })) {
         MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(*reden));
         return false;
@@ -269,6 +275,7 @@ void TRapportCommandos::DrukAf(QPrinter& printer, TKopie& kopie, bool berekenen)
     TProject& project = *kopie.project;
     const std::string bestand = DatumBestand();
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
+    const bool bezetting = MaximaleBezetting();
     std::atomic<int> paginas{0};
     QStringList geweigerd;
     if (const std::optional<QString> reden = VoerUit(kopie, berekenen, paginas, [&] {
@@ -279,7 +286,7 @@ void TRapportCommandos::DrukAf(QPrinter& printer, TKopie& kopie, bool berekenen)
             }
             TPainterUitvoer uitvoer(printer);
             TDoorgifte doorgifte(uitvoer, paginas, bereik);
-            BouwRapport(project, bestand, doorgifte, nullptr, bijlage.get());
+            BouwRapport(project, bestand, doorgifte, nullptr, bijlage.get(), bezetting);
             if (printer.printerState() == QPrinter::Error)
                 throw std::runtime_error("de printer meldt een fout");
         })) {
@@ -360,6 +367,7 @@ void TRapportCommandos::OpslaanAlsPdf() {
     ZorgVoorLettertypen();
     TProject& project = *kopie.project;
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
+    const bool bezetting = MaximaleBezetting();
     const std::string datumBestand = DatumBestand();
     std::atomic<int> paginas{0};
     std::atomic<bool> afbreken{false};
@@ -382,7 +390,7 @@ void TRapportCommandos::OpslaanAlsPdf() {
                     if (afbreken)
                         throw EAfgebroken();
                 },
-                bijlage.get());
+                bijlage.get(), bezetting, &afbreken);
         },
         &afbreken);
     if (afbreken) {

@@ -89,6 +89,8 @@ private:
     TKopie Kopie();
     // The graphs appendix of the copy when "Grafieken in rapport" is checked, otherwise none.
     std::unique_ptr<IRapportBijlage> Bijlage(TProject& kopie) const;
+    // Whether "Maximale bezetting in rapport" is checked.
+    bool MaximaleBezetting() const;
     // CalculateAllScenarios, then the report onto `uitvoer`, behind the progress window. False
     // after telling the user why there is no report. `box` receives the preview box.
     bool MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSize* box = nullptr);

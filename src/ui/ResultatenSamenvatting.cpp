@@ -282,6 +282,11 @@ TResultatenSamenvatting::TResultatenSamenvatting(QWidget* parent) : QWidget(pare
     ToonNietBerekend();
 }
 
+void TResultatenSamenvatting::VoegBezettingToe(QWidget* regel, QWidget* tabellen) {
+    m_banier->layout()->addWidget(regel);
+    layout()->addWidget(tabellen);
+}
+
 void TResultatenSamenvatting::ZetBanier(TBanier soort, const QString& oordeel,
                                         const QString& toelichting) {
     m_oordeel->setText(oordeel);

@@ -24,6 +24,8 @@ public:
     void ToonGeweigerd(const QString& reden);
     // Nothing to calculate (no confirmed building or no scenario).
     void ToonNietBerekend();
+    // Takes in the maximum occupancy: `regel` under the verdict, `tabellen` below the lists.
+    void VoegBezettingToe(QWidget* regel, QWidget* tabellen);
 
     QLabel* Oordeel() const { return m_oordeel; }
     QLabel* Toelichting() const { return m_toelichting; }

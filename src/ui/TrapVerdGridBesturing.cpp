@@ -5,12 +5,15 @@
 #include "model/Gebouw.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
+#include "ui/BezettingBesturing.h"
+#include "ui/BezettingWeergave.h"
 #include "ui/GebouwdefinitiePanel.h"
 #include "ui/MainWindow.h"
 #include "ui/ProjectDocument.h"
 #include "ui/Resultaten.h"
 #include "ui/ResultatenSamenvatting.h"
 #include "ui/ScenarioPanel.h"
+#include "ui/ScenariosPerVerdiepingDialoog.h"
 #include "ui/TrapVerdGrid.h"
 
 #include <QAction>
@@ -98,6 +101,9 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
     // The results group has no inputs: it explains the results beside it, and keeps the
     // room below the summary free.
     m_samenvatting = new TResultatenSamenvatting;
+    auto* bezetting = new TBezettingWeergave;
+    m_samenvatting->VoegBezettingToe(bezetting->Reserveregel(), bezetting);
+    m_bezetting = new TBezettingBesturing(*bezetting, m_venster.Project(), this);
     if (QWidget* pagina = m_venster.GroepBalk()->widget(static_cast<int>(TGroep::Resultaten))) {
         if (auto* indeling = qobject_cast<QVBoxLayout*>(pagina->layout())) {
             indeling->addWidget(m_samenvatting);
@@ -121,6 +127,10 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
         const QModelIndex huidig = m_grid->currentIndex();
         m_grid->setCurrentIndex(m_grid->model()->index(huidig.isValid() ? huidig.row() : 0, trappenhuis));
     });
+
+    m_brandkeuzeVraag = &TScenariosPerVerdiepingDialoog::Vraag;
+    connect(m_venster.Acties().ScenariosPerVerdieping, &QAction::triggered, this,
+            &TTrapVerdGridBesturing::ScenariosPerVerdieping);
 
     m_grid->SetMagKlikken([this] {
         m_gebouwPanel->VerlaatInvoer();
@@ -270,6 +280,21 @@ void TTrapVerdGridBesturing::ScenarioDupliceren() {
     m_venster.Tabs()->setCurrentIndex(m_venster.Tabs()->count() - 1);
 }
 
+void TTrapVerdGridBesturing::ScenariosPerVerdieping() {
+    TProject& project = m_venster.Project();
+    const int tab = m_venster.GeselecteerdeTab();
+    if (!project.Bevestigd() || tab < 1 || tab > project.Gebouw().AantalScenarios())
+        return;
+    BeeindigBewerken();
+    const std::optional<TBrandkeuze> keuze = m_brandkeuzeVraag(&m_venster, project.Gebouw(), tab - 1);
+    const int eersteNieuwe = project.Gebouw().AantalScenarios();
+    if (!keuze || MaakScenariosPerVerdieping(project.Gebouw(), tab - 1, *keuze) == 0)
+        return;
+    m_venster.Document().Vastleggen(QStringLiteral("Scenario's per verdieping"), TWijziging::Scenarios);
+    // The first new scenario, for the user to look over.
+    m_venster.Tabs()->setCurrentIndex(eersteNieuwe + 1);
+}
+
 void TTrapVerdGridBesturing::ScenarioVerwijderen() {
     TProject& project = m_venster.Project();
     const int tab = m_venster.GeselecteerdeTab();
@@ -398,11 +423,16 @@ void TTrapVerdGridBesturing::Wijzig() {
 
 void TTrapVerdGridBesturing::OpProjectVervangen() {
     // The summary read the project that went; it explains nothing until a calculation.
+    m_bezetting->Vervallen();
+    m_bezetting->Verberg();
     m_samenvatting->ToonNietBerekend();
     m_verloop->ToonNietBerekend();
 }
 
 void TTrapVerdGridBesturing::OpDocumentGewijzigd(TWijzigingen soort) {
+    // Before the results view calculates again and asks for the search anew.
+    if (soort & AlleInvoer)
+        m_bezetting->Vervallen();
     if (soort & TWijziging::Indeling)
         ToonGroepOpnieuw();
     else if (m_venster.OpenGroep() == TGroep::Resultaten && (soort & AlleInvoer))
@@ -466,6 +496,7 @@ void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
     if (!project.Bevestigd() || scenario < 0 || scenario >= project.Gebouw().AantalScenarios()) {
         m_samenvatting->ToonNietBerekend();
         m_verloop->ToonNietBerekend();
+        m_bezetting->Verberg();
         return;
     }
     m_bezigMetRekenen = true;
@@ -477,8 +508,12 @@ void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
     if (fout) {
         m_samenvatting->ToonGeweigerd(*fout);
         m_verloop->ToonNietBerekend(*fout);
+        // The search says why too, in the place of its tables.
+        m_bezetting->ToonScenario(scenario);
     } else {
         m_samenvatting->Toon(project.Gebouw(), berekend);
+        // After the results show: the search works in the background.
+        m_bezetting->ToonScenario(scenario);
         const QModelIndex huidig = m_grid->currentIndex();
         m_verloop->Toon(project, scenario, huidig.isValid() ? huidig.column() : -1);
         VerdeelResultatenRuimte();

@@ -7,9 +7,17 @@
 #include "ui/IGridCommando.h"
 #include "ui/ProjectDocument.h"
 
+#include "model/ScenariosPerVerdieping.h"
+
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
+class QWidget;
+class TBezettingBesturing;
+class TGebouw;
 class TfrmMain;
 class TGebouwdefinitiePanel;
 class TResultatenSamenvatting;
@@ -29,6 +37,7 @@ public:
     TScenarioPanel& ScenarioPanel() const { return *m_scenarioPanel; }
     TResultatenSamenvatting& ResultatenSamenvatting() const { return *m_samenvatting; }
     TVerloopPaneel& VerloopPaneel() const { return *m_verloop; }
+    TBezettingBesturing& Bezetting() const { return *m_bezetting; }
 
     bool GridHeeftFocus() const override;
     void KopieerSelectie() override;
@@ -47,6 +56,13 @@ public:
     void TabGewijzigd(TGroep groep, int tab) override;
     void Geactiveerd() override;
     void BeeindigBewerken() override;
+
+    // Scenario's per verdieping: asks which floors may burn and adds their scenarios, with the
+    // persons of the scenario of the selected tab, as one step of the history.
+    void ScenariosPerVerdieping();
+    // The question the command asks (the dialog by default); tests answer it themselves.
+    using TBrandkeuzeVraag = std::function<std::optional<TBrandkeuze>(QWidget* ouder, const TGebouw& gebouw, int bron)>;
+    void SetBrandkeuzeVraag(TBrandkeuzeVraag vraag) { m_brandkeuzeVraag = std::move(vraag); }
 
     // Bevestigen and Wijzigen of the building definition panel.
     void Bevestig(int trappenhuizen, int bouwlagen);
@@ -75,6 +91,8 @@ private:
     TScenarioPanel* m_scenarioPanel = nullptr;
     TResultatenSamenvatting* m_samenvatting = nullptr;
     TVerloopPaneel* m_verloop = nullptr;
+    TBezettingBesturing* m_bezetting = nullptr;
+    TBrandkeuzeVraag m_brandkeuzeVraag;
     bool m_bezigMetRekenen = false;
     bool m_resultatenVerdeeld = false;
     // Why the scenario in the results view has no results, in the status bar while shown.

@@ -1,0 +1,104 @@
+#include "report/BezettingTabellen.h"
+
+#include "model/Gebouw.h"
+#include "model/Scenario.h"
+
+#include <map>
+
+namespace {
+
+QString Q(const std::string& tekst) {
+    return QString::fromStdString(tekst);
+}
+
+QString Verdieping(const TGebouw& gebouw, int verdieping) {
+    return Q(gebouw.Verdiepingsnaam(verdieping));
+}
+
+QString Trappenhuis(const TGebouw& gebouw, int trappenhuis) {
+    return trappenhuis >= 0 && trappenhuis < gebouw.AantalTrappenhuizen()
+               ? Q(gebouw.TrappenhuisDefinitie(trappenhuis).Naam())
+               : QString();
+}
+
+} // namespace
+
+QStringList MaximaleBezettingKoppen() {
+    return {QStringLiteral("Verdieping"), QStringLiteral("Trappenhuis"), QStringLiteral("Nu"),
+            QStringLiteral("Max."), QStringLiteral("Beperkt door")};
+}
+
+QStringList BenodigdeMatenKoppen() {
+    return {QStringLiteral("Trappenhuis"), QStringLiteral("Maat")};
+}
+
+QStringList MaatgevendKoppen() {
+    return {QStringLiteral("Verdieping"), QStringLiteral("Max."), QStringLiteral("Scenario")};
+}
+
+QString MaximumTekst(std::int32_t max) {
+    if (max < 0)
+        return QStringLiteral("geen");
+    if (max >= BezettingZoekGrens)
+        return QStringLiteral("≥ %1").arg(BezettingZoekGrens);
+    return QString::number(max);
+}
+
+QString TotaalTekst(long long max, bool aanZoekGrens) {
+    return (aanZoekGrens ? QStringLiteral("≥ ") : QString()) + QString::number(max);
+}
+
+std::vector<TBezettingRij> MaximaleBezettingRijen(const TGebouw& gebouw, const TBezettingsAnalyse& analyse) {
+    if (!analyse.reden.empty())
+        return {};
+    // Per floor, every stairwell in the building's order.
+    std::map<int, std::vector<std::pair<int, const TVerdiepingMaximum*>>> perVerdieping;
+    for (const TTrappenhuisMaxima& trappenhuis : analyse.trappenhuizen)
+        for (const TVerdiepingMaximum& v : trappenhuis.verdiepingen)
+            perVerdieping[v.verdieping].emplace_back(trappenhuis.trappenhuis, &v);
+    std::map<int, const TVerdiepingTotaal*> totalen;
+    for (const TVerdiepingTotaal& totaal : analyse.totalen)
+        totalen[totaal.verdieping] = &totaal;
+
+    std::vector<TBezettingRij> rijen;
+    for (auto it = perVerdieping.rbegin(); it != perVerdieping.rend(); ++it) {
+        const QString naam = Verdieping(gebouw, it->first);
+        for (const auto& [trappenhuis, v] : it->second)
+            rijen.push_back({{naam, Trappenhuis(gebouw, trappenhuis), QString::number(v->huidig),
+                              MaximumTekst(v->max), v->heeftBeperking ? Q(v->beperking.tekst) : QString()},
+                             false});
+        const auto totaal = totalen.find(it->first);
+        if (it->second.size() > 1 && totaal != totalen.end())
+            rijen.push_back({{naam, QStringLiteral("Totaal"), QString::number(totaal->second->huidig),
+                              TotaalTekst(totaal->second->max, totaal->second->aanZoekGrens), QString()},
+                             true});
+    }
+    return rijen;
+}
+
+std::vector<TBezettingRij> BenodigdeMatenRijen(const TGebouw& gebouw, const TBezettingsAnalyse& analyse) {
+    std::vector<TBezettingRij> rijen;
+    if (!analyse.reden.empty() || analyse.voldoet)
+        return rijen;
+    for (const TBenodigdeMaat& maat : analyse.benodigdeMaten)
+        rijen.push_back({{Trappenhuis(gebouw, maat.trappenhuis), Q(maat.tekst)}, false});
+    return rijen;
+}
+
+QString GeenBenodigdeMaatTekst(const TBezettingsAnalyse& analyse) {
+    if (!analyse.reden.empty() || analyse.voldoet || !analyse.benodigdeMaten.empty())
+        return {};
+    return QStringLiteral("Geen enkele maat laat het scenario op zichzelf voldoen.");
+}
+
+std::vector<TBezettingRij> MaatgevendRijen(const TGebouw& gebouw, const std::vector<TMaatgevend>& maatgevend) {
+    std::vector<TBezettingRij> rijen;
+    for (auto it = maatgevend.rbegin(); it != maatgevend.rend(); ++it) {
+        const bool berekend = it->scenario >= 0 && it->scenario < gebouw.AantalScenarios();
+        rijen.push_back({{Verdieping(gebouw, it->verdieping),
+                          berekend ? TotaalTekst(it->max, it->aanZoekGrens) : QStringLiteral("geen"),
+                          berekend ? Q(gebouw.Scenario(it->scenario).Naam()) : QStringLiteral("niet berekend")},
+                         false});
+    }
+    return rijen;
+}
