@@ -220,13 +220,34 @@ TEST_F(RapportCli, AProjectWhoseBuildingIsNotConfirmedGivesNoReport) {
     EXPECT_EQ(map.Inhoud(map.Pad()), (std::set<std::string>{"leeg.zlk"}));
 }
 
+// The section "MAXIMALE BEZETTING" only with --bezetting; the pages before it stay as they were.
+TEST_F(RapportCli, ReportWithMaximumOccupancyOnlyWhenAskedFor) {
+    const fs::path project = map.Pad() / "kantoor.zlk";
+    fs::copy_file(Voorbeelden / "kantoor-de-wissel.zlk", project);
+    const fs::path zonder = map.Pad() / "zonder.pdf";
+    const fs::path met = map.Pad() / "met.pdf";
+    ASSERT_EQ(VoerCliUit({"report", project.string(), "-o", zonder.string()}, map.Pad()).code, 0);
+    const Uitvoering u = VoerCliUit({"report", project.string(), "--bezetting", "-o", met.string()}, map.Pad());
+    ASSERT_EQ(u.code, 0) << u.fout;
+    const std::string zonderTekst = PdfTekst(zonder);
+    const std::string metTekst = PdfTekst(met);
+    EXPECT_EQ(zonderTekst.find("MAXIMALE BEZETTING"), std::string::npos);
+    const size_t sectie = metTekst.find("MAXIMALE BEZETTING");
+    ASSERT_NE(sectie, std::string::npos);
+    EXPECT_GT(sectie, metTekst.find("SCENARIOS EN RESULTATEN"));
+    EXPECT_NE(metTekst.find("Maatgevend over alle scenario's", sectie), std::string::npos);
+    EXPECT_NE(metTekst.find("Beperkt door", sectie), std::string::npos);
+    EXPECT_EQ(metTekst.substr(0, zonderTekst.size()), zonderTekst) << "the pages before it are the same";
+}
+
 TEST_F(RapportCli, UsageErrorsAndHelp) {
     EXPECT_EQ(VoerCliUit({"report"}, map.Pad()).code, 2);
     EXPECT_EQ(VoerCliUit({"report", "a.zlk", "-o"}, map.Pad()).code, 2);
     EXPECT_EQ(VoerCliUit({"report", "a.zlk", "--sep", ";"}, map.Pad()).code, 2);
     EXPECT_EQ(VoerCliUit({"report", (map.Pad() / "ontbreekt.zlk").string()}, map.Pad()).code, 1);
     const Uitvoering hulp = VoerCliUit({"--help"}, map.Pad());
-    EXPECT_NE(hulp.uit.find("zelk-cli report BESTAND.zlk [-o UIT.pdf]"), std::string::npos);
+    EXPECT_NE(hulp.uit.find("zelk-cli report BESTAND.zlk [-o UIT.pdf] [--bezetting]"), std::string::npos);
+    EXPECT_NE(hulp.uit.find("--bezetting     met het hoofdstuk"), std::string::npos);
 }
 
 } // namespace
