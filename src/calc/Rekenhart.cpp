@@ -1,13 +1,13 @@
 #include "calc/Rekenhart.h"
 
+#include "calc/Draden.h"
+
 #include "model/Gebouw.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <thread>
+#include <memory>
 #include <cstdlib>
 #include <limits>
 
@@ -272,34 +272,18 @@ void TRekenhart::Bereken() {
     // Stairwells are independent, so a large scenario runs them on every core. Each run
     // writes only its own stairwell's results; a small scenario is not worth the threads.
     const long long werkomvang = Rekenomvang(m_scenario);
-    const int draden = std::min<int>(aantal, static_cast<int>(std::thread::hardware_concurrency()));
+    const int draden = std::min(aantal, BeschikbareDraden());
     if (draden < 2 || werkomvang < 200000) {
         TWerk werk;
         for (int i = 0; i < aantal; ++i)
             BerekenTrappenhuis(i, m_scenario.Trappenhuis(i).Tijdstappen(), werk);
     } else {
-        std::vector<std::exception_ptr> fouten(static_cast<size_t>(aantal));
-        std::atomic<int> volgende{0};
-        auto werker = [&] {
-            TWerk werk;
-            for (int i = volgende++; i < aantal; i = volgende++) {
-                try {
-                    BerekenTrappenhuis(i, m_scenario.Trappenhuis(i).Tijdstappen(), werk);
-                } catch (...) {
-                    fouten[static_cast<size_t>(i)] = std::current_exception();
-                }
-            }
-        };
-        std::vector<std::thread> extra;
-        for (int t = 1; t < draden; ++t)
-            extra.emplace_back(werker);
-        werker();
-        for (std::thread& draad : extra)
-            draad.join();
         // The same refusal as a run in order would give: that of the first stairwell.
-        for (const std::exception_ptr& fout : fouten)
-            if (fout)
-                std::rethrow_exception(fout);
+        VerdeelOverDraden(aantal, draden, [this] {
+            return [this, werk = std::make_shared<TWerk>()](int i) {
+                BerekenTrappenhuis(i, m_scenario.Trappenhuis(i).Tijdstappen(), *werk);
+            };
+        });
     }
     Beoordeel();
 }

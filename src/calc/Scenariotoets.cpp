@@ -2,6 +2,7 @@
 
 #include "calc/Rekenhart.h"
 #include "model/Gebouw.h"
+#include "model/Enums.h"
 #include "model/Scenario.h"
 
 #include <algorithm>
@@ -78,4 +79,18 @@ std::string TellingTekst(const TScenarioToets& toets) {
         return "Alle " + std::to_string(getoetst) + " getoetste " + meervoud + " voldoen.";
     return std::to_string(voldoetNiet) + " van " + std::to_string(getoetst) + " getoetste " +
            meervoud + (voldoetNiet == 1 ? " voldoet" : " voldoen") + " niet.";
+}
+
+std::string ToetsTekst(const TGebouw& gebouw, const TVerdiepingToets& toets) {
+    // The status as a word inside the sentence: "bedreigd", "beïnvloed".
+    std::string status = EnumTekst(StatusTeksten, toets.status);
+    if (!status.empty() && status[0] >= 'A' && status[0] <= 'Z')
+        status[0] = static_cast<char>(status[0] - 'A' + 'a');
+    return gebouw.Verdiepingsnaam(toets.verdieping) + ", " + status + ": wachttijd " +
+           TijdTekst(toets.wachttijd) + ", max. " + TijdTekst(toets.maxWachttijd);
+}
+
+std::string ToetsTekst(const TGebouw& gebouw, const TTrappenhuisToets& toets) {
+    return gebouw.TrappenhuisDefinitie(toets.trappenhuis).Naam() + ": ontruimingstijd " +
+           TijdTekst(toets.ontruimingstijd) + ", max. " + TijdTekst(toets.maxOntruimingstijd);
 }

@@ -58,3 +58,9 @@ TScenarioToets ToetsVan(const TGebouw& gebouw, const TScenario& scenario);
 // How many of the judged items fail, as one sentence: "De getoetste verdieping voldoet.",
 // "Alle 3 getoetste trappenhuizen voldoen.", "1 van 3 getoetste verdiepingen voldoet niet.".
 std::string TellingTekst(const TScenarioToets& toets);
+
+// One judged item as a line of text, the way a consultant quotes it:
+// "3e verdieping, bedreigd: wachttijd 1:30, max. 1:00" and
+// "Trappenhuis A: ontruimingstijd 12:30, max. 10:00".
+std::string ToetsTekst(const TGebouw& gebouw, const TVerdiepingToets& toets);
+std::string ToetsTekst(const TGebouw& gebouw, const TTrappenhuisToets& toets);

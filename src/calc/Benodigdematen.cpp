@@ -1,0 +1,159 @@
+#include "calc/Benodigdematen.h"
+
+#include "calc/TrappenhuisProef.h"
+#include "model/Gebouw.h"
+#include "model/Grenzen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t Honderdsten = 100;
+constexpr std::int32_t MaxHonderdsten = static_cast<std::int32_t>(verdiepingwaarden::MaxMaat) * Honderdsten;
+// The regulation's stair widths jump at 1,10 m; see Capaciteitsregels.
+constexpr std::int32_t BreedteSprong = 110;
+
+// Everything of one floor the simulation reads from its sizes.
+struct TCapaciteiten {
+    std::int32_t deur = 0, trap = 0, uitgang = 0, bovenbordes = 0, middenbordes = 0;
+    bool operator==(const TCapaciteiten&) const = default;
+};
+
+TCapaciteiten CapaciteitenVan(TTrapVerdDefinitie& d) {
+    return {d.DCDeurPerTijdstap(), d.DCTrapPerTijdstap(), d.DCUitgangPerTijdstap(), d.OCBovenbordes(),
+            d.OCTrapMiddenbordes()};
+}
+
+// One input of one floor the search may change.
+struct TInvoer {
+    TMaatInvoer soort;
+    int verdieping;
+    double minimum;
+    const char* naam;
+    const char* eenheid;
+    std::function<double(const TTrapVerdDefinitie&)> lees;
+    std::function<void(TTrapVerdDefinitie&, double)> zet;
+};
+
+std::string Decimaal(double waarde) {
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "%.2f", waarde);
+    std::string uit = tekst;
+    std::replace(uit.begin(), uit.end(), '.', ',');
+    return uit;
+}
+
+// Whether no larger value of the input can change the calculation any more. Every capacity
+// grows with each size it is made of, except the regulation's middle-landing capacity, which
+// jumps once at a stair width of 1,10 m and then stays. A capacity that already equals its
+// value at the largest size therefore stays there; one that holds every person who could
+// pass it (a door: its floor's persons; anything else: the stairwell's) never limits a move
+// and only decides the comparisons in which room on a landing is shared, which then all come
+// out the same way. Either way the simulation, and so the verdict, no longer changes.
+bool Verzadigd(std::int32_t honderdsten, const TCapaciteiten& c, const TCapaciteiten& grootst,
+               std::int32_t personenVloer, long long personenTrappenhuis) {
+    if (honderdsten <= BreedteSprong)
+        return false;
+    auto klaar = [&](std::int32_t waarde, std::int32_t eind, long long genoeg) {
+        return waarde == eind || waarde >= genoeg;
+    };
+    return klaar(c.deur, grootst.deur, personenVloer) &&
+           klaar(c.trap, grootst.trap, personenTrappenhuis) &&
+           klaar(c.uitgang, grootst.uitgang, personenTrappenhuis) &&
+           klaar(c.bovenbordes, grootst.bovenbordes, personenTrappenhuis) &&
+           klaar(c.middenbordes, grootst.middenbordes, personenTrappenhuis);
+}
+
+// The smallest value of the input, in hundredths, with which the stairwell passes; -1 when
+// none does. Values that give the floor the same capacities as the one tried before give the
+// same calculation and are not tried again.
+std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
+    TTrapVerdDefinitie& d = proef.Definitie(invoer.verdieping);
+    const double huidig = invoer.lees(d);
+    const TCapaciteiten nu = CapaciteitenVan(d);
+    invoer.zet(d, verdiepingwaarden::MaxMaat);
+    const TCapaciteiten grootst = CapaciteitenVan(d);
+    const std::int32_t personenVloer = proef.Personen(invoer.verdieping);
+    const long long personenTrappenhuis = proef.Totaal();
+
+    std::int32_t gevonden = -1;
+    std::optional<TCapaciteiten> vorige;
+    const auto eerste = static_cast<std::int32_t>(std::ceil(invoer.minimum * Honderdsten - 1e-6));
+    for (std::int32_t h = eerste; h <= MaxHonderdsten; ++h) {
+        invoer.zet(d, static_cast<double>(h) / Honderdsten);
+        const TCapaciteiten c = CapaciteitenVan(d);
+        // The stairwell fails as it stands, and failed with the last capacities tried.
+        if (c == nu || (vorige && c == *vorige))
+            continue;
+        vorige = c;
+        if (proef.Voldoet()) {
+            gevonden = h;
+            break;
+        }
+        if (Verzadigd(h, c, grootst, personenVloer, personenTrappenhuis))
+            break;
+    }
+    invoer.zet(d, huidig);
+    return gevonden;
+}
+
+} // namespace
+
+std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
+    namespace w = verdiepingwaarden;
+    const bool bbl = proef.Gebouw().RekenMethode() == rekenmethode::Bbl;
+    const int aantal = proef.AantalVerdiepingen();
+    std::vector<TInvoer> invoer;
+    // A door without persons behind it is never passed: its width cannot matter.
+    for (int v = 0; v < aantal; ++v)
+        if (proef.Personen(v) > 0)
+            invoer.push_back({TMaatInvoer::Deurbreedte, v, w::Deurbreedte.Minimum, "Deurbreedte", "m",
+                              [](const TTrapVerdDefinitie& d) { return d.Deurbreedte(); },
+                              [](TTrapVerdDefinitie& d, double x) { d.SetDeurbreedte(x); }});
+    for (int v = 1; v < aantal; ++v)
+        invoer.push_back({TMaatInvoer::Trapbreedte, v, w::Trapbreedte.Minimum, "Trapbreedte", "m",
+                          [](const TTrapVerdDefinitie& d) { return d.Trapbreedte(); },
+                          [](TTrapVerdDefinitie& d, double x) { d.SetTrapbreedte(x); }});
+    if (bbl)
+        for (int v = 1; v < aantal; ++v)
+            invoer.push_back({TMaatInvoer::Aantrede, v, w::Aantrede.Minimum,
+                              "Trapbreedte met aantrede ≥ 0,17 m", "m",
+                              [](const TTrapVerdDefinitie& d) { return d.Aantrede(); },
+                              [](TTrapVerdDefinitie& d, double x) { d.SetAantrede(x); }});
+    for (int v = 1; v < aantal; ++v)
+        invoer.push_back({TMaatInvoer::OppBovenBordes, v, w::OppBovenBordes.Minimum,
+                          "Oppervlakte bovenbordes", "m²",
+                          [](const TTrapVerdDefinitie& d) { return d.OppBovenBordes(); },
+                          [](TTrapVerdDefinitie& d, double x) { d.SetOppBovenBordes(x); }});
+    for (int v = 1; v < aantal; ++v)
+        invoer.push_back({TMaatInvoer::OppMiddenBordes, v, w::OppMiddenBordes.Minimum,
+                          "Oppervlakte middenbordes", "m²",
+                          [](const TTrapVerdDefinitie& d) { return d.OppMiddenBordes(); },
+                          [](TTrapVerdDefinitie& d, double x) { d.SetOppMiddenBordes(x); }});
+    // On the ground floor the stair width holds the width of the exit door.
+    invoer.push_back({TMaatInvoer::DeurbrUitg, 0, w::Trapbreedte.Minimum, "Deurbreedte uitgang", "m",
+                      [](const TTrapVerdDefinitie& d) { return d.Trapbreedte(); },
+                      [](TTrapVerdDefinitie& d, double x) { d.SetTrapbreedte(x); }});
+
+    std::vector<TBenodigdeMaat> maten;
+    for (const TInvoer& i : invoer) {
+        const std::int32_t h = ZoekKleinste(proef, i);
+        if (h < 0)
+            continue;
+        TBenodigdeMaat maat;
+        maat.invoer = i.soort;
+        maat.trappenhuis = proef.Trappenhuis();
+        maat.verdieping = i.soort == TMaatInvoer::DeurbrUitg ? -1 : i.verdieping;
+        maat.huidig = i.lees(proef.Definitie(i.verdieping));
+        maat.nodig = static_cast<double>(h) / Honderdsten;
+        std::string waar = maat.verdieping < 0 ? std::string() : " " + proef.Gebouw().Verdiepingsnaam(i.verdieping);
+        maat.tekst = i.naam + waar + ": " + Decimaal(maat.huidig) + " → " + Decimaal(maat.nodig) + " " + i.eenheid;
+        maten.push_back(std::move(maat));
+    }
+    return maten;
+}

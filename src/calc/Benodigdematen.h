@@ -1,0 +1,13 @@
+// The sizes that would make a failing stairwell pass: per input, that input alone changed,
+// the smallest value within the range the building panel takes, at its two decimals.
+#pragma once
+
+#include "calc/MaximaleBezetting.h"
+
+#include <vector>
+
+class TTrappenhuisProef;
+
+// The inputs of the stairwell that, alone changed, make it pass, each with the smallest value
+// that does; empty when none can. Leaves every size as it was.
+std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef);

@@ -1,0 +1,66 @@
+// One stairwell of one scenario, copied into a project of its own, so that a search can change
+// its persons and sizes and judge it again as often as it needs without touching the project
+// it came from. Stairwells are simulated independently, so the verdict of a scenario is that
+// of each of its stairwells together; only the way the scenario is judged (waiting times when
+// any floor of any stairwell is threatened or influenced, evacuation times otherwise) is the
+// whole scenario's, and the copy keeps it.
+#pragma once
+
+#include "calc/MaximaleBezetting.h"
+#include "model/Project.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TScenario;
+class TTrappenhuis;
+class TTrapVerdDefinitie;
+class TTrappenhuisDefinitie;
+
+// The most persons one stairwell may hold for a search to calculate it; beyond that the
+// stairwell counts as one that cannot be calculated.
+inline constexpr long long MaxPersonenPerTrappenhuis = 99'999;
+
+class TTrappenhuisProef {
+public:
+    // `afbreken`, when given, is read before every calculation; once set, the next one
+    // throws EBezettingAfgebroken.
+    TTrappenhuisProef(const TProject& project, int scenario, int trappenhuis,
+                      const std::atomic<bool>* afbreken = nullptr);
+
+    int Trappenhuis() const { return m_trappenhuis; }
+    int AantalVerdiepingen() const;
+    std::int32_t Personen(int verdieping) const;
+    long long Totaal() const;
+    // Persons 0 .. projectgrenzen::MaxPersonen, as the model takes them.
+    void ZetPersonen(int verdieping, std::int32_t aantal);
+    // The sizes of the copy, to change and read back.
+    TTrapVerdDefinitie& Definitie(int verdieping);
+    const TGebouw& Gebouw() const { return m_kopie.Gebouw(); }
+
+    // Whether every check of the stairwell passes as it now stands; a stairwell that cannot
+    // be calculated does not pass.
+    bool Voldoet();
+    // What fails as it now stands: of the failing checks the one furthest over its limit, or
+    // why it cannot be calculated. Only for a stairwell that does not pass.
+    TBeperkendeToets Beperking();
+    // Why the stairwell cannot be calculated as it now stands; empty when it can.
+    std::string Weigering();
+
+private:
+    TTrappenhuisDefinitie& Def() const;
+    TTrappenhuis& Bezetting() const;
+    TScenario& Scenario() const;
+    // Simulates and assesses; false with the reason when the calculation refuses.
+    bool Bereken(std::string* weigering);
+
+    TProject m_kopie;
+    int m_trappenhuis;
+    // The scenario is judged on waiting times, but none of this stairwell's floors is
+    // threatened or influenced: nothing of it is judged, it passes whenever it can be
+    // calculated.
+    bool m_zonderToetsen = false;
+    const std::atomic<bool>* m_afbreken;
+};
