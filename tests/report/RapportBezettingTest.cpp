@@ -123,7 +123,8 @@ TEST(RapportBezetting, DezelfdeTabellenAlsHetVenster) {
     BerekenAlleScenarios(project, TTijdstapDetail::AlleenAantal, [](TScenario&, const ERekenFout&) {});
     TOpgemaakt met;
     Maak(project, true, nullptr, met);
-    const QString alles = met.Alles();
+    // Lines of a wrapped cell read on as one text.
+    const QString alles = met.Alles().replace(u'\n', u' ');
 
     std::vector<TBezettingsAnalyse> analyses;
     for (int s = 0; s < project.Gebouw().AantalScenarios(); ++s) {
@@ -135,23 +136,24 @@ TEST(RapportBezetting, DezelfdeTabellenAlsHetVenster) {
             continue;
         }
         EXPECT_TRUE(alles.contains(QString::fromStdString(ReserveTekst(analyse.reservePercentage))));
-        // Every cell of every row, in the order of the rows.
+        // Every row, its cells side by side, in the order of the rows.
         qsizetype vanaf = alles.indexOf(QStringLiteral("Scenario: ") + QString::fromStdString(project.Gebouw().Scenario(s).Naam()),
                                         alles.indexOf(QString::fromUtf8(BezettingTitel)));
         ASSERT_GE(vanaf, 0);
-        for (const TBezettingRij& rij : MaximaleBezettingRijen(project.Gebouw(), analyse))
-            for (const QString& cel : rij.cellen) {
-                if (cel.isEmpty())
-                    continue;
-                const qsizetype plek = alles.indexOf(cel, vanaf);
-                ASSERT_GE(plek, 0) << cel.toStdString();
-                vanaf = plek;
-            }
+        const std::vector<TBezettingRij> rijen = MaximaleBezettingRijen(project.Gebouw(), analyse);
+        ASSERT_EQ(rijen.size(), 9u) << "three floors of two stairwells and their totals";
+        for (const TBezettingRij& rij : rijen) {
+            QStringList cellen = rij.cellen;
+            cellen.removeAll(QString());
+            const qsizetype plek = alles.indexOf(cellen.join(u' '), vanaf);
+            ASSERT_GE(plek, 0) << cellen.join(u'|').toStdString();
+            vanaf = plek + 1;
+        }
     }
     ASSERT_EQ(analyses.size(), 3u);
     EXPECT_FALSE(analyses[2].reden.empty()) << "the third scenario cannot be calculated";
     const qsizetype maatgevend = alles.indexOf(QStringLiteral("Maatgevend over alle scenario's"));
     ASSERT_GE(maatgevend, 0);
     for (const TBezettingRij& rij : MaatgevendRijen(project.Gebouw(), Maatgevend(analyses)))
-        EXPECT_GE(alles.indexOf(rij.cellen.join(u'\n'), maatgevend), 0) << rij.cellen.join(u'|').toStdString();
+        EXPECT_GE(alles.indexOf(rij.cellen.join(u' '), maatgevend), 0) << rij.cellen.join(u'|').toStdString();
 }

@@ -45,8 +45,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_venster.get()));
     }
     void TearDown() override {
-        // As after closing: the views leave their inputs while the project still exists.
-        m_venster->hide();
+        // As after closing: the views leave their inputs while the project still exists. A
+        // test may have closed the window itself.
+        if (m_venster)
+            m_venster->hide();
         m_venster.reset();
         QLocale::setDefault(QLocale::c());
     }
