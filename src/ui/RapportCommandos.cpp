@@ -41,8 +41,8 @@ std::string Bestandsnaam(const QString& pad) {
 // Counts the pages for the progress window and passes on those the printer is to print.
 class TDoorgifte : public IPaginaUitvoer {
 public:
-    TDoorgifte(IPaginaUitvoer& doel, std::atomic<int>& teller, QPageRanges bereik = {})
-        : m_doel(doel), m_teller(teller), m_bereik(std::move(bereik)) {}
+    TDoorgifte(IPaginaUitvoer& doel, TRapportStand& stand, QPageRanges bereik = {})
+        : m_doel(doel), m_teller(stand.pagina), m_bereik(std::move(bereik)) {}
     TApparaat Apparaat() const override { return m_doel.Apparaat(); }
     void PaginaKlaar(std::unique_ptr<TPagina> pagina) override {
         const int nummer = ++m_teller;
@@ -73,8 +73,11 @@ void BouwRapport(TProject& project, const std::string& bestand, IPaginaUitvoer& 
 }
 
 // What the progress window says while the report is made.
-QString Stand(const std::atomic<int>& paginas) {
-    const int n = paginas;
+QString Stand(const TRapportStand& stand) {
+    const int n = stand.pagina;
+    const int totaal = stand.totaal;
+    if (totaal > 0)
+        return QStringLiteral("Het rapport wordt geschreven: pagina %1 van %2").arg(n).arg(totaal);
     return n == 0 ? QStringLiteral("De scenario's worden doorgerekend...")
                   : QStringLiteral("Het rapport wordt opgemaakt: pagina %1").arg(n);
 }
@@ -220,12 +223,12 @@ std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage(TProject& kopie) con
     return std::make_unique<TGrafiekBijlage>(kopie);
 }
 
-std::optional<QString> TRapportCommandos::VoerUit(TKopie& kopie, bool berekend, std::atomic<int>& paginas,
+std::optional<QString> TRapportCommandos::VoerUit(TKopie& kopie, bool berekend, TRapportStand& stand,
                                                  const std::function<void()>& werk,
                                                  std::atomic<bool>* afbreken) {
     std::optional<QString> reden;
     try {
-        m_voortgang(m_venster.centralWidget(), Stand(paginas), werk, [&] { return Stand(paginas); },
+        m_voortgang(m_venster.centralWidget(), Stand(stand), werk, [&] { return Stand(stand); },
                     afbreken);
     } catch (const std::exception& fout) {
         reden = Reden(fout);
@@ -243,13 +246,13 @@ bool TRapportCommandos::MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSiz
     TProject& project = *kopie.project;
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
     const std::string bestand = DatumBestand();
-    std::atomic<int> paginas{0};
+    TRapportStand stand;
     QStringList geweigerd;
-    if (const std::optional<QString> reden = VoerUit(kopie, true, paginas, [&] {
+    if (const std::optional<QString> reden = VoerUit(kopie, true, stand, [&] {
             geweigerd = TfrmMain::BerekenAlleScenarios(project);
             if (!geweigerd.isEmpty())
                 return;
-            TDoorgifte doorgifte(uitvoer, paginas);
+            TDoorgifte doorgifte(uitvoer, stand);
             BouwRapport(project, bestand, doorgifte, box, bijlage.get());
         })) {
         MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(*reden));
@@ -269,16 +272,16 @@ void TRapportCommandos::DrukAf(QPrinter& printer, TKopie& kopie, bool berekenen)
     TProject& project = *kopie.project;
     const std::string bestand = DatumBestand();
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
-    std::atomic<int> paginas{0};
+    TRapportStand stand;
     QStringList geweigerd;
-    if (const std::optional<QString> reden = VoerUit(kopie, berekenen, paginas, [&] {
+    if (const std::optional<QString> reden = VoerUit(kopie, berekenen, stand, [&] {
             if (berekenen) {
                 geweigerd = TfrmMain::BerekenAlleScenarios(project);
                 if (!geweigerd.isEmpty())
                     return;
             }
             TPainterUitvoer uitvoer(printer);
-            TDoorgifte doorgifte(uitvoer, paginas, bereik);
+            TDoorgifte doorgifte(uitvoer, stand, bereik);
             BouwRapport(project, bestand, doorgifte, nullptr, bijlage.get());
             if (printer.printerState() == QPrinter::Error)
                 throw std::runtime_error("de printer meldt een fout");
@@ -361,12 +364,12 @@ void TRapportCommandos::OpslaanAlsPdf() {
     TProject& project = *kopie.project;
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
     const std::string datumBestand = DatumBestand();
-    std::atomic<int> paginas{0};
+    TRapportStand stand;
     std::atomic<bool> afbreken{false};
     int geschreven = 0;
     QStringList geweigerd;
     const std::optional<QString> reden = VoerUit(
-        kopie, true, paginas,
+        kopie, true, stand,
         [&] {
             geweigerd = TfrmMain::BerekenAlleScenarios(project);
             if (!geweigerd.isEmpty())
@@ -377,8 +380,9 @@ void TRapportCommandos::OpslaanAlsPdf() {
             // stays as it was.
             geschreven = SchrijfRapportPdf(
                 project, datumBestand, pad, QLocale::system(),
-                [&](int pagina) {
-                    paginas = pagina;
+                [&](int pagina, int totaal) {
+                    stand.pagina = pagina;
+                    stand.totaal = totaal;
                     if (afbreken)
                         throw EAfgebroken();
                 },

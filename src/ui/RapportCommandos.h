@@ -33,6 +33,13 @@ struct TVoorbeeldPaginas {
     QSize pagina;
 };
 
+// How far the report is, for the progress window: the pages laid out, and once the number
+// of pages is known (a PDF is written after it is laid out) the page written and the total.
+struct TRapportStand {
+    std::atomic<int> pagina{0};
+    std::atomic<int> totaal{0};
+};
+
 class TRapportCommandos {
 public:
     // The names of the installed printers; empty means none.
@@ -97,7 +104,7 @@ private:
     // Runs `werk` behind the progress window, which shows the page count; when `berekend`, the
     // copy's results go to the window's project afterwards, on the window's thread, unless it
     // changed meanwhile. The reason when it failed.
-    std::optional<QString> VoerUit(TKopie& kopie, bool berekend, std::atomic<int>& paginas,
+    std::optional<QString> VoerUit(TKopie& kopie, bool berekend, TRapportStand& stand,
                                    const std::function<void()>& werk,
                                    std::atomic<bool>* afbreken = nullptr);
     // Tells why there is no report when scenarios could not be calculated; true when all were.
