@@ -8,9 +8,9 @@
 #include "cli/CliUitvoering.h"
 #include "printing/PrintJob.h"
 #include "report/Rapport.h"
-#include "ui/ProjectDocument.h"
-#include "ui/RapportCommandos.h"
-#include "ui/Voortgang.h"
+#include "ui/commandos/RapportCommandos.h"
+#include "ui/dialogen/Voortgang.h"
+#include "ui/document/ProjectDocument.h"
 
 #include <QAction>
 #include <QDir>
