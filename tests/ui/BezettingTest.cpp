@@ -4,10 +4,10 @@
 // during a search neither waits long nor crashes.
 #include "TrapVerdGridVenster.h"
 
-#include "ui/BezettingBerekening.h"
-#include "ui/BezettingBesturing.h"
-#include "ui/BezettingWeergave.h"
-#include "ui/ScenariosPerVerdiepingDialoog.h"
+#include "ui/commandos/BezettingBerekening.h"
+#include "ui/commandos/BezettingBesturing.h"
+#include "ui/panelen/BezettingWeergave.h"
+#include "ui/dialogen/ScenariosPerVerdiepingDialoog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "ui/MainWindow.h"
+#include "ui/venster/MainWindow.h"
 #include "controls/RadioGroep.h"
 #include "controls/StringEdit.h"
 #include "controls/VexaMemo.h"
@@ -6,7 +6,7 @@
 #include "model/Scenario.h"
 #include "settings/RecenteBestanden.h"
 #include "support/TestPlatform.h"
-#include "ui/ProjectgegevensPagina.h"
+#include "ui/panelen/ProjectgegevensPagina.h"
 
 #include <QAction>
 #include <QApplication>
@@ -210,11 +210,11 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
         (QStringList{"&Ongedaan maken", "Opn&ieuw", "-", "&Knippen", "Ko&piëren", "P&lakken", "-",
                      "&Trappenhuis toevoegen",
                      "Trappenhuis &verwijderen", "-", "&Scenario toevoegen", "Scenario &dupliceren",
-                     "S&cenario verwijderen",
+                     "Scenario's pe&r verdieping...", "S&cenario verwijderen",
                      "&Bedreigd", "B&eïnvloed", "&Geen dreiging of invloed"}));
     EXPECT_EQ(Opschriften(menus[2]->menu()->actions()),
               (QStringList{"Projectgegevens", "Gebouwdefinitie", "Scenario's", "Resultaten", "-",
-                           "&Grafieken in rapport"}));
+                           "&Grafieken in rapport", "&Maximale bezetting in rapport"}));
     EXPECT_EQ(Opschriften(menus[3]->menu()->actions()), (QStringList{"Help", "-", "Info ..."}));
     auto* werkbalk = m_venster->findChild<QToolBar*>(QStringLiteral("Werkbalk"));
     ASSERT_NE(werkbalk, nullptr);
