@@ -62,14 +62,17 @@ std::vector<TBezettingRij> MaximaleBezettingRijen(const TGebouw& gebouw, const T
 
     std::vector<TBezettingRij> rijen;
     for (auto it = perVerdieping.rbegin(); it != perVerdieping.rend(); ++it) {
-        const QString naam = Verdieping(gebouw, it->first);
-        for (const auto& [trappenhuis, v] : it->second)
+        // The floor's name once, on its first row; its other rows belong to it.
+        QString naam = Verdieping(gebouw, it->first);
+        for (const auto& [trappenhuis, v] : it->second) {
             rijen.push_back({{naam, Trappenhuis(gebouw, trappenhuis), QString::number(v->huidig),
                               MaximumTekst(v->max), v->heeftBeperking ? Q(v->beperking.tekst) : QString()},
                              false});
+            naam.clear();
+        }
         const auto totaal = totalen.find(it->first);
         if (it->second.size() > 1 && totaal != totalen.end())
-            rijen.push_back({{naam, QStringLiteral("Totaal"), QString::number(totaal->second->huidig),
+            rijen.push_back({{QString(), QStringLiteral("Totaal"), QString::number(totaal->second->huidig),
                               TotaalTekst(totaal->second->max, totaal->second->aanZoekGrens), QString()},
                              true});
     }

@@ -26,8 +26,9 @@ QString MaximumTekst(std::int32_t max);
 // A floor total: the sum, "≥ " before it where a stairwell reached the search limit.
 QString TotaalTekst(long long max, bool aanZoekGrens);
 
-// Per floor from the top down: a row per stairwell and, with more than one stairwell, the
-// floor total ("Totaal"). Empty for a scenario that could not be calculated.
+// Per floor from the top down: a row per stairwell, the floor's name on the first, and, with
+// more than one stairwell, the floor total ("Totaal"). Empty for a scenario that could not be
+// calculated.
 std::vector<TBezettingRij> MaximaleBezettingRijen(const TGebouw& gebouw, const TBezettingsAnalyse& analyse);
 // The inputs that alone make a failing scenario pass; empty for a scenario that passes.
 std::vector<TBezettingRij> BenodigdeMatenRijen(const TGebouw& gebouw, const TBezettingsAnalyse& analyse);

@@ -81,11 +81,12 @@ TEST_F(BezettingTest, TabellenTonenDeZoektochtVanHetScenario) {
     EXPECT_EQ(rijen[0], QStringLiteral("Verdieping 2|Trappenhuis 1|10|%1|%2")
                             .arg(boven.max)
                             .arg(QString::fromStdString(boven.beperking.tekst)));
-    EXPECT_TRUE(rijen[2].startsWith(QStringLiteral("Verdieping 2|Totaal|30|%1|").arg(boven.max + maximum(1, 2).max)));
+    EXPECT_TRUE(rijen[2].startsWith(QStringLiteral("|Totaal|30|%1|").arg(boven.max + maximum(1, 2).max)));
     // An influenced floor without separation may not wait at all: one person fails.
     EXPECT_EQ(rijen[3], QStringLiteral("Verdieping 1|Trappenhuis 1|0|0|Verdieping 1, beïnvloed: wachttijd 0:30, "
                                        "max. 0:00"));
-    EXPECT_EQ(rijen[5], QStringLiteral("Verdieping 1|Totaal|0|0|"));
+    EXPECT_EQ(rijen[5], QStringLiteral("|Totaal|0|0|"));
+    EXPECT_TRUE(rijen[4].startsWith(QStringLiteral("|Trappenhuis 2|0|0|"))) << "the floor's name once";
     EXPECT_TRUE(Weergave().Maxima()->topLevelItem(5)->font(0).bold()) << "a floor total stands out";
 
     // The scenario passes: no sizes are needed.

@@ -49,6 +49,9 @@ QTreeWidget* Lijst(const char* naam, const QStringList& koppen, int rechts, int 
     lijst->setSelectionMode(QAbstractItemView::NoSelection);
     lijst->setFocusPolicy(Qt::NoFocus);
     lijst->setTextElideMode(Qt::ElideRight);
+    // A long limiting check is cut off rather than widening the narrow panel; its tooltip
+    // holds it whole.
+    lijst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lijst->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     QHeaderView* kop = lijst->header();
     kop->setSectionsMovable(false);
