@@ -35,9 +35,24 @@ QLabel* Tekst(const char* naam) {
     return label;
 }
 
+// A list as high as its rows, up to a screenful of them.
+class TBezettingLijst : public QTreeWidget {
+public:
+    void PasHoogteAan() {
+        doItemsLayout();
+        int inhoud = 0;
+        const int aantal = std::min(topLevelItemCount(), ZichtbareRijen);
+        for (int i = 0; i < aantal; ++i)
+            inhoud += std::max(visualItemRect(topLevelItem(i)).height(), fontMetrics().height());
+        if (aantal == 0)
+            inhoud = fontMetrics().height() + 4;
+        setFixedHeight(header()->sizeHint().height() + 2 * frameWidth() + inhoud + 2);
+    }
+};
+
 // Numbers line up on the right from column `rechts` to `totEnMet`; the last column stretches.
 QTreeWidget* Lijst(const char* naam, const QStringList& koppen, int rechts, int totEnMet) {
-    auto* lijst = new QTreeWidget;
+    auto* lijst = new TBezettingLijst;
     lijst->setObjectName(QLatin1String(naam));
     lijst->setColumnCount(static_cast<int>(koppen.size()));
     lijst->setHeaderLabels(koppen);
@@ -48,11 +63,11 @@ QTreeWidget* Lijst(const char* naam, const QStringList& koppen, int rechts, int 
     lijst->setAlternatingRowColors(true);
     lijst->setSelectionMode(QAbstractItemView::NoSelection);
     lijst->setFocusPolicy(Qt::NoFocus);
-    lijst->setTextElideMode(Qt::ElideRight);
     // A long limiting check is cut off rather than widening the narrow panel; its tooltip
     // holds it whole.
+    lijst->setTextElideMode(Qt::ElideRight);
     lijst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lijst->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    lijst->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QHeaderView* kop = lijst->header();
     kop->setSectionsMovable(false);
     kop->setStretchLastSection(true);
@@ -62,7 +77,7 @@ QTreeWidget* Lijst(const char* naam, const QStringList& koppen, int rechts, int 
 }
 
 // The rows, bold for a total and red for a floor without a maximum, each cell with its whole
-// text as tooltip (a long limiting check is cut off in a narrow panel).
+// text as tooltip.
 void Vul(QTreeWidget* lijst, const std::vector<TBezettingRij>& rijen, int rechts, int totEnMet) {
     lijst->clear();
     QList<QTreeWidgetItem*> items;
@@ -84,10 +99,7 @@ void Vul(QTreeWidget* lijst, const std::vector<TBezettingRij>& rijen, int rechts
         items.append(item);
     }
     lijst->addTopLevelItems(items);
-    // As high as its rows, up to a screenful of them.
-    const int rij = std::max(lijst->sizeHintForRow(0), lijst->fontMetrics().height() + 4);
-    const int zichtbaar = std::clamp(static_cast<int>(rijen.size()), 1, ZichtbareRijen);
-    lijst->setFixedHeight(lijst->header()->sizeHint().height() + 2 * lijst->frameWidth() + zichtbaar * rij + 2);
+    static_cast<TBezettingLijst*>(lijst)->PasHoogteAan();
 }
 
 } // namespace
