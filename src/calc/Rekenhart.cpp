@@ -67,6 +67,12 @@ std::int32_t TRekenhart::VerwerkVerdieping(TWerk& werk, int fase, int verdieping
     const std::int64_t c = boven ? boven->Trap.Aantal : 0;
     const std::int64_t v = static_cast<std::int64_t>(r.Bordes.Capaciteit) - r.Bordes.Aantal;
     const bool geblokkeerd = fase == 1 && r.Status != status::Bedreigd;
+    // With w above the landing's room v and at least c, both comparisons below come out as
+    // they would for any larger w, and w never limits what moves: the grens of the floor is
+    // at most v, and below w in the branch taken.
+    if (werk.bewaking && verdieping == werk.bewaking->verdieping &&
+        werk.nummer <= werk.bewaking->totStap && !(w > v && w >= c))
+        werk.bewaking->verzadigd = false;
 
     std::int32_t din = 0;
     std::int32_t ein = 0;
@@ -170,6 +176,7 @@ void TRekenhart::BerekenTrappenhuis(int index) {
 
 void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel) {
     TWerk werk;
+    werk.bewaking = m_bewaking;
     BerekenTrappenhuis(index, doel, werk);
 }
 
@@ -234,6 +241,7 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk
         if (fase == 1 && faseringstijd < nummer)
             fase = 2;
         werk.verplaatst = 0;
+        werk.nummer = nummer;
         VerwerkTijdstap(werk, fase);
         doel.VoegToe(werk.stap, fase);
 
@@ -250,6 +258,12 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk
         if (werk.verplaatst == 0 && fase != 1)
             throw ERekenFout("Berekening van " + d.Naam() +
                              " niet mogelijk: de personen kunnen het trappenhuis niet verlaten.");
+        if (m_stapGrens > 0 && nummer >= m_stapGrens) {
+            for (int f = 0; f < aantal; ++f)
+                if (wachtte[static_cast<size_t>(f)])
+                    wachttijd[static_cast<size_t>(f)] = nummer + 1;
+            break;
+        }
     }
 }
 

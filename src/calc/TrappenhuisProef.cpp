@@ -58,6 +58,15 @@ TTrappenhuisProef::TTrappenhuisProef(const TProject& project, int scenario, int 
     kopie.Scenario(0).SetNaam(bronScenario.Naam());
     KopieerBezetting(bronScenario.Trappenhuis(trappenhuis), kopie.Scenario(0).Trappenhuis(0));
     m_zonderToetsen = bronScenario.HeeftDreiging() && !kopie.Scenario(0).HeeftDreiging();
+    if (bronScenario.HeeftDreiging()) {
+        int langste = 0;
+        for (int v = 0; v < AantalVerdiepingen(); ++v)
+            langste = std::max(langste, MaxWachttijdStappen(kopie.RekenMethode(), Bezetting().Verdieping(v).Status(),
+                                                            Def().Verdieping(v).ScheidingsType()));
+        m_stapGrens = langste + 1;
+    } else {
+        m_stapGrens = Def().MaxOntruimingstijdStappen() + 1;
+    }
 }
 
 TTrappenhuisDefinitie& TTrappenhuisProef::Def() const {
@@ -95,7 +104,7 @@ TTrapVerdDefinitie& TTrappenhuisProef::Definitie(int verdieping) {
     return Def().Verdieping(verdieping);
 }
 
-bool TTrappenhuisProef::Bereken(std::string* weigering) {
+bool TTrappenhuisProef::Bereken(std::string* weigering, int stapGrens, TWachtrijBewaking* bewaking) {
     if (m_afbreken && m_afbreken->load(std::memory_order_relaxed))
         throw EBezettingAfgebroken();
     if (Totaal() > MaxPersonenPerTrappenhuis) {
@@ -105,6 +114,8 @@ bool TTrappenhuisProef::Bereken(std::string* weigering) {
         return false;
     }
     TRekenhart hart(m_kopie.Gebouw(), Scenario(), TTijdstapDetail::AlleenAantal);
+    hart.BegrensStappen(stapGrens);
+    hart.Bewaak(bewaking);
     try {
         hart.BerekenTrappenhuis(0);
     } catch (const ERekenFout& fout) {
@@ -116,8 +127,8 @@ bool TTrappenhuisProef::Bereken(std::string* weigering) {
     return true;
 }
 
-bool TTrappenhuisProef::Voldoet() {
-    if (!Bereken(nullptr))
+bool TTrappenhuisProef::Voldoet(TWachtrijBewaking* bewaking) {
+    if (!Bereken(nullptr, m_stapGrens, bewaking))
         return false;
     return m_zonderToetsen || ToetsVan(m_kopie.Gebouw(), Scenario()).voldoet == voldoet::Ja;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calc/MaximaleBezetting.h"
+#include "calc/Rekenhart.h"
 #include "model/Project.h"
 
 #include <atomic>
@@ -41,8 +42,14 @@ public:
     const TGebouw& Gebouw() const { return m_kopie.Gebouw(); }
 
     // Whether every check of the stairwell passes as it now stands; a stairwell that cannot
-    // be calculated does not pass.
-    bool Voldoet();
+    // be calculated does not pass. Simulates only the steps the verdict depends on
+    // (StapGrens), watching the given queue while it does.
+    bool Voldoet(TWachtrijBewaking* bewaking = nullptr);
+    // The steps that decide the verdict: one more than the longest limit judged. A floor's
+    // waiting time is the step in which its queue empties, and a queue never fills again, so
+    // whether it is within its limit is settled by the end of that limit's step; likewise
+    // whether a stairwell is empty within its evacuation limit.
+    int StapGrens() const { return m_stapGrens; }
     // What fails as it now stands: of the failing checks the one furthest over its limit, or
     // why it cannot be calculated. Only for a stairwell that does not pass.
     TBeperkendeToets Beperking();
@@ -54,7 +61,7 @@ private:
     TTrappenhuis& Bezetting() const;
     TScenario& Scenario() const;
     // Simulates and assesses; false with the reason when the calculation refuses.
-    bool Bereken(std::string* weigering);
+    bool Bereken(std::string* weigering, int stapGrens = 0, TWachtrijBewaking* bewaking = nullptr);
 
     TProject m_kopie;
     int m_trappenhuis;
@@ -62,5 +69,6 @@ private:
     // threatened or influenced: nothing of it is judged, it passes whenever it can be
     // calculated.
     bool m_zonderToetsen = false;
+    int m_stapGrens = 0;
     const std::atomic<bool>* m_afbreken;
 };
