@@ -52,21 +52,23 @@ std::string Decimaal(double waarde) {
 // grows with each size it is made of, except the regulation's middle-landing capacity, which
 // jumps once at a stair width of 1,10 m and then stays. A capacity that already equals its
 // value at the largest size therefore stays there; one that holds every person who could
-// pass it (a door: its floor's persons; anything else: the stairwell's) never limits a move
-// and only decides the comparisons in which room on a landing is shared, which then all come
-// out the same way. Either way the simulation, and so the verdict, no longer changes.
+// pass it never limits a move and only decides the comparisons in which room on a landing is
+// shared, which then all come out the same way. Persons only go down, so a door is passed by
+// its floor's persons only, a floor's landing and flight by those of that floor and the
+// floors above, the exit by everyone. Either way the simulation, and so the verdict, no
+// longer changes.
 bool Verzadigd(std::int32_t honderdsten, const TCapaciteiten& c, const TCapaciteiten& grootst,
-               std::int32_t personenVloer, long long personenTrappenhuis) {
+               std::int32_t personenVloer, long long personenVanafVloer, long long personenTrappenhuis) {
     if (honderdsten <= BreedteSprong)
         return false;
     auto klaar = [&](std::int32_t waarde, std::int32_t eind, long long genoeg) {
         return waarde == eind || waarde >= genoeg;
     };
     return klaar(c.deur, grootst.deur, personenVloer) &&
-           klaar(c.trap, grootst.trap, personenTrappenhuis) &&
+           klaar(c.trap, grootst.trap, personenVanafVloer) &&
            klaar(c.uitgang, grootst.uitgang, personenTrappenhuis) &&
-           klaar(c.bovenbordes, grootst.bovenbordes, personenTrappenhuis) &&
-           klaar(c.middenbordes, grootst.middenbordes, personenTrappenhuis);
+           klaar(c.bovenbordes, grootst.bovenbordes, personenVanafVloer) &&
+           klaar(c.middenbordes, grootst.middenbordes, personenVanafVloer);
 }
 
 // The smallest value of the input, in hundredths, with which the stairwell passes; -1 when
@@ -80,6 +82,9 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
     const TCapaciteiten grootst = CapaciteitenVan(d);
     const std::int32_t personenVloer = proef.Personen(invoer.verdieping);
     const long long personenTrappenhuis = proef.Totaal();
+    long long personenVanafVloer = 0;
+    for (int v = invoer.verdieping; v < proef.AantalVerdiepingen(); ++v)
+        personenVanafVloer += proef.Personen(v);
 
     std::int32_t gevonden = -1;
     std::optional<TCapaciteiten> vorige;
@@ -95,7 +100,7 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
             gevonden = h;
             break;
         }
-        if (Verzadigd(h, c, grootst, personenVloer, personenTrappenhuis))
+        if (Verzadigd(h, c, grootst, personenVloer, personenVanafVloer, personenTrappenhuis))
             break;
     }
     invoer.zet(d, huidig);
@@ -140,8 +145,20 @@ std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
                       [](const TTrapVerdDefinitie& d) { return d.Trapbreedte(); },
                       [](TTrapVerdDefinitie& d, double x) { d.SetTrapbreedte(x); }});
 
+    // Under threat, the sizes of a floor that lies at least its limit above every judged floor
+    // cannot change a verdict (see KleinsteFalendeAantal: nothing on a floor reaches a floor
+    // below it sooner than one step per floor) other than by refusing the calculation, which
+    // fails too: the stairwell fails whatever they are.
+    auto buitenBereik = [&](int verdieping) {
+        bool buiten = proef.OpWachttijden();
+        for (const TTrappenhuisProef::TGetoetst& j : proef.Getoetst())
+            buiten &= j.verdieping < verdieping && verdieping - j.verdieping >= j.maxWachttijd;
+        return buiten;
+    };
     std::vector<TBenodigdeMaat> maten;
     for (const TInvoer& i : invoer) {
+        if (buitenBereik(i.verdieping))
+            continue;
         const std::int32_t h = ZoekKleinste(proef, i);
         if (h < 0)
             continue;

@@ -58,11 +58,16 @@ TTrappenhuisProef::TTrappenhuisProef(const TProject& project, int scenario, int 
     kopie.Scenario(0).SetNaam(bronScenario.Naam());
     KopieerBezetting(bronScenario.Trappenhuis(trappenhuis), kopie.Scenario(0).Trappenhuis(0));
     m_zonderToetsen = bronScenario.HeeftDreiging() && !kopie.Scenario(0).HeeftDreiging();
-    if (bronScenario.HeeftDreiging()) {
+    m_opWachttijden = bronScenario.HeeftDreiging();
+    if (m_opWachttijden) {
         int langste = 0;
-        for (int v = 0; v < AantalVerdiepingen(); ++v)
-            langste = std::max(langste, MaxWachttijdStappen(kopie.RekenMethode(), Bezetting().Verdieping(v).Status(),
-                                                            Def().Verdieping(v).ScheidingsType()));
+        for (int v = 0; v < AantalVerdiepingen(); ++v) {
+            const int grens = MaxWachttijdStappen(kopie.RekenMethode(), Bezetting().Verdieping(v).Status(),
+                                                  Def().Verdieping(v).ScheidingsType());
+            if (grens >= 0)
+                m_getoetst.push_back({v, grens});
+            langste = std::max(langste, grens);
+        }
         m_stapGrens = langste + 1;
     } else {
         m_stapGrens = Def().MaxOntruimingstijdStappen() + 1;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TScenario;
 class TTrappenhuis;
@@ -50,6 +51,15 @@ public:
     // whether it is within its limit is settled by the end of that limit's step; likewise
     // whether a stairwell is empty within its evacuation limit.
     int StapGrens() const { return m_stapGrens; }
+    // Judged on waiting times: the floors of this stairwell that are judged, with their limits
+    // in steps. Empty when the scenario is judged on evacuation times, or nothing of this
+    // stairwell is judged.
+    bool OpWachttijden() const { return m_opWachttijden; }
+    struct TGetoetst {
+        int verdieping;
+        int maxWachttijd;
+    };
+    const std::vector<TGetoetst>& Getoetst() const { return m_getoetst; }
     // What fails as it now stands: of the failing checks the one furthest over its limit, or
     // why it cannot be calculated. Only for a stairwell that does not pass.
     TBeperkendeToets Beperking();
@@ -70,5 +80,7 @@ private:
     // calculated.
     bool m_zonderToetsen = false;
     int m_stapGrens = 0;
+    bool m_opWachttijden = false;
+    std::vector<TGetoetst> m_getoetst;
     const std::atomic<bool>* m_afbreken;
 };

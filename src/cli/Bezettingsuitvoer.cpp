@@ -6,6 +6,7 @@
 #include "model/Project.h"
 #include "model/Scenario.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -21,7 +22,7 @@ std::string MaxTekst(std::int32_t max) {
 std::string TotaalTekst(const TVerdiepingTotaal& totaal) {
     std::string tekst = (totaal.aanZoekGrens ? "≥ " : "") + std::to_string(totaal.max);
     if (totaal.zonderMaximum)
-        tekst += " (niet overal een maximum)";
+        tekst += "*";
     return tekst;
 }
 
@@ -59,6 +60,10 @@ void SchrijfScenario(std::ostream& uit, const TGebouw& gebouw, const TBezettings
                                TotaalTekst(*totaal), ""});
     }
     tabel.Schrijf(uit, "    ");
+    if (analyse.trappenhuizen.size() > 1 &&
+        std::any_of(analyse.totalen.begin(), analyse.totalen.end(),
+                    [](const TVerdiepingTotaal& t) { return t.zonderMaximum; }))
+        uit << "    * Een trappenhuis zonder maximum telt in het totaal als 0.\n";
 
     if (!analyse.voldoet) {
         uit << "\n  Benodigde maten\n";
