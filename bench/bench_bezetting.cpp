@@ -69,9 +69,10 @@ void Analyseer(benchmark::State& state, TSoort soort) {
         state.SkipWithError(analyse.reden.c_str());
 }
 
-// The tower: 40 floors, 8 stairwells, about 55 persons per floor.
+// The tower: 40 floors, 8 stairwells, 15 to 39 persons per floor and stairwell (about 1000 a
+// stairwell, 8000 in the building).
 void Toren(benchmark::internal::Benchmark* b) {
-    b->Args({40, 8, 55})->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Args({40, 8, 25})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 // Growth: floors at a fixed number of persons per floor, then persons at 40 floors.

@@ -24,9 +24,12 @@ struct TCapaciteiten {
     bool operator==(const TCapaciteiten&) const = default;
 };
 
-TCapaciteiten CapaciteitenVan(TTrapVerdDefinitie& d) {
-    return {d.DCDeurPerTijdstap(), d.DCTrapPerTijdstap(), d.DCUitgangPerTijdstap(), d.OCBovenbordes(),
-            d.OCTrapMiddenbordes()};
+// The ground floor's flight is outside and its stair width is the exit door's; the exit is the
+// ground floor's alone. What the simulation does not read is left at 0.
+TCapaciteiten CapaciteitenVan(TTrapVerdDefinitie& d, int verdieping) {
+    if (verdieping == 0)
+        return {d.DCDeurPerTijdstap(), 0, d.DCUitgangPerTijdstap(), d.OCBovenbordes(), 0};
+    return {d.DCDeurPerTijdstap(), d.DCTrapPerTijdstap(), 0, d.OCBovenbordes(), d.OCTrapMiddenbordes()};
 }
 
 // One input of one floor the search may change.
@@ -53,12 +56,14 @@ std::string Decimaal(double waarde) {
 // jumps once at a stair width of 1,10 m and then stays. A capacity that already equals its
 // value at the largest size therefore stays there; one that holds every person who could
 // pass it never limits a move and only decides the comparisons in which room on a landing is
-// shared, which then all come out the same way. Persons only go down, so a door is passed by
-// its floor's persons only, a floor's landing and flight by those of that floor and the
-// floors above, the exit by everyone. Either way the simulation, and so the verdict, no
-// longer changes.
+// shared, which then all come out the same way. Persons only go down, a floor a step at most
+// (see KleinsteFalendeAantal), and the search calculates only the steps that decide the
+// verdict (TTrappenhuisProef::StapGrens): so a door is passed by its floor's persons only, and
+// a floor's landing, flight and exit by those of that floor and of the floors above it that
+// can reach it within those steps. Either way the calculation, and so the verdict, no longer
+// changes.
 bool Verzadigd(std::int32_t honderdsten, const TCapaciteiten& c, const TCapaciteiten& grootst,
-               std::int32_t personenVloer, long long personenVanafVloer, long long personenTrappenhuis) {
+               std::int32_t personenVloer, long long personenVanafVloer) {
     if (honderdsten <= BreedteSprong)
         return false;
     auto klaar = [&](std::int32_t waarde, std::int32_t eind, long long genoeg) {
@@ -66,7 +71,7 @@ bool Verzadigd(std::int32_t honderdsten, const TCapaciteiten& c, const TCapacite
     };
     return klaar(c.deur, grootst.deur, personenVloer) &&
            klaar(c.trap, grootst.trap, personenVanafVloer) &&
-           klaar(c.uitgang, grootst.uitgang, personenTrappenhuis) &&
+           klaar(c.uitgang, grootst.uitgang, personenVanafVloer) &&
            klaar(c.bovenbordes, grootst.bovenbordes, personenVanafVloer) &&
            klaar(c.middenbordes, grootst.middenbordes, personenVanafVloer);
 }
@@ -77,21 +82,21 @@ bool Verzadigd(std::int32_t honderdsten, const TCapaciteiten& c, const TCapacite
 std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
     TTrapVerdDefinitie& d = proef.Definitie(invoer.verdieping);
     const double huidig = invoer.lees(d);
-    const TCapaciteiten nu = CapaciteitenVan(d);
-    invoer.zet(d, verdiepingwaarden::MaxMaat);
-    const TCapaciteiten grootst = CapaciteitenVan(d);
+    const TCapaciteiten nu = CapaciteitenVan(d, invoer.verdieping);
+    invoer.zet(proef.Definitie(invoer.verdieping), verdiepingwaarden::MaxMaat);
+    const TCapaciteiten grootst = CapaciteitenVan(d, invoer.verdieping);
     const std::int32_t personenVloer = proef.Personen(invoer.verdieping);
-    const long long personenTrappenhuis = proef.Totaal();
     long long personenVanafVloer = 0;
-    for (int v = invoer.verdieping; v < proef.AantalVerdiepingen(); ++v)
+    const int bereik = std::min(proef.AantalVerdiepingen() - 1, invoer.verdieping + proef.StapGrens());
+    for (int v = invoer.verdieping; v <= bereik; ++v)
         personenVanafVloer += proef.Personen(v);
 
     std::int32_t gevonden = -1;
     std::optional<TCapaciteiten> vorige;
     const auto eerste = static_cast<std::int32_t>(std::ceil(invoer.minimum * Honderdsten - 1e-6));
     for (std::int32_t h = eerste; h <= MaxHonderdsten; ++h) {
-        invoer.zet(d, static_cast<double>(h) / Honderdsten);
-        const TCapaciteiten c = CapaciteitenVan(d);
+        invoer.zet(proef.Definitie(invoer.verdieping), static_cast<double>(h) / Honderdsten);
+        const TCapaciteiten c = CapaciteitenVan(d, invoer.verdieping);
         // The stairwell fails as it stands, and failed with the last capacities tried.
         if (c == nu || (vorige && c == *vorige))
             continue;
@@ -100,10 +105,10 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
             gevonden = h;
             break;
         }
-        if (Verzadigd(h, c, grootst, personenVloer, personenVanafVloer, personenTrappenhuis))
+        if (Verzadigd(h, c, grootst, personenVloer, personenVanafVloer))
             break;
     }
-    invoer.zet(d, huidig);
+    invoer.zet(proef.Definitie(invoer.verdieping), huidig);
     return gevonden;
 }
 

@@ -188,16 +188,20 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk
 
     doel.Clear();
     werk.stap.assign(static_cast<size_t>(aantal), VerdiepingData{});
+    std::vector<TVloerCapaciteiten> eigen;
+    if (!m_capaciteiten || static_cast<int>(m_capaciteiten->size()) < aantal)
+        eigen = VloerCapaciteiten(d);
+    const std::vector<TVloerCapaciteiten>& capaciteiten = eigen.empty() ? *m_capaciteiten : eigen;
     std::int64_t totaal = 0;
     for (int f = 0; f < aantal; ++f) {
-        TTrapVerdDefinitie& dv = d.Verdieping(f);
         const TTrappenhuisVerdieping& sv = s.Verdieping(f);
+        const TVloerCapaciteiten& c = capaciteiten[static_cast<size_t>(f)];
         VerdiepingData& r = werk.stap[static_cast<size_t>(f)];
-        r.Bordes = {dv.OCBovenbordes(), 0};
-        r.Trap = {f == 0 ? CapaciteitBuiten : dv.OCTrapMiddenbordes(), 0};
+        r.Bordes = {c.bordes, 0};
+        r.Trap = {c.trap, 0};
         r.Wachtend = {CapaciteitWachtend, sv.AantPers()};
-        r.DoorstroomTrap = {f == 0 ? dv.DCUitgangPerTijdstap() : dv.DCTrapPerTijdstap(), 0};
-        r.DoorstroomDeur = {dv.DCDeurPerTijdstap(), 0};
+        r.DoorstroomTrap = {c.doorstroomTrap, 0};
+        r.DoorstroomDeur = {c.doorstroomDeur, 0};
         r.Status = sv.Status();
         totaal += sv.AantPers();
     }
@@ -265,6 +269,23 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk
             break;
         }
     }
+}
+
+TVloerCapaciteiten VloerCapaciteit(TTrappenhuisDefinitie& definitie, int verdieping) {
+    TTrapVerdDefinitie& dv = definitie.Verdieping(verdieping);
+    TVloerCapaciteiten c;
+    c.bordes = dv.OCBovenbordes();
+    c.trap = verdieping == 0 ? CapaciteitBuiten : dv.OCTrapMiddenbordes();
+    c.doorstroomTrap = verdieping == 0 ? dv.DCUitgangPerTijdstap() : dv.DCTrapPerTijdstap();
+    c.doorstroomDeur = dv.DCDeurPerTijdstap();
+    return c;
+}
+
+std::vector<TVloerCapaciteiten> VloerCapaciteiten(TTrappenhuisDefinitie& definitie) {
+    std::vector<TVloerCapaciteiten> capaciteiten;
+    for (int f = 0; f < definitie.AantalVerdiepingen(); ++f)
+        capaciteiten.push_back(VloerCapaciteit(definitie, f));
+    return capaciteiten;
 }
 
 long long Rekenomvang(const TScenario& scenario) {

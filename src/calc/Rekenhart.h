@@ -10,6 +10,7 @@
 
 class TGebouw;
 class TScenario;
+class TTrappenhuisDefinitie;
 
 // The longest waiting time, in steps, that a floor of the given threat status may have under
 // the method and the floor's separation type; -1 for a floor that is not judged on it. The
@@ -45,6 +46,18 @@ struct TWachtrijBewaking {
     bool verzadigd = true;
 };
 
+// What a run reads of one floor's sizes: the capacities of its landing, its flight (outside on
+// the ground floor), the flow onto the flight (the exit on the ground floor) and its door.
+struct TVloerCapaciteiten {
+    std::int32_t bordes = 0;
+    std::int32_t trap = 0;
+    std::int32_t doorstroomTrap = 0;
+    std::int32_t doorstroomDeur = 0;
+};
+// One floor of a stairwell definition, and every floor from the ground floor up.
+TVloerCapaciteiten VloerCapaciteit(TTrappenhuisDefinitie& definitie, int verdieping);
+std::vector<TVloerCapaciteiten> VloerCapaciteiten(TTrappenhuisDefinitie& definitie);
+
 class TRekenhart {
 public:
     TRekenhart(TGebouw& gebouw, TScenario& scenario,
@@ -67,6 +80,9 @@ public:
     void BegrensStappen(int stappen) { m_stapGrens = stappen; }
     // Watches a queue in the runs that follow (nullptr: none); see TWachtrijBewaking.
     void Bewaak(TWachtrijBewaking* bewaking) { m_bewaking = bewaking; }
+    // Capacities worked out before (VloerCapaciteiten of the stairwell as it stands), for a
+    // caller that runs the same stairwell again and again; nullptr works them out each run.
+    void GebruikCapaciteiten(const std::vector<TVloerCapaciteiten>* capaciteiten) { m_capaciteiten = capaciteiten; }
 
 private:
     // Working state of one stairwell's run; one per thread when stairwells run in parallel.
@@ -94,6 +110,7 @@ private:
     TTijdstapDetail m_detail;
     int m_stapGrens = 0;
     TWachtrijBewaking* m_bewaking = nullptr;
+    const std::vector<TVloerCapaciteiten>* m_capaciteiten = nullptr;
     // Per stairwell and floor: the step in which the last waiting person entered.
     std::vector<std::vector<std::int32_t>> m_wachttijden;
 };

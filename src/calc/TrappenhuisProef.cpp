@@ -58,6 +58,8 @@ TTrappenhuisProef::TTrappenhuisProef(const TProject& project, int scenario, int 
     kopie.Scenario(0).SetNaam(bronScenario.Naam());
     KopieerBezetting(bronScenario.Trappenhuis(trappenhuis), kopie.Scenario(0).Trappenhuis(0));
     m_zonderToetsen = bronScenario.HeeftDreiging() && !kopie.Scenario(0).HeeftDreiging();
+    m_capaciteiten = VloerCapaciteiten(Def());
+    m_teHerberekenen.assign(m_capaciteiten.size(), false);
     m_opWachttijden = bronScenario.HeeftDreiging();
     if (m_opWachttijden) {
         int langste = 0;
@@ -106,7 +108,9 @@ void TTrappenhuisProef::ZetPersonen(int verdieping, std::int32_t aantal) {
 }
 
 TTrapVerdDefinitie& TTrappenhuisProef::Definitie(int verdieping) {
-    return Def().Verdieping(verdieping);
+    TTrapVerdDefinitie& definitie = Def().Verdieping(verdieping);
+    m_teHerberekenen.at(static_cast<size_t>(verdieping)) = true;
+    return definitie;
 }
 
 bool TTrappenhuisProef::Bereken(std::string* weigering, int stapGrens, TWachtrijBewaking* bewaking) {
@@ -121,6 +125,12 @@ bool TTrappenhuisProef::Bereken(std::string* weigering, int stapGrens, TWachtrij
     TRekenhart hart(m_kopie.Gebouw(), Scenario(), TTijdstapDetail::AlleenAantal);
     hart.BegrensStappen(stapGrens);
     hart.Bewaak(bewaking);
+    for (size_t v = 0; v < m_teHerberekenen.size(); ++v)
+        if (m_teHerberekenen[v]) {
+            m_capaciteiten[v] = VloerCapaciteit(Def(), static_cast<int>(v));
+            m_teHerberekenen[v] = false;
+        }
+    hart.GebruikCapaciteiten(&m_capaciteiten);
     try {
         hart.BerekenTrappenhuis(0);
     } catch (const ERekenFout& fout) {

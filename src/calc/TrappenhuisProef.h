@@ -38,7 +38,8 @@ public:
     long long Totaal() const;
     // Persons 0 .. projectgrenzen::MaxPersonen, as the model takes them.
     void ZetPersonen(int verdieping, std::int32_t aantal);
-    // The sizes of the copy, to change and read back.
+    // The sizes of a floor of the copy, to change and read back; that floor's capacities are
+    // worked out again at the next calculation.
     TTrapVerdDefinitie& Definitie(int verdieping);
     const TGebouw& Gebouw() const { return m_kopie.Gebouw(); }
 
@@ -80,6 +81,8 @@ private:
     // calculated.
     bool m_zonderToetsen = false;
     int m_stapGrens = 0;
+    std::vector<TVloerCapaciteiten> m_capaciteiten;
+    std::vector<bool> m_teHerberekenen; // floors whose sizes may have changed since
     bool m_opWachttijden = false;
     std::vector<TGetoetst> m_getoetst;
     const std::atomic<bool>* m_afbreken;
