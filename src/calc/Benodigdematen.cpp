@@ -91,22 +91,49 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
     for (int v = invoer.verdieping; v <= bereik; ++v)
         personenVanafVloer += proef.Personen(v);
 
+    auto capaciteiten = [&](std::int32_t h) {
+        invoer.zet(proef.Definitie(invoer.verdieping), static_cast<double>(h) / Honderdsten);
+        return CapaciteitenVan(d, invoer.verdieping);
+    };
+    // The first value after h, up to `grens`, that gives other capacities than c (which h
+    // gives); grens + 1 when there is none. Between the stair width's jump and on either side
+    // of it every capacity grows with the value, so once a value gives c every value between it
+    // and h does too: the search may leap ahead and halve back.
+    auto volgende = [&](std::int32_t h, const TCapaciteiten& c, std::int32_t grens) {
+        std::int32_t gelijk = h;
+        std::int32_t anders = grens + 1;
+        for (std::int32_t stap = 1; gelijk < grens; stap *= 2) {
+            const std::int32_t probeer = std::min(grens, h + stap);
+            if (!(capaciteiten(probeer) == c)) {
+                anders = probeer;
+                break;
+            }
+            gelijk = probeer;
+        }
+        while (anders - gelijk > 1) {
+            const std::int32_t midden = gelijk + (anders - gelijk) / 2;
+            (capaciteiten(midden) == c ? gelijk : anders) = midden;
+        }
+        return anders;
+    };
+
     std::int32_t gevonden = -1;
     std::optional<TCapaciteiten> vorige;
     const auto eerste = static_cast<std::int32_t>(std::ceil(invoer.minimum * Honderdsten - 1e-6));
-    for (std::int32_t h = eerste; h <= MaxHonderdsten; ++h) {
-        invoer.zet(proef.Definitie(invoer.verdieping), static_cast<double>(h) / Honderdsten);
-        const TCapaciteiten c = CapaciteitenVan(d, invoer.verdieping);
+    for (std::int32_t h = eerste; h <= MaxHonderdsten;) {
+        const TCapaciteiten c = capaciteiten(h);
         // The stairwell fails as it stands, and failed with the last capacities tried.
-        if (c == nu || (vorige && c == *vorige))
-            continue;
-        vorige = c;
-        if (proef.Voldoet()) {
-            gevonden = h;
-            break;
+        if (!(c == nu) && !(vorige && c == *vorige)) {
+            vorige = c;
+            capaciteiten(h);
+            if (proef.Voldoet()) {
+                gevonden = h;
+                break;
+            }
+            if (Verzadigd(h, c, grootst, personenVloer, personenVanafVloer))
+                break;
         }
-        if (Verzadigd(h, c, grootst, personenVloer, personenVanafVloer))
-            break;
+        h = volgende(h, c, h <= BreedteSprong ? std::min(BreedteSprong, MaxHonderdsten) : MaxHonderdsten);
     }
     invoer.zet(proef.Definitie(invoer.verdieping), huidig);
     return gevonden;
