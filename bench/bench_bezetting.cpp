@@ -75,11 +75,12 @@ void Toren(benchmark::internal::Benchmark* b) {
     b->Args({40, 8, 25})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// Growth: floors at a fixed number of persons per floor, then persons at 40 floors.
+// Growth: floors at a fixed number of persons per floor, then persons at 40 floors; two
+// stairwells, in buildings that pass (a failing stairwell leaves the others nothing to search).
 void Groei(benchmark::internal::Benchmark* b) {
-    for (int lagen : {10, 20, 40, 80})
-        b->Args({lagen, 2, 55});
-    for (int personen : {25, 110, 220})
+    for (int lagen : {10, 20, 40})
+        b->Args({lagen, 2, 25});
+    for (int personen : {12, 18})
         b->Args({40, 2, personen});
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
