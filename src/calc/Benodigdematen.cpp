@@ -43,14 +43,6 @@ struct TInvoer {
     std::function<void(TTrapVerdDefinitie&, double)> zet;
 };
 
-std::string Decimaal(double waarde) {
-    char tekst[64];
-    std::snprintf(tekst, sizeof tekst, "%.2f", waarde);
-    std::string uit = tekst;
-    std::replace(uit.begin(), uit.end(), '.', ',');
-    return uit;
-}
-
 // Whether no larger value of the input can change the calculation any more. Every capacity
 // grows with each size it is made of, except the regulation's middle-landing capacity, which
 // jumps once at a stair width of 1,10 m and then stays. A capacity that already equals its
@@ -141,6 +133,14 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
 
 } // namespace
 
+std::string MaatTekst(double waarde) {
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "%.2f", waarde);
+    std::string uit = tekst;
+    std::replace(uit.begin(), uit.end(), '.', ',');
+    return uit;
+}
+
 std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
     namespace w = verdiepingwaarden;
     const bool bbl = proef.Gebouw().RekenMethode() == rekenmethode::Bbl;
@@ -201,7 +201,7 @@ std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
         maat.huidig = i.lees(proef.Definitie(i.verdieping));
         maat.nodig = static_cast<double>(h) / Honderdsten;
         std::string waar = maat.verdieping < 0 ? std::string() : " " + proef.Gebouw().Verdiepingsnaam(i.verdieping);
-        maat.tekst = i.naam + waar + ": " + Decimaal(maat.huidig) + " → " + Decimaal(maat.nodig) + " " + i.eenheid;
+        maat.tekst = i.naam + waar + ": " + MaatTekst(maat.huidig) + " → " + MaatTekst(maat.nodig) + " " + i.eenheid;
         maten.push_back(std::move(maat));
     }
     return maten;

@@ -235,3 +235,20 @@ TEST(MaximaleBezetting, MaatgevendTakesTheSmallestTotalPerFloorAndSkipsUncalcula
     EXPECT_FALSE(m[2].aanZoekGrens);
     EXPECT_TRUE(Maatgevend({analyse(0, {}, false, "kan niet")}).empty());
 }
+
+TEST(MaximaleBezetting, TheReserveStopsWhereAFloorWouldHoldMoreThanAFloorCan) {
+    Gebouw g(1, {0, 5000});
+    for (int v = 0; v < 2; ++v) {
+        TTrapVerdDefinitie& d = g.Definitie(0).Verdieping(v);
+        d.SetDeurbreedte(999);
+        d.SetTrapbreedte(999);
+        d.SetOppBovenBordes(9999);
+        d.SetOppMiddenBordes(9999);
+    }
+    const TBezettingsAnalyse a = g.Analyse();
+    ASSERT_TRUE(a.reden.empty()) << a.reden;
+    EXPECT_TRUE(a.voldoet);
+    EXPECT_EQ(Maximum(a, 0, 1).max, BezettingZoekGrens);
+    // 5000 persons at 200 % would be 10,000 on one floor.
+    EXPECT_EQ(a.reservePercentage, 199);
+}
