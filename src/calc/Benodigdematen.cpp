@@ -24,9 +24,12 @@ struct TCapaciteiten {
     bool operator==(const TCapaciteiten&) const = default;
 };
 
-TCapaciteiten CapaciteitenVan(TTrapVerdDefinitie& d) {
-    return {d.DCDeurPerTijdstap(), d.DCTrapPerTijdstap(), d.DCUitgangPerTijdstap(), d.OCBovenbordes(),
-            d.OCTrapMiddenbordes()};
+// The ground floor's flight is outside and its stair width is the exit door's; the exit is the
+// ground floor's alone. What the simulation does not read is left at 0.
+TCapaciteiten CapaciteitenVan(TTrapVerdDefinitie& d, int verdieping) {
+    if (verdieping == 0)
+        return {d.DCDeurPerTijdstap(), 0, d.DCUitgangPerTijdstap(), d.OCBovenbordes(), 0};
+    return {d.DCDeurPerTijdstap(), d.DCTrapPerTijdstap(), 0, d.OCBovenbordes(), d.OCTrapMiddenbordes()};
 }
 
 // One input of one floor the search may change.
@@ -40,33 +43,29 @@ struct TInvoer {
     std::function<void(TTrapVerdDefinitie&, double)> zet;
 };
 
-std::string Decimaal(double waarde) {
-    char tekst[64];
-    std::snprintf(tekst, sizeof tekst, "%.2f", waarde);
-    std::string uit = tekst;
-    std::replace(uit.begin(), uit.end(), '.', ',');
-    return uit;
-}
-
 // Whether no larger value of the input can change the calculation any more. Every capacity
 // grows with each size it is made of, except the regulation's middle-landing capacity, which
 // jumps once at a stair width of 1,10 m and then stays. A capacity that already equals its
 // value at the largest size therefore stays there; one that holds every person who could
-// pass it (a door: its floor's persons; anything else: the stairwell's) never limits a move
-// and only decides the comparisons in which room on a landing is shared, which then all come
-// out the same way. Either way the simulation, and so the verdict, no longer changes.
+// pass it never limits a move and only decides the comparisons in which room on a landing is
+// shared, which then all come out the same way. Persons only go down, a floor a step at most
+// (see KleinsteFalendeAantal), and the search calculates only the steps that decide the
+// verdict (TTrappenhuisProef::StapGrens): so a door is passed by its floor's persons only, and
+// a floor's landing, flight and exit by those of that floor and of the floors above it that
+// can reach it within those steps. Either way the calculation, and so the verdict, no longer
+// changes.
 bool Verzadigd(std::int32_t honderdsten, const TCapaciteiten& c, const TCapaciteiten& grootst,
-               std::int32_t personenVloer, long long personenTrappenhuis) {
+               std::int32_t personenVloer, long long personenVanafVloer) {
     if (honderdsten <= BreedteSprong)
         return false;
     auto klaar = [&](std::int32_t waarde, std::int32_t eind, long long genoeg) {
         return waarde == eind || waarde >= genoeg;
     };
     return klaar(c.deur, grootst.deur, personenVloer) &&
-           klaar(c.trap, grootst.trap, personenTrappenhuis) &&
-           klaar(c.uitgang, grootst.uitgang, personenTrappenhuis) &&
-           klaar(c.bovenbordes, grootst.bovenbordes, personenTrappenhuis) &&
-           klaar(c.middenbordes, grootst.middenbordes, personenTrappenhuis);
+           klaar(c.trap, grootst.trap, personenVanafVloer) &&
+           klaar(c.uitgang, grootst.uitgang, personenVanafVloer) &&
+           klaar(c.bovenbordes, grootst.bovenbordes, personenVanafVloer) &&
+           klaar(c.middenbordes, grootst.middenbordes, personenVanafVloer);
 }
 
 // The smallest value of the input, in hundredths, with which the stairwell passes; -1 when
@@ -75,34 +74,72 @@ bool Verzadigd(std::int32_t honderdsten, const TCapaciteiten& c, const TCapacite
 std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
     TTrapVerdDefinitie& d = proef.Definitie(invoer.verdieping);
     const double huidig = invoer.lees(d);
-    const TCapaciteiten nu = CapaciteitenVan(d);
-    invoer.zet(d, verdiepingwaarden::MaxMaat);
-    const TCapaciteiten grootst = CapaciteitenVan(d);
+    const TCapaciteiten nu = CapaciteitenVan(d, invoer.verdieping);
+    invoer.zet(proef.Definitie(invoer.verdieping), verdiepingwaarden::MaxMaat);
+    const TCapaciteiten grootst = CapaciteitenVan(d, invoer.verdieping);
     const std::int32_t personenVloer = proef.Personen(invoer.verdieping);
-    const long long personenTrappenhuis = proef.Totaal();
+    long long personenVanafVloer = 0;
+    const int bereik = std::min(proef.AantalVerdiepingen() - 1, invoer.verdieping + proef.StapGrens());
+    for (int v = invoer.verdieping; v <= bereik; ++v)
+        personenVanafVloer += proef.Personen(v);
+
+    auto capaciteiten = [&](std::int32_t h) {
+        invoer.zet(proef.Definitie(invoer.verdieping), static_cast<double>(h) / Honderdsten);
+        return CapaciteitenVan(d, invoer.verdieping);
+    };
+    // The first value after h, up to `grens`, that gives other capacities than c (which h
+    // gives); grens + 1 when there is none. Between the stair width's jump and on either side
+    // of it every capacity grows with the value, so once a value gives c every value between it
+    // and h does too: the search may leap ahead and halve back.
+    auto volgende = [&](std::int32_t h, const TCapaciteiten& c, std::int32_t grens) {
+        std::int32_t gelijk = h;
+        std::int32_t anders = grens + 1;
+        for (std::int32_t stap = 1; gelijk < grens; stap *= 2) {
+            const std::int32_t probeer = std::min(grens, h + stap);
+            if (!(capaciteiten(probeer) == c)) {
+                anders = probeer;
+                break;
+            }
+            gelijk = probeer;
+        }
+        while (anders - gelijk > 1) {
+            const std::int32_t midden = gelijk + (anders - gelijk) / 2;
+            (capaciteiten(midden) == c ? gelijk : anders) = midden;
+        }
+        return anders;
+    };
 
     std::int32_t gevonden = -1;
     std::optional<TCapaciteiten> vorige;
     const auto eerste = static_cast<std::int32_t>(std::ceil(invoer.minimum * Honderdsten - 1e-6));
-    for (std::int32_t h = eerste; h <= MaxHonderdsten; ++h) {
-        invoer.zet(d, static_cast<double>(h) / Honderdsten);
-        const TCapaciteiten c = CapaciteitenVan(d);
+    for (std::int32_t h = eerste; h <= MaxHonderdsten;) {
+        const TCapaciteiten c = capaciteiten(h);
         // The stairwell fails as it stands, and failed with the last capacities tried.
-        if (c == nu || (vorige && c == *vorige))
-            continue;
-        vorige = c;
-        if (proef.Voldoet()) {
-            gevonden = h;
-            break;
+        if (!(c == nu) && !(vorige && c == *vorige)) {
+            vorige = c;
+            capaciteiten(h);
+            if (proef.Voldoet()) {
+                gevonden = h;
+                break;
+            }
+            if (Verzadigd(h, c, grootst, personenVloer, personenVanafVloer))
+                break;
         }
-        if (Verzadigd(h, c, grootst, personenVloer, personenTrappenhuis))
-            break;
+        h = volgende(h, c, h <= BreedteSprong ? std::min(BreedteSprong, MaxHonderdsten) : MaxHonderdsten);
     }
-    invoer.zet(d, huidig);
+    invoer.zet(proef.Definitie(invoer.verdieping), huidig);
     return gevonden;
 }
 
 } // namespace
+
+std::string MaatTekst(double waarde) {
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "%.2f", waarde);
+    std::string uit = tekst;
+    std::replace(uit.begin(), uit.end(), '.', ',');
+    return uit;
+}
 
 std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
     namespace w = verdiepingwaarden;
@@ -140,8 +177,20 @@ std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
                       [](const TTrapVerdDefinitie& d) { return d.Trapbreedte(); },
                       [](TTrapVerdDefinitie& d, double x) { d.SetTrapbreedte(x); }});
 
+    // Under threat, the sizes of a floor that lies at least its limit above every judged floor
+    // cannot change a verdict (see KleinsteFalendeAantal: nothing on a floor reaches a floor
+    // below it sooner than one step per floor) other than by refusing the calculation, which
+    // fails too: the stairwell fails whatever they are.
+    auto buitenBereik = [&](int verdieping) {
+        bool buiten = proef.OpWachttijden();
+        for (const TTrappenhuisProef::TGetoetst& j : proef.Getoetst())
+            buiten &= j.verdieping < verdieping && verdieping - j.verdieping >= j.maxWachttijd;
+        return buiten;
+    };
     std::vector<TBenodigdeMaat> maten;
     for (const TInvoer& i : invoer) {
+        if (buitenBereik(i.verdieping))
+            continue;
         const std::int32_t h = ZoekKleinste(proef, i);
         if (h < 0)
             continue;
@@ -152,7 +201,7 @@ std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
         maat.huidig = i.lees(proef.Definitie(i.verdieping));
         maat.nodig = static_cast<double>(h) / Honderdsten;
         std::string waar = maat.verdieping < 0 ? std::string() : " " + proef.Gebouw().Verdiepingsnaam(i.verdieping);
-        maat.tekst = i.naam + waar + ": " + Decimaal(maat.huidig) + " → " + Decimaal(maat.nodig) + " " + i.eenheid;
+        maat.tekst = i.naam + waar + ": " + MaatTekst(maat.huidig) + " → " + MaatTekst(maat.nodig) + " " + i.eenheid;
         maten.push_back(std::move(maat));
     }
     return maten;

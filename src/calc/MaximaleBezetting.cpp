@@ -10,7 +10,6 @@
 #include "model/Scenario.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -83,14 +82,6 @@ int ZoekReserveGrens(TTrappenhuisProef& proef) {
     return ReserveZoekGrens + 1;
 }
 
-std::string Decimaal(double waarde) {
-    char tekst[64];
-    std::snprintf(tekst, sizeof tekst, "%.2f", waarde);
-    std::string uit = tekst;
-    std::replace(uit.begin(), uit.end(), '.', ',');
-    return uit;
-}
-
 // A size outside the range its input takes: only a damaged file can bring one.
 std::string ControleerMaten(const TGebouw& gebouw, const TScenario& scenario) {
     const int trappenhuizen = std::min(gebouw.AantalTrappenhuizen(), scenario.AantalTrappenhuizen());
@@ -109,8 +100,8 @@ std::string ControleerMaten(const TGebouw& gebouw, const TScenario& scenario) {
                 if (waarde >= bereik.Minimum - 1e-9 && waarde <= bereik.Maximum + 1e-9)
                     return std::nullopt;
                 return d.Naam() + ", " + gebouw.Verdiepingsnaam(v) + ": " + wat + " " +
-                       Decimaal(waarde) + " " + eenheid + " ligt buiten " +
-                       Decimaal(bereik.Minimum) + " tot " + Decimaal(bereik.Maximum) + " " +
+                       MaatTekst(waarde) + " " + eenheid + " ligt buiten " +
+                       MaatTekst(bereik.Minimum) + " tot " + MaatTekst(bereik.Maximum) + " " +
                        eenheid + ".";
             };
             namespace w = verdiepingwaarden;

@@ -97,7 +97,8 @@ struct TBezettingsAnalyse {
     // reason, shown in the tables' place. The other fields are then empty.
     std::string reden;
     // The largest whole p in 0..ReserveZoekGrens such that every floor holding
-    // floor(persons * q / 100) passes for every q in 0..p; -1 when even 0 % fails.
+    // floor(persons * q / 100) passes for every q in 0..p; -1 when even 0 % fails. A floor
+    // that would hold more than a floor can (9999), or a stairwell more than 99,999, fails.
     int reservePercentage = -1;
     std::vector<TTrappenhuisMaxima> trappenhuizen;
     std::vector<TVerdiepingTotaal> totalen; // from the first floor up

@@ -67,6 +67,12 @@ std::int32_t TRekenhart::VerwerkVerdieping(TWerk& werk, int fase, int verdieping
     const std::int64_t c = boven ? boven->Trap.Aantal : 0;
     const std::int64_t v = static_cast<std::int64_t>(r.Bordes.Capaciteit) - r.Bordes.Aantal;
     const bool geblokkeerd = fase == 1 && r.Status != status::Bedreigd;
+    // With w above the landing's room v and at least c, both comparisons below come out as
+    // they would for any larger w, and w never limits what moves: the grens of the floor is
+    // at most v, and below w in the branch taken.
+    if (werk.bewaking && verdieping == werk.bewaking->verdieping &&
+        werk.nummer <= werk.bewaking->totStap && !(w > v && w >= c))
+        werk.bewaking->verzadigd = false;
 
     std::int32_t din = 0;
     std::int32_t ein = 0;
@@ -170,6 +176,7 @@ void TRekenhart::BerekenTrappenhuis(int index) {
 
 void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel) {
     TWerk werk;
+    werk.bewaking = m_bewaking;
     BerekenTrappenhuis(index, doel, werk);
 }
 
@@ -181,16 +188,20 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk
 
     doel.Clear();
     werk.stap.assign(static_cast<size_t>(aantal), VerdiepingData{});
+    std::vector<TVloerCapaciteiten> eigen;
+    if (!m_capaciteiten || static_cast<int>(m_capaciteiten->size()) < aantal)
+        eigen = VloerCapaciteiten(d);
+    const std::vector<TVloerCapaciteiten>& capaciteiten = eigen.empty() ? *m_capaciteiten : eigen;
     std::int64_t totaal = 0;
     for (int f = 0; f < aantal; ++f) {
-        TTrapVerdDefinitie& dv = d.Verdieping(f);
         const TTrappenhuisVerdieping& sv = s.Verdieping(f);
+        const TVloerCapaciteiten& c = capaciteiten[static_cast<size_t>(f)];
         VerdiepingData& r = werk.stap[static_cast<size_t>(f)];
-        r.Bordes = {dv.OCBovenbordes(), 0};
-        r.Trap = {f == 0 ? CapaciteitBuiten : dv.OCTrapMiddenbordes(), 0};
+        r.Bordes = {c.bordes, 0};
+        r.Trap = {c.trap, 0};
         r.Wachtend = {CapaciteitWachtend, sv.AantPers()};
-        r.DoorstroomTrap = {f == 0 ? dv.DCUitgangPerTijdstap() : dv.DCTrapPerTijdstap(), 0};
-        r.DoorstroomDeur = {dv.DCDeurPerTijdstap(), 0};
+        r.DoorstroomTrap = {c.doorstroomTrap, 0};
+        r.DoorstroomDeur = {c.doorstroomDeur, 0};
         r.Status = sv.Status();
         totaal += sv.AantPers();
     }
@@ -234,6 +245,7 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk
         if (fase == 1 && faseringstijd < nummer)
             fase = 2;
         werk.verplaatst = 0;
+        werk.nummer = nummer;
         VerwerkTijdstap(werk, fase);
         doel.VoegToe(werk.stap, fase);
 
@@ -250,7 +262,30 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk
         if (werk.verplaatst == 0 && fase != 1)
             throw ERekenFout("Berekening van " + d.Naam() +
                              " niet mogelijk: de personen kunnen het trappenhuis niet verlaten.");
+        if (m_stapGrens > 0 && nummer >= m_stapGrens) {
+            for (int f = 0; f < aantal; ++f)
+                if (wachtte[static_cast<size_t>(f)])
+                    wachttijd[static_cast<size_t>(f)] = nummer + 1;
+            break;
+        }
     }
+}
+
+TVloerCapaciteiten VloerCapaciteit(TTrappenhuisDefinitie& definitie, int verdieping) {
+    TTrapVerdDefinitie& dv = definitie.Verdieping(verdieping);
+    TVloerCapaciteiten c;
+    c.bordes = dv.OCBovenbordes();
+    c.trap = verdieping == 0 ? CapaciteitBuiten : dv.OCTrapMiddenbordes();
+    c.doorstroomTrap = verdieping == 0 ? dv.DCUitgangPerTijdstap() : dv.DCTrapPerTijdstap();
+    c.doorstroomDeur = dv.DCDeurPerTijdstap();
+    return c;
+}
+
+std::vector<TVloerCapaciteiten> VloerCapaciteiten(TTrappenhuisDefinitie& definitie) {
+    std::vector<TVloerCapaciteiten> capaciteiten;
+    for (int f = 0; f < definitie.AantalVerdiepingen(); ++f)
+        capaciteiten.push_back(VloerCapaciteit(definitie, f));
+    return capaciteiten;
 }
 
 long long Rekenomvang(const TScenario& scenario) {

@@ -10,6 +10,7 @@
 
 class TGebouw;
 class TScenario;
+class TTrappenhuisDefinitie;
 
 // The longest waiting time, in steps, that a floor of the given threat status may have under
 // the method and the floor's separation type; -1 for a floor that is not judged on it. The
@@ -34,6 +35,29 @@ enum class TTijdstapDetail {
     Verloop,       // the number of steps and the few series a course graph shows (TVerloop)
 };
 
+// Watches the queue of one floor during the first steps of a run. It stays `verzadigd` when at
+// every moment of those steps the floor had more persons waiting than there was room on its
+// landing and at least as many as were coming down the stair from above: then the number
+// waiting decided nothing in those steps, and any larger number would have run them exactly
+// the same way (see VerwerkVerdieping).
+struct TWachtrijBewaking {
+    int verdieping = -1;
+    int totStap = 0;
+    bool verzadigd = true;
+};
+
+// What a run reads of one floor's sizes: the capacities of its landing, its flight (outside on
+// the ground floor), the flow onto the flight (the exit on the ground floor) and its door.
+struct TVloerCapaciteiten {
+    std::int32_t bordes = 0;
+    std::int32_t trap = 0;
+    std::int32_t doorstroomTrap = 0;
+    std::int32_t doorstroomDeur = 0;
+};
+// One floor of a stairwell definition, and every floor from the ground floor up.
+TVloerCapaciteiten VloerCapaciteit(TTrappenhuisDefinitie& definitie, int verdieping);
+std::vector<TVloerCapaciteiten> VloerCapaciteiten(TTrappenhuisDefinitie& definitie);
+
 class TRekenhart {
 public:
     TRekenhart(TGebouw& gebouw, TScenario& scenario,
@@ -49,6 +73,17 @@ public:
     void BerekenTrappenhuis(int index, TTijdstapLijst& doel);
     void Beoordeel();
 
+    // Stops every stairwell after this step (0: runs to the end), for a caller that needs only
+    // the verdict against limits shorter than it. A floor still waiting then gets one step
+    // more as its waiting time, a stairwell still holding persons the last step simulated as
+    // its evacuation time: less than the truth, but beyond any limit below the step.
+    void BegrensStappen(int stappen) { m_stapGrens = stappen; }
+    // Watches a queue in the runs that follow (nullptr: none); see TWachtrijBewaking.
+    void Bewaak(TWachtrijBewaking* bewaking) { m_bewaking = bewaking; }
+    // Capacities worked out before (VloerCapaciteiten of the stairwell as it stands), for a
+    // caller that runs the same stairwell again and again; nullptr works them out each run.
+    void GebruikCapaciteiten(const std::vector<TVloerCapaciteiten>* capaciteiten) { m_capaciteiten = capaciteiten; }
+
 private:
     // Working state of one stairwell's run; one per thread when stairwells run in parallel.
     struct TWerk {
@@ -57,6 +92,8 @@ private:
         std::int32_t instroomVerdieping = 0;
         std::int32_t instroomBoven = 0;
         std::int64_t verplaatst = 0; // persons moved in the current step, for the stall guard
+        int nummer = 0;              // the step being computed
+        TWachtrijBewaking* bewaking = nullptr;
     };
 
     void BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk);
@@ -71,6 +108,9 @@ private:
     TGebouw& m_gebouw;
     TScenario& m_scenario;
     TTijdstapDetail m_detail;
+    int m_stapGrens = 0;
+    TWachtrijBewaking* m_bewaking = nullptr;
+    const std::vector<TVloerCapaciteiten>* m_capaciteiten = nullptr;
     // Per stairwell and floor: the step in which the last waiting person entered.
     std::vector<std::vector<std::int32_t>> m_wachttijden;
 };

@@ -58,6 +58,22 @@ TTrappenhuisProef::TTrappenhuisProef(const TProject& project, int scenario, int 
     kopie.Scenario(0).SetNaam(bronScenario.Naam());
     KopieerBezetting(bronScenario.Trappenhuis(trappenhuis), kopie.Scenario(0).Trappenhuis(0));
     m_zonderToetsen = bronScenario.HeeftDreiging() && !kopie.Scenario(0).HeeftDreiging();
+    m_capaciteiten = VloerCapaciteiten(Def());
+    m_teHerberekenen.assign(m_capaciteiten.size(), false);
+    m_opWachttijden = bronScenario.HeeftDreiging();
+    if (m_opWachttijden) {
+        int langste = 0;
+        for (int v = 0; v < AantalVerdiepingen(); ++v) {
+            const int grens = MaxWachttijdStappen(kopie.RekenMethode(), Bezetting().Verdieping(v).Status(),
+                                                  Def().Verdieping(v).ScheidingsType());
+            if (grens >= 0)
+                m_getoetst.push_back({v, grens});
+            langste = std::max(langste, grens);
+        }
+        m_stapGrens = langste + 1;
+    } else {
+        m_stapGrens = Def().MaxOntruimingstijdStappen() + 1;
+    }
 }
 
 TTrappenhuisDefinitie& TTrappenhuisProef::Def() const {
@@ -92,10 +108,12 @@ void TTrappenhuisProef::ZetPersonen(int verdieping, std::int32_t aantal) {
 }
 
 TTrapVerdDefinitie& TTrappenhuisProef::Definitie(int verdieping) {
-    return Def().Verdieping(verdieping);
+    TTrapVerdDefinitie& definitie = Def().Verdieping(verdieping);
+    m_teHerberekenen.at(static_cast<size_t>(verdieping)) = true;
+    return definitie;
 }
 
-bool TTrappenhuisProef::Bereken(std::string* weigering) {
+bool TTrappenhuisProef::Bereken(std::string* weigering, int stapGrens, TWachtrijBewaking* bewaking) {
     if (m_afbreken && m_afbreken->load(std::memory_order_relaxed))
         throw EBezettingAfgebroken();
     if (Totaal() > MaxPersonenPerTrappenhuis) {
@@ -105,6 +123,14 @@ bool TTrappenhuisProef::Bereken(std::string* weigering) {
         return false;
     }
     TRekenhart hart(m_kopie.Gebouw(), Scenario(), TTijdstapDetail::AlleenAantal);
+    hart.BegrensStappen(stapGrens);
+    hart.Bewaak(bewaking);
+    for (size_t v = 0; v < m_teHerberekenen.size(); ++v)
+        if (m_teHerberekenen[v]) {
+            m_capaciteiten[v] = VloerCapaciteit(Def(), static_cast<int>(v));
+            m_teHerberekenen[v] = false;
+        }
+    hart.GebruikCapaciteiten(&m_capaciteiten);
     try {
         hart.BerekenTrappenhuis(0);
     } catch (const ERekenFout& fout) {
@@ -116,8 +142,8 @@ bool TTrappenhuisProef::Bereken(std::string* weigering) {
     return true;
 }
 
-bool TTrappenhuisProef::Voldoet() {
-    if (!Bereken(nullptr))
+bool TTrappenhuisProef::Voldoet(TWachtrijBewaking* bewaking) {
+    if (!Bereken(nullptr, m_stapGrens, bewaking))
         return false;
     return m_zonderToetsen || ToetsVan(m_kopie.Gebouw(), Scenario()).voldoet == voldoet::Ja;
 }

@@ -7,12 +7,14 @@
 #pragma once
 
 #include "calc/MaximaleBezetting.h"
+#include "calc/Rekenhart.h"
 #include "model/Project.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TScenario;
 class TTrappenhuis;
@@ -36,13 +38,29 @@ public:
     long long Totaal() const;
     // Persons 0 .. projectgrenzen::MaxPersonen, as the model takes them.
     void ZetPersonen(int verdieping, std::int32_t aantal);
-    // The sizes of the copy, to change and read back.
+    // The sizes of a floor of the copy, to change and read back; that floor's capacities are
+    // worked out again at the next calculation.
     TTrapVerdDefinitie& Definitie(int verdieping);
     const TGebouw& Gebouw() const { return m_kopie.Gebouw(); }
 
     // Whether every check of the stairwell passes as it now stands; a stairwell that cannot
-    // be calculated does not pass.
-    bool Voldoet();
+    // be calculated does not pass. Simulates only the steps the verdict depends on
+    // (StapGrens), watching the given queue while it does.
+    bool Voldoet(TWachtrijBewaking* bewaking = nullptr);
+    // The steps that decide the verdict: one more than the longest limit judged. A floor's
+    // waiting time is the step in which its queue empties, and a queue never fills again, so
+    // whether it is within its limit is settled by the end of that limit's step; likewise
+    // whether a stairwell is empty within its evacuation limit.
+    int StapGrens() const { return m_stapGrens; }
+    // Judged on waiting times: the floors of this stairwell that are judged, with their limits
+    // in steps. Empty when the scenario is judged on evacuation times, or nothing of this
+    // stairwell is judged.
+    bool OpWachttijden() const { return m_opWachttijden; }
+    struct TGetoetst {
+        int verdieping;
+        int maxWachttijd;
+    };
+    const std::vector<TGetoetst>& Getoetst() const { return m_getoetst; }
     // What fails as it now stands: of the failing checks the one furthest over its limit, or
     // why it cannot be calculated. Only for a stairwell that does not pass.
     TBeperkendeToets Beperking();
@@ -54,7 +72,7 @@ private:
     TTrappenhuis& Bezetting() const;
     TScenario& Scenario() const;
     // Simulates and assesses; false with the reason when the calculation refuses.
-    bool Bereken(std::string* weigering);
+    bool Bereken(std::string* weigering, int stapGrens = 0, TWachtrijBewaking* bewaking = nullptr);
 
     TProject m_kopie;
     int m_trappenhuis;
@@ -62,5 +80,10 @@ private:
     // threatened or influenced: nothing of it is judged, it passes whenever it can be
     // calculated.
     bool m_zonderToetsen = false;
+    int m_stapGrens = 0;
+    std::vector<TVloerCapaciteiten> m_capaciteiten;
+    std::vector<bool> m_teHerberekenen; // floors whose sizes may have changed since
+    bool m_opWachttijden = false;
+    std::vector<TGetoetst> m_getoetst;
     const std::atomic<bool>* m_afbreken;
 };

@@ -60,12 +60,15 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
         opdracht.soort = TOpdrachtSoort::Rapport;
     else if (eerste == "grafiek")
         opdracht.soort = TOpdrachtSoort::Grafiek;
+    else if (eerste == "bezetting")
+        opdracht.soort = TOpdrachtSoort::Bezetting;
     else
         throw EGebruiksfout("Onbekende opdracht: " + eerste);
     const bool bereken = opdracht.soort == TOpdrachtSoort::Bereken;
     const bool exporteer = opdracht.soort == TOpdrachtSoort::Exporteer;
     const bool rapport = opdracht.soort == TOpdrachtSoort::Rapport;
     const bool grafiek = opdracht.soort == TOpdrachtSoort::Grafiek;
+    const bool bezetting = opdracht.soort == TOpdrachtSoort::Bezetting;
 
     bool alleenBestanden = false;
     std::vector<std::string> bestanden;
@@ -79,7 +82,7 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
         } else if (arg == "--help" || arg == "-h") {
             opdracht.soort = TOpdrachtSoort::Hulp;
             return opdracht;
-        } else if (bereken && arg == "--json") {
+        } else if ((bereken || bezetting) && arg == "--json") {
             opdracht.json = true;
         } else if (bereken && LeesWaarde(argumenten, i, "--save", waarde)) {
             if (waarde.empty())
@@ -105,7 +108,7 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
             if (waarde.empty())
                 throw EGebruiksfout("Optie -o verwacht een map.");
             opdracht.uitvoermap = waarde;
-        } else if (grafiek && LeesWaarde(argumenten, i, "--scenario", waarde)) {
+        } else if ((grafiek || bezetting) && LeesWaarde(argumenten, i, "--scenario", waarde)) {
             if (waarde.empty())
                 throw EGebruiksfout("Optie --scenario verwacht een nummer of naam.");
             opdracht.scenario = waarde;
@@ -171,7 +174,8 @@ std::string Gebruikstekst() {
                    "             --verdiepingen  ook de wachtenden per bedreigde of beïnvloede verdieping\n";
     return std::string("Gebruik:\n"
            "  zelk-cli calc BESTAND.zlk [--json] [--save UIT.zlk]\n"
-           "  zelk-cli export BESTAND.zlk [--sep C] [--out-dir MAP]\n") +
+           "  zelk-cli export BESTAND.zlk [--sep C] [--out-dir MAP]\n"
+           "  zelk-cli bezetting BESTAND.zlk [--scenario N] [--json]\n") +
            (RapportBeschikbaar() ? std::string("  zelk-cli report BESTAND.zlk [-o UIT.pdf] [--bezetting]") +
                                        (GrafiekenBeschikbaar() ? " [--grafieken]\n" : "\n")
                                  : std::string()) +
@@ -188,7 +192,15 @@ std::string Gebruikstekst() {
            "  export   Berekent alle scenario's en schrijft per scenario de tussenresultaten naar\n"
            "           \"<projectbestand zonder extensie> <scenarionaam>.csv\".\n"
            "             --sep C         scheidingsteken van de velden (standaard ;), of tab\n"
-           "             --out-dir MAP   schrijft in MAP in plaats van naast het projectbestand\n" +
+           "             --out-dir MAP   schrijft in MAP in plaats van naast het projectbestand\n"
+           "  bezetting\n"
+           "           Zoekt per scenario voor elke verdieping van elk trappenhuis het grootste\n"
+           "           aantal personen waarmee het scenario nog voldoet, en wat dan als eerste\n"
+           "           niet voldoet; met de totalen per verdieping, hoeveel de hele bezetting kan\n"
+           "           groeien of moet dalen, voor een scenario dat niet voldoet de maten die het\n"
+           "           alleen gewijzigd laten voldoen, en per verdieping het maatgevende scenario.\n"
+           "             --scenario N    alleen scenario N (nummer vanaf 1, of de naam)\n"
+           "             --json          als JSON, opgebouwd als die van calc --json\n" +
            rapport +
            "\n"
            "Afsluitcode: 0 gelukt (ook als een beoordeling \"Nee\" is), 1 fout bij lezen,\n"

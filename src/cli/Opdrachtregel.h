@@ -13,12 +13,12 @@ public:
     using EZelkFout::EZelkFout;
 };
 
-enum class TOpdrachtSoort { Hulp, Versie, Bereken, Exporteer, Rapport, Grafiek };
+enum class TOpdrachtSoort { Hulp, Versie, Bereken, Exporteer, Rapport, Grafiek, Bezetting };
 
 struct TOpdracht {
     TOpdrachtSoort soort = TOpdrachtSoort::Hulp;
     std::string projectBestand;
-    // calc
+    // calc, bezetting
     bool json = false;
     std::optional<std::string> opslaanAls;
     // export
@@ -28,7 +28,8 @@ struct TOpdracht {
     std::optional<std::string> pdfBestand;
     bool grafieken = false; // the appendix with the graphs
     bool bezetting = false; // the section "MAXIMALE BEZETTING"
-    // grafiek (uitvoermap above is its -o); scenario and stairwell by number (from 1) or name
+    // grafiek (uitvoermap above is its -o), bezetting (scenario only); scenario and stairwell
+    // by number (from 1) or name
     std::optional<std::string> scenario;
     std::optional<std::string> trappenhuis;
     bool svg = false;

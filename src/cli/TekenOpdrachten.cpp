@@ -85,24 +85,6 @@ int MaakRapport(const TOpdracht& opdracht, std::ostream& uit) {
 }
 
 #ifdef ZELK_MET_GRAFIEKEN
-// A number from 1 or, failing that, a name; -1 when the option was not given.
-template <class Naam>
-int KiesIndex(const std::optional<std::string>& keuze, int aantal, const Naam& naam, const std::string& wat) {
-    if (!keuze)
-        return -1;
-    const std::string& tekst = *keuze;
-    if (!tekst.empty() && tekst.find_first_not_of("0123456789") == std::string::npos && tekst.size() <= 9) {
-        const int nummer = std::stoi(tekst);
-        if (nummer >= 1 && nummer <= aantal)
-            return nummer - 1;
-    }
-    for (int i = 0; i < aantal; ++i)
-        if (naam(i) == tekst)
-            return i;
-    throw EOpdrachtFout("Geen " + wat + " " + tekst + " in het project (1 tot en met " + std::to_string(aantal) +
-                        ", of de naam).");
-}
-
 int MaakGrafieken(const TOpdracht& opdracht, std::ostream& uit, std::ostream& fout) {
     TProject project;
     if (!OpenBevestigdProject(project, opdracht, fout, "grafieken"))

@@ -2,11 +2,14 @@
 
 #include "Bouwgegevens.h"
 #include "calc/AlleScenarios.h"
+#include "calc/MaximaleBezetting.h"
 #include "calc/Tussenresultaten.h"
+#include "cli/Bezettingsuitvoer.h"
 #include "cli/JsonResultaten.h"
 #include "cli/Resultaattabel.h"
 #include "model/Platform.h"
 #include "model/Project.h"
+#include "model/Scenario.h"
 #include "persistence/LeesSchrijfFouten.h"
 
 #include <filesystem>
@@ -47,6 +50,23 @@ bool OpenBevestigdProject(TProject& project, const TOpdracht& opdracht, std::ost
         return false;
     }
     return true;
+}
+
+int KiesIndex(const std::optional<std::string>& keuze, int aantal,
+              const std::function<std::string(int)>& naam, const std::string& wat) {
+    if (!keuze)
+        return -1;
+    const std::string& tekst = *keuze;
+    if (!tekst.empty() && tekst.find_first_not_of("0123456789") == std::string::npos && tekst.size() <= 9) {
+        const int nummer = std::stoi(tekst);
+        if (nummer >= 1 && nummer <= aantal)
+            return nummer - 1;
+    }
+    for (int i = 0; i < aantal; ++i)
+        if (naam(i) == tekst)
+            return i;
+    throw EOpdrachtFout("Geen " + wat + " " + tekst + " in het project (1 tot en met " + std::to_string(aantal) +
+                        ", of de naam).");
 }
 
 namespace {
@@ -93,6 +113,33 @@ int Exporteer(const TOpdracht& opdracht, std::ostream& uit, std::ostream& fout) 
     return mislukt == 0 ? afsluitcode::Gelukt : afsluitcode::Fout;
 }
 
+// The search runs on the project as read; a scenario that cannot be searched shows its reason
+// in its place and makes the command fail, as a refused calculation does for calc.
+int Bezetting(const TOpdracht& opdracht, std::ostream& uit, std::ostream& fout) {
+    TProject project;
+    if (!OpenBevestigdProject(project, opdracht, fout, "maximale bezettingen"))
+        return afsluitcode::Gelukt;
+    const TGebouw& gebouw = project.Gebouw();
+    const int gekozen = KiesIndex(
+        opdracht.scenario, gebouw.AantalScenarios(), [&](int i) { return gebouw.Scenario(i).Naam(); }, "scenario");
+    std::vector<TBezettingsAnalyse> analyses;
+    for (int s = 0; s < gebouw.AantalScenarios(); ++s)
+        if (gekozen < 0 || s == gekozen)
+            analyses.push_back(AnalyseerBezetting(project, s));
+    if (opdracht.json)
+        SchrijfJsonBezetting(uit, project, analyses);
+    else
+        SchrijfBezettingstabel(uit, project, analyses);
+    uit.flush();
+    int code = afsluitcode::Gelukt;
+    for (const TBezettingsAnalyse& analyse : analyses)
+        if (!analyse.reden.empty()) {
+            fout << "zelk-cli: " << gebouw.Scenario(analyse.scenario).Naam() << ": " << analyse.reden << '\n';
+            code = afsluitcode::Fout;
+        }
+    return code;
+}
+
 // What this build can draw is known before anything is handed over.
 void ControleerTekenen(const TOpdracht& opdracht) {
     const bool grafieken = opdracht.soort == TOpdrachtSoort::Grafiek || opdracht.grafieken;
@@ -125,6 +172,8 @@ int VoerZelkCliUit(const std::vector<std::string>& argumenten, std::ostream& uit
             return Bereken(opdracht, uit);
         case TOpdrachtSoort::Exporteer:
             return Exporteer(opdracht, uit, fout);
+        case TOpdrachtSoort::Bezetting:
+            return Bezetting(opdracht, uit, fout);
         case TOpdrachtSoort::Rapport:
         case TOpdrachtSoort::Grafiek:
             ControleerTekenen(opdracht);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ void OpenProjectbestand(TProject& project, const std::string& bestand);
 // and reads the project; false, after saying so on `fout`, when the building was never
 // confirmed and so has no `wat` ("tussenresultaten", "grafieken").
 bool OpenBevestigdProject(TProject& project, const TOpdracht& opdracht, std::ostream& fout, const std::string& wat);
+
+// The index of a scenario or stairwell chosen on the command line by number (from 1) or,
+// failing that, by name; -1 when the option was not given. EOpdrachtFout when there is none.
+int KiesIndex(const std::optional<std::string>& keuze, int aantal,
+              const std::function<std::string(int)>& naam, const std::string& wat);
 
 // Runs `report` or `grafiek`, the commands that draw with Qt: in the program that links Qt
 // (zelk-cli-tekenen), or handed over to it by zelk-cli, so that the other commands never load
