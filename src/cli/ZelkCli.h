@@ -32,9 +32,10 @@ void OpenProjectbestand(TProject& project, const std::string& bestand);
 // confirmed and so has no `wat` ("tussenresultaten", "grafieken").
 bool OpenBevestigdProject(TProject& project, const TOpdracht& opdracht, std::ostream& fout, const std::string& wat);
 
-// Runs `report` or `grafiek`, the commands that draw with Qt: in the program that links Qt
-// (zelk-cli-tekenen), or handed over to it by zelk-cli, so that the other commands never load
-// a Qt library. Gets the command and the arguments it was read from; returns the exit code.
+// Runs the commands that need a large library: `report` and `grafiek` draw with Qt, `ifc`
+// reads IFC files with IFC++. They run in the program that links it (zelk-cli-tekenen,
+// zelk-cli-ifc), or are handed over to it by zelk-cli, so that the other commands never load
+// those libraries. Gets the command and the arguments it was read from; returns the exit code.
 using TTekenOpdracht = std::function<int(const TOpdracht& opdracht, const std::vector<std::string>& argumenten,
                                          std::ostream& uit, std::ostream& fout)>;
 
