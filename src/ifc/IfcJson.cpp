@@ -56,6 +56,13 @@ void Lijst(std::ostream& uit, const std::vector<T>& lijst, F schrijf, const char
     uit << (lijst.empty() ? "]" : "\n  ]");
 }
 
+// A level as the overview shows it: metres with a decimal comma.
+std::string Peil(double hoogte) {
+    std::string tekst = Getal(std::round(hoogte * 1000.0) / 1000.0);
+    std::replace(tekst.begin(), tekst.end(), '.', ',');
+    return tekst;
+}
+
 std::string Plaats(double x, double y, double z) {
     return "\"x\": " + Getal(x) + ", \"y\": " + Getal(y) + ", \"z\": " + Getal(z);
 }
@@ -143,7 +150,7 @@ void SchrijfIfcOverzicht(std::ostream& uit, const TIfcModel& model, const TIfcVo
     for (size_t i = 0; i < model.bouwlagen.size(); ++i) {
         const bool vloer = std::find(voorstel.vloeren.begin(), voorstel.vloeren.end(), static_cast<int>(i)) != voorstel.vloeren.end();
         uit << "  " << (vloer ? "* " : "  ") << model.bouwlagen[i].naam << "  (#" << model.bouwlagen[i].entiteit
-            << ", peil " << Getal(model.bouwlagen[i].hoogte) << " m)\n";
+            << ", peil " << Peil(model.bouwlagen[i].hoogte) << " m)\n";
     }
     uit << "\nTrappen: " << model.trappen.size() << ", trappenhuisruimtes: ";
     size_t ruimtes = 0;
@@ -160,7 +167,7 @@ void SchrijfIfcOverzicht(std::ostream& uit, const TIfcModel& model, const TIfcVo
                 if (!IfcVeldGeldt(soort, f == 0))
                     continue;
                 const TIfcVoorstelWaarde& w = v.Waarde(soort);
-                uit << "    " << IfcVeldNaam(soort, f == 0) << ": " << Getal(w.waarde) << "  [" << IfcStatusTekst(w.status) << "]";
+                uit << "    " << IfcVeldNaam(soort, f == 0) << ": " << IfcWaardeTekst(soort, w.waarde) << "  [" << IfcStatusTekst(w.status) << "]";
                 if (!w.bron.empty())
                     uit << "  bron: " << w.bron;
                 if (!w.reden.empty())

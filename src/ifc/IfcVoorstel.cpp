@@ -213,6 +213,17 @@ std::string IfcVeldNaam(TIfcVeld veld, bool beganeGrond) {
     return {};
 }
 
+std::string IfcWaardeTekst(TIfcVeld veld, double waarde) {
+    const auto keuze = static_cast<std::uint8_t>(std::clamp(waarde, 0.0, 255.0));
+    switch (veld) {
+    case TIfcVeld::EnkeleDeur: return EnumTekst(EnkeleDeurTeksten, keuze);
+    case TIfcVeld::ScheidingsType: return EnumTekst(ScheidingsTypeTeksten, keuze);
+    case TIfcVeld::Openingshoek: return EnumTekst(OpeningshoekTeksten, keuze);
+    case TIfcVeld::AantalTreden: return Getal(waarde, 0);
+    default: return Getal(waarde, verdiepingwaarden::Decimalen);
+    }
+}
+
 bool IfcVeldGeldt(TIfcVeld veld, bool beganeGrond) {
     return !beganeGrond ||
            (veld != TIfcVeld::Aantrede && veld != TIfcVeld::OppMiddenBordes && veld != TIfcVeld::AantalTreden);

@@ -40,6 +40,8 @@ enum class TIfcVeld {
 constexpr int AantalIfcVelden = 9;
 // The label of a value in the review, as the building definition names it.
 std::string IfcVeldNaam(TIfcVeld veld, bool beganeGrond);
+// The value as the building definition shows it: "1,05", "18", "Dubbel", "Geen", "< 135".
+std::string IfcWaardeTekst(TIfcVeld veld, double waarde);
 // Whether the value means anything on that floor (the ground floor has no flight below it).
 bool IfcVeldGeldt(TIfcVeld veld, bool beganeGrond);
 
