@@ -236,6 +236,7 @@ std::string Gebruikstekst() {
                   "             --verdiepingen NAAM,...  de bouwlagen die verdiepingen zijn (standaard:\n"
                   "                             alle vanaf het maaiveld behalve fundering en dak)\n"
                   "             --methode M     0 NEN 6089 + C1:2012, 1 Bbl art. 4.81 (standaard 1)\n"
+                  "             --voortgang     meldt de voortgang van het lezen op standaardfout\n"
                 : "") +
            "\n"
            "Afsluitcode: 0 gelukt (ook als een beoordeling \"Nee\" is), 1 fout bij lezen,\n"
