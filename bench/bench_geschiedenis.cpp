@@ -5,7 +5,7 @@
 #include "GebouwFabriek.h"
 
 #include "model/Gebouw.h"
-#include "ui/ProjectDocument.h"
+#include "ui/document/ProjectDocument.h"
 
 #include <QCoreApplication>
 

@@ -6,8 +6,8 @@
 #include "model/Gebouw.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
-#include "ui/GebouwdefinitiePanel.h"
-#include "ui/TrapVerdGrid.h"
+#include "ui/grid/TrapVerdGrid.h"
+#include "ui/panelen/GebouwdefinitiePanel.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -8,7 +8,7 @@
 #include "model/Project.h"
 #include "printing/PrintJob.h"
 #include "report/Rapport.h"
-#include "ui/PrintPreview.h"
+#include "ui/dialogen/PrintPreview.h"
 
 #include <QApplication>
 #include <QImage>

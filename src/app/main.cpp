@@ -7,11 +7,11 @@
 #include "controls/ValidateEdit.h"
 #include "help/Help.h"
 #include "model/Platform.h"
-#include "ui/MainWindow.h"
-#include "ui/QtPlatformFeiten.h"
-#include "ui/Splash.h"
-#include "ui/TrapVerdGridBesturing.h"
-#include "ui/Versie.h"
+#include "ui/bronnen/Versie.h"
+#include "ui/commandos/TrapVerdGridBesturing.h"
+#include "ui/dialogen/Splash.h"
+#include "ui/venster/MainWindow.h"
+#include "ui/venster/QtPlatformFeiten.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,45 +5,54 @@
 #include "printing/PrintJob.h"
 #include "report/Rapport.h"
 
+#include <vector>
+
 namespace {
 
-// Counts the pages on their way to the PDF.
-class TTeller : public IPaginaUitvoer {
+// Holds the laid-out pages until the report is complete, so that writing them can say how
+// many there are. The preview holds the pages of a report the same way.
+class TVerzamelaar : public IPaginaUitvoer {
 public:
-    TTeller(IPaginaUitvoer& doel, const std::function<void(int)>& gemeld)
-        : m_doel(doel), m_gemeld(gemeld) {}
-    TApparaat Apparaat() const override { return m_doel.Apparaat(); }
+    TVerzamelaar(TApparaat apparaat, const std::function<void(int, int)>& gemeld)
+        : m_apparaat(apparaat), m_gemeld(gemeld) {}
+    TApparaat Apparaat() const override { return m_apparaat; }
     void PaginaKlaar(std::unique_ptr<TPagina> pagina) override {
-        ++aantal;
-        m_doel.PaginaKlaar(std::move(pagina));
+        paginas.push_back(std::move(pagina));
         if (m_gemeld)
-            m_gemeld(aantal);
+            m_gemeld(static_cast<int>(paginas.size()), 0);
     }
-    void Afsluiten() override { m_doel.Afsluiten(); }
-    int aantal = 0;
+    void Afsluiten() override {}
+    std::vector<std::unique_ptr<TPagina>> paginas;
 
 private:
-    IPaginaUitvoer& m_doel;
-    const std::function<void(int)>& m_gemeld;
+    TApparaat m_apparaat;
+    const std::function<void(int, int)>& m_gemeld;
 };
 
 } // namespace
 
 int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, const QString& pdfpad,
-                      const QLocale& locale, const std::function<void(int)>& paginaKlaar,
+                      const QLocale& locale, const std::function<void(int, int)>& paginaKlaar,
                       IRapportBijlage* bijlage) {
     ZorgVoorLettertypen();
     // The print document is titled with the application's title, as on a printer.
     TPdfBestand pdf(pdfpad, QStringLiteral("Zelk"));
-    TTeller teller(pdf.Uitvoer(), paginaKlaar);
+    TVerzamelaar verzamelaar(pdf.Uitvoer().Apparaat(), paginaKlaar);
     {
-        TPrintJob job(teller);
+        TPrintJob job(verzamelaar);
         TNPRPrint::PrepareJob(job);
         TNPRPrint rapport(projectbestand, &project, locale);
         rapport.SetAppendix(bijlage);
         rapport.BuildReport(job);
         job.Finish();
     }
+    const int aantal = static_cast<int>(verzamelaar.paginas.size());
+    IPaginaUitvoer& uitvoer = pdf.Uitvoer();
+    for (int i = 0; i < aantal; ++i) {
+        uitvoer.PaginaKlaar(std::move(verzamelaar.paginas[static_cast<std::size_t>(i)]));
+        if (paginaKlaar)
+            paginaKlaar(i + 1, aantal);
+    }
     pdf.Voltooi();
-    return teller.aantal;
+    return aantal;
 }

@@ -14,9 +14,10 @@ class TProject;
 // Writes the report of a project whose scenarios the caller has recalculated. projectbestand
 // gives the footer its date. Needs a QGuiApplication. Returns the number of pages; throws
 // std::runtime_error with a Dutch message when the file cannot be written (the target then
-// stays as it was). `paginaKlaar`, when given, hears the number of each page written;
-// `bijlage`, when given, adds its appendix after the last section.
+// stays as it was). `paginaKlaar`, when given, hears of every page twice: laid out
+// (pagina, 0), then written (pagina, totaal) once the number of pages is known; it may
+// throw to stop. `bijlage`, when given, adds its appendix after the last section.
 int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, const QString& pdfpad,
                       const QLocale& locale = QLocale(),
-                      const std::function<void(int pagina)>& paginaKlaar = {},
+                      const std::function<void(int pagina, int totaal)>& paginaKlaar = {},
                       IRapportBijlage* bijlage = nullptr);

@@ -5,8 +5,8 @@
 
 #include "controls/RadioGroep.h"
 #include "controls/StringEdit.h"
-#include "ui/Acties.h"
-#include "ui/ProjectDocument.h"
+#include "ui/document/ProjectDocument.h"
+#include "ui/venster/Acties.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -6,9 +6,9 @@
 #include "controls/RadioGroep.h"
 #include "controls/StringEdit.h"
 #include "controls/VexaMemo.h"
-#include "ui/Acties.h"
-#include "ui/ProjectDocument.h"
-#include "ui/ProjectgegevensPagina.h"
+#include "ui/document/ProjectDocument.h"
+#include "ui/panelen/ProjectgegevensPagina.h"
+#include "ui/venster/Acties.h"
 
 #include <QAction>
 #include <QFile>

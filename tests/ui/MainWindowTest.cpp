@@ -1,4 +1,4 @@
-#include "ui/MainWindow.h"
+#include "ui/venster/MainWindow.h"
 #include "controls/RadioGroep.h"
 #include "controls/StringEdit.h"
 #include "controls/VexaMemo.h"
@@ -6,7 +6,7 @@
 #include "model/Scenario.h"
 #include "settings/RecenteBestanden.h"
 #include "support/TestPlatform.h"
-#include "ui/ProjectgegevensPagina.h"
+#include "ui/panelen/ProjectgegevensPagina.h"
 
 #include <QAction>
 #include <QApplication>

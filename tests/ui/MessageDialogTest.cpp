@@ -1,4 +1,4 @@
-#include "ui/MessageDialog.h"
+#include "ui/dialogen/MessageDialog.h"
 
 #include <QApplication>
 #include <QFrame>

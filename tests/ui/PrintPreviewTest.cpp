@@ -1,6 +1,6 @@
 // The print preview window: showing, navigation, zoom modes and their layout, keys, the page
 // box's painting and the remembered place, driven as a user would while the window is modal.
-#include "ui/PrintPreview.h"
+#include "ui/dialogen/PrintPreview.h"
 #include "printing/Pagina.h"
 
 #include <QAction>

@@ -8,9 +8,9 @@
 #include "cli/CliUitvoering.h"
 #include "printing/PrintJob.h"
 #include "report/Rapport.h"
-#include "ui/ProjectDocument.h"
-#include "ui/RapportCommandos.h"
-#include "ui/Voortgang.h"
+#include "ui/commandos/RapportCommandos.h"
+#include "ui/dialogen/Voortgang.h"
+#include "ui/document/ProjectDocument.h"
 
 #include <QAction>
 #include <QDir>
@@ -356,6 +356,14 @@ TEST_F(RapportCommandosTest, SavingAsPdfWritesTheCliPdfOfTheFreshResults) {
     MaakProject();
     EXPECT_TRUE(m_venster->Acties().RapportPdf->isEnabled());
     m_pdfPad = Pad(QStringLiteral("rapport.pdf"));
+    // What the progress window says when the run ends: the last page written, of the total.
+    QString laatsteStand;
+    m_venster->RapportCommandos().SetVoortgang(
+        [&](QWidget* venster, const QString& tekst, const std::function<void()>& werk,
+            const std::function<QString()>& stand, std::atomic<bool>* afbreken) {
+            VoerUitMetVoortgang(venster, tekst, werk, stand, afbreken);
+            laatsteStand = stand();
+        });
     m_venster->Acties().RapportPdf->trigger();
     EXPECT_EQ(m_voorstel, Pad(QStringLiteral("kantoor.pdf")));
     EXPECT_TRUE(m_berichten.empty());
@@ -369,6 +377,7 @@ TEST_F(RapportCommandosTest, SavingAsPdfWritesTheCliPdfOfTheFreshResults) {
               QStringLiteral("Rapport geschreven: %1 (%2 pagina's)")
                   .arg(QDir::toNativeSeparators(m_pdfPad))
                   .arg(cli.size()));
+    EXPECT_EQ(laatsteStand, QStringLiteral("Het rapport wordt geschreven: pagina %1 van %1").arg(cli.size()));
     EXPECT_EQ(QDir(m_map.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("cli.pdf"), QStringLiteral("kantoor.zlk"),
                            QStringLiteral("rapport.pdf")}))

@@ -3,8 +3,8 @@
 // results; a large one runs beside a progress window.
 #include "TrapVerdGridVenster.h"
 
-#include "ui/Resultaten.h"
-#include "ui/ResultatenSamenvatting.h"
+#include "ui/commandos/Resultaten.h"
+#include "ui/panelen/ResultatenSamenvatting.h"
 
 #include <QLabel>
 #include <QStatusBar>

@@ -1,7 +1,7 @@
-#include "ui/About.h"
-#include "ui/Opdrachtregel.h"
-#include "ui/QtPlatformFeiten.h"
-#include "ui/Splash.h"
+#include "ui/dialogen/About.h"
+#include "ui/dialogen/Splash.h"
+#include "ui/venster/Opdrachtregel.h"
+#include "ui/venster/QtPlatformFeiten.h"
 
 #include <QFile>
 #include <QLabel>

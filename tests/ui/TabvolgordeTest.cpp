@@ -2,7 +2,7 @@
 // a choice or a button in view, never a widget that shows nothing.
 #include "TrapVerdGridVenster.h"
 
-#include "ui/ProjectgegevensPagina.h"
+#include "ui/panelen/ProjectgegevensPagina.h"
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // The stair-floor grid: its texts in the three views, geometry and mapping, the selection
 // kinds, the clipboard, the threat status, in-place editing of persons, and adding and
 // removing stairwells.
-#include "ui/TrapVerdGrid.h"
-#include "ui/ProjectDocument.h"
-#include "ui/TrapVerdGridKlembord.h"
-#include "ui/TrapVerdGridSelectie.h"
+#include "ui/grid/TrapVerdGrid.h"
+#include "ui/document/ProjectDocument.h"
+#include "ui/grid/TrapVerdGridKlembord.h"
+#include "ui/grid/TrapVerdGridSelectie.h"
 
 #include "calc/Rekenhart.h"
 #include "controls/GridKlembord.h"

@@ -8,11 +8,11 @@
 #include "model/Project.h"
 #include "model/Scenario.h"
 #include "support/TestPlatform.h"
-#include "ui/GebouwdefinitiePanel.h"
-#include "ui/MainWindow.h"
-#include "ui/ScenarioPanel.h"
-#include "ui/TrapVerdGrid.h"
-#include "ui/TrapVerdGridBesturing.h"
+#include "ui/commandos/TrapVerdGridBesturing.h"
+#include "ui/grid/TrapVerdGrid.h"
+#include "ui/panelen/GebouwdefinitiePanel.h"
+#include "ui/panelen/ScenarioPanel.h"
+#include "ui/venster/MainWindow.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -7,7 +7,7 @@
 #include "graphs/Verloopgrafiek.h"
 #include "graphs/VerloopPaneel.h"
 #include "printing/PrintJob.h"
-#include "ui/RapportCommandos.h"
+#include "ui/commandos/RapportCommandos.h"
 
 #include <QAction>
 #include <QChart>

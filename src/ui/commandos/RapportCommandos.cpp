@@ -1,0 +1,409 @@
+#include "ui/commandos/RapportCommandos.h"
+
+#include "calc/AlleScenarios.h"
+#include "graphs/GrafiekBijlage.h"
+#include "model/Project.h"
+#include "persistence/ZelfdeBestand.h"
+#include "printing/PdfUitvoer.h"
+#include "printing/PrintJob.h"
+#include "report/Rapport.h"
+#include "report/RapportPdf.h"
+#include "ui/bronnen/Versie.h"
+#include "ui/dialogen/PrintPreview.h"
+#include "ui/dialogen/Voortgang.h"
+#include "ui/document/ProjectDocument.h"
+#include "ui/venster/MainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageRanges>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStatusBar>
+
+#include <atomic>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+const QString Applicatietitel = QLatin1String(ProductNaam);
+
+// The file name as the report's footer wants it: the bytes of the local file system.
+std::string Bestandsnaam(const QString& pad) {
+    return QFile::encodeName(pad).toStdString();
+}
+
+// Counts the pages for the progress window and passes on those the printer is to print.
+class TDoorgifte : public IPaginaUitvoer {
+public:
+    TDoorgifte(IPaginaUitvoer& doel, TRapportStand& stand, QPageRanges bereik = {})
+        : m_doel(doel), m_teller(stand.pagina), m_bereik(std::move(bereik)) {}
+    TApparaat Apparaat() const override { return m_doel.Apparaat(); }
+    void PaginaKlaar(std::unique_ptr<TPagina> pagina) override {
+        const int nummer = ++m_teller;
+        if (m_bereik.isEmpty() || m_bereik.contains(nummer))
+            m_doel.PaginaKlaar(std::move(pagina));
+    }
+    void Afsluiten() override { m_doel.Afsluiten(); }
+
+private:
+    IPaginaUitvoer& m_doel;
+    std::atomic<int>& m_teller;
+    QPageRanges m_bereik;
+};
+
+// The calculation report onto an output, as zelk-cli lays it out.
+void BouwRapport(TProject& project, const std::string& bestand, IPaginaUitvoer& uitvoer,
+                 QSize* box, IRapportBijlage* bijlage) {
+    TPrintJob job(uitvoer);
+    TNPRPrint::PrepareJob(job);
+    TNPRPrint rapport(bestand, &project, QLocale::system());
+    rapport.SetAppendix(bijlage);
+    rapport.BuildReport(job);
+    job.Finish();
+    if (box) {
+        const auto [breedte, hoogte] = job.PreviewBox();
+        *box = QSize(breedte, hoogte);
+    }
+}
+
+// What the progress window says while the report is made.
+QString Stand(const TRapportStand& stand) {
+    const int n = stand.pagina;
+    const int totaal = stand.totaal;
+    if (totaal > 0)
+        return QStringLiteral("Het rapport wordt geschreven: pagina %1 van %2").arg(n).arg(totaal);
+    return n == 0 ? QStringLiteral("De scenario's worden doorgerekend...")
+                  : QStringLiteral("Het rapport wordt opgemaakt: pagina %1").arg(n);
+}
+
+QString Reden(const std::exception& fout) {
+    if (dynamic_cast<const std::bad_alloc*>(&fout))
+        return QStringLiteral("onvoldoende geheugen");
+    return QString::fromUtf8(fout.what());
+}
+
+bool ToonPrintDialoog(QWidget* eigenaar, QPrinter& printer) {
+    QPrintDialog dialoog(&printer, eigenaar);
+    dialoog.setWindowTitle(QStringLiteral("Afdrukken"));
+    dialoog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialoog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialoog.setMinMax(1, 99999);
+    return dialoog.exec() == QDialog::Accepted;
+}
+
+bool ToonPreview(QWidget* eigenaar, const TVoorbeeldPaginas& voorbeeld) {
+    TFrmPrintPreview venster(eigenaar);
+    venster.SetPageSize(voorbeeld.box.width(), voorbeeld.box.height());
+    venster.SetPictureSize(voorbeeld.pagina.width(), voorbeeld.pagina.height());
+    for (const auto& pagina : voorbeeld.paginas)
+        venster.AddPage(pagina.get());
+    return venster.ShowModalPreview();
+}
+
+QString KiesPdf(QWidget* eigenaar, const QString& voorstel) {
+    QFileDialog dialoog(eigenaar, QStringLiteral("Rapport opslaan als PDF"));
+    dialoog.setAcceptMode(QFileDialog::AcceptSave);
+    dialoog.setFileMode(QFileDialog::AnyFile);
+    dialoog.setNameFilter(QStringLiteral("PDF-bestanden (*.pdf)"));
+    dialoog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialoog.setSizeGripEnabled(true);
+    const QFileInfo info(voorstel);
+    if (info.isAbsolute())
+        dialoog.setDirectory(info.absolutePath());
+    dialoog.selectFile(info.fileName());
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
+        return {};
+    return dialoog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+TRapportCommandos::TRapportCommandos(TfrmMain& venster)
+    : m_venster(venster), m_printers(&GeinstalleerdePrinters), m_printDialoog(&ToonPrintDialoog),
+      m_toonVoorbeeld(&ToonPreview), m_kiesPdf(&KiesPdf),
+      m_nieuwePrinter([] { return std::make_unique<QPrinter>(QPrinter::HighResolution); }),
+      m_voortgang(&VoerUitMetVoortgang) {}
+
+QStringList TRapportCommandos::GeinstalleerdePrinters() {
+    QStringList namen = QPrinterInfo::availablePrinterNames();
+    namen << QStringLiteral("PDF");
+    return namen;
+}
+
+void TRapportCommandos::RichtPrinterIn(QPrinter& printer) {
+    printer.setDocName(Applicatietitel);
+    printer.setCreator(Applicatietitel);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setPageLayout(TPdfBestand::Paginaopmaak());
+        printer.setResolution(TPdfBestand::Resolutie);
+    }
+}
+
+QString TRapportCommandos::PdfVoorstel(const QString& projectbestand) {
+    if (projectbestand.isEmpty())
+        return QStringLiteral("Naamloos.pdf");
+    const QFileInfo info(projectbestand);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+void TRapportCommandos::StelPdfBestandVoor(QPrinter& printer) const {
+    if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
+        return;
+    const QString voorstel = PdfVoorstel(m_venster.CurrentFileName());
+    printer.setOutputFileName(QFileInfo(voorstel).isAbsolute() ? voorstel
+                                                               : QDir::home().filePath(voorstel));
+}
+
+void TRapportCommandos::Waarschuw(const QString& tekst) {
+    m_venster.ToonBericht(
+        {berichticoon::Waarschuwing, Applicatietitel, tekst, {QStringLiteral("OK")}, -1, 0, 0, 0});
+}
+
+void TRapportCommandos::MeldFout(const QString& tekst) {
+    m_venster.ToonBericht(
+        {berichticoon::Fout, Applicatietitel, tekst, {QStringLiteral("OK")}, -1, 0, 0, 0});
+}
+
+bool TRapportCommandos::MeldGeweigerd(const QStringList& geweigerd) {
+    if (!geweigerd.isEmpty()) {
+        Waarschuw(QStringLiteral("Het rapport kan niet worden gemaakt, omdat niet elk scenario "
+                                 "kan worden doorgerekend:$") +
+                  geweigerd.join(QLatin1Char('$')));
+        return false;
+    }
+    return true;
+}
+
+bool TRapportCommandos::MeldOnbevestigd() {
+    if (m_venster.Project().Bevestigd())
+        return true;
+    Waarschuw(QStringLiteral("Het rapport kan niet worden gemaakt, omdat het gebouw nog niet is "
+                             "bevestigd."));
+    return false;
+}
+
+std::string TRapportCommandos::DatumBestand() const {
+    if (m_venster.Document().IsGewijzigd())
+        return {};
+    return Bestandsnaam(m_venster.CurrentFileName());
+}
+
+TRapportCommandos::TKopie TRapportCommandos::Kopie() {
+    // A value being typed belongs in the report; left open, the editor would commit it into
+    // the project while the report is being made, as soon as the progress window takes the
+    // focus.
+    if (IGridCommandos* grid = m_venster.GridCommandos())
+        grid->BeeindigBewerken();
+    TKopie kopie;
+    try {
+        kopie.toestand = TProjectDocument::Momentopname(m_venster.Project());
+        kopie.project = TProjectDocument::UitMomentopname(kopie.toestand);
+    } catch (const std::exception& fout) {
+        // The undo history reads the same states back; should one be refused all the same,
+        // there is no report rather than a crash.
+        MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(Reden(fout)));
+        kopie.project.reset();
+        return kopie;
+    }
+    // The copy counts as changed when the window's project does, as the report may say.
+    kopie.project->Projectgegevens().SetGewijzigd(m_venster.Document().IsGewijzigd());
+    return kopie;
+}
+
+std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage(TProject& kopie) const {
+    if (!m_venster.Acties().GrafiekenInRapport->isChecked())
+        return nullptr;
+    return std::make_unique<TGrafiekBijlage>(kopie);
+}
+
+std::optional<QString> TRapportCommandos::VoerUit(TKopie& kopie, bool berekend, TRapportStand& stand,
+                                                 const std::function<void()>& werk,
+                                                 std::atomic<bool>* afbreken) {
+    std::optional<QString> reden;
+    try {
+        m_voortgang(m_venster.centralWidget(), Stand(stand), werk, [&] { return Stand(stand); },
+                    afbreken);
+    } catch (const std::exception& fout) {
+        reden = Reden(fout);
+    }
+    // Calculated before the failure or not, the results are those of the project as it stands,
+    // unless it changed meanwhile; the views show the results the project now holds.
+    if (berekend && TProjectDocument::Momentopname(m_venster.Project()) == kopie.toestand)
+        KopieerResultaten(*kopie.project, m_venster.Project());
+    m_venster.Document().Meld(TWijziging::Resultaten);
+    return reden;
+}
+
+bool TRapportCommandos::MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSize* box) {
+    ZorgVoorLettertypen();
+    TProject& project = *kopie.project;
+    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
+    const std::string bestand = DatumBestand();
+    TRapportStand stand;
+    QStringList geweigerd;
+    if (const std::optional<QString> reden = VoerUit(kopie, true, stand, [&] {
+            geweigerd = TfrmMain::BerekenAlleScenarios(project);
+            if (!geweigerd.isEmpty())
+                return;
+            TDoorgifte doorgifte(uitvoer, stand);
+            BouwRapport(project, bestand, doorgifte, box, bijlage.get());
+        })) {
+        MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(*reden));
+        return false;
+    }
+    return MeldGeweigerd(geweigerd);
+}
+
+void TRapportCommandos::DrukAf(QPrinter& printer, TKopie& kopie, bool berekenen) {
+    const QString waar = printer.outputFormat() == QPrinter::PdfFormat
+                             ? QDir::toNativeSeparators(printer.outputFileName())
+                             : printer.printerName();
+    const QPageRanges bereik =
+        printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    // The report is always portrait, whatever the print dialog was set to.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    TProject& project = *kopie.project;
+    const std::string bestand = DatumBestand();
+    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
+    TRapportStand stand;
+    QStringList geweigerd;
+    if (const std::optional<QString> reden = VoerUit(kopie, berekenen, stand, [&] {
+            if (berekenen) {
+                geweigerd = TfrmMain::BerekenAlleScenarios(project);
+                if (!geweigerd.isEmpty())
+                    return;
+            }
+            TPainterUitvoer uitvoer(printer);
+            TDoorgifte doorgifte(uitvoer, stand, bereik);
+            BouwRapport(project, bestand, doorgifte, nullptr, bijlage.get());
+            if (printer.printerState() == QPrinter::Error)
+                throw std::runtime_error("de printer meldt een fout");
+        })) {
+        MeldFout(
+            QStringLiteral("Het rapport kan niet worden afgedrukt%1: %2")
+                .arg(waar.isEmpty() ? QString() : QStringLiteral(" naar ") + waar, *reden));
+        return;
+    }
+    MeldGeweigerd(geweigerd);
+}
+
+void TRapportCommandos::Afdrukken() {
+    if (!MeldOnbevestigd())
+        return;
+    if (m_printers().isEmpty())
+        Waarschuw(
+            QStringLiteral("Er zijn geen printers geïnstalleerd. Afdrukken is niet mogelijk."));
+    // Before the dialog takes the focus from an open cell editor.
+    TKopie kopie = Kopie();
+    if (!kopie.project)
+        return;
+    const std::unique_ptr<QPrinter> printer = m_nieuwePrinter();
+    RichtPrinterIn(*printer);
+    StelPdfBestandVoor(*printer);
+    if (!m_printDialoog(&m_venster, *printer) || !m_venster.ValidateInputs())
+        return;
+    DrukAf(*printer, kopie, true);
+}
+
+void TRapportCommandos::Afdrukvoorbeeld() {
+    TKopie kopie = Kopie();
+    if (!kopie.project || !m_venster.ValidateInputs() || !MeldOnbevestigd())
+        return;
+    if (m_printers().isEmpty()) {
+        Waarschuw(QStringLiteral(
+            "Er zijn geen printers geïnstalleerd. Een afdrukvoorbeeld maken is niet mogelijk."));
+        return;
+    }
+    const std::unique_ptr<QPrinter> printer = m_nieuwePrinter();
+    RichtPrinterIn(*printer);
+    bool afdrukken = false;
+    {
+        // The pages are laid out for the printer that prints them from the preview.
+        const TApparaat apparaat = TApparaat::Van(*printer);
+        TOpnameUitvoer opname(apparaat);
+        QSize box;
+        if (!MaakRapport(kopie, opname, &box))
+            return;
+        afdrukken = m_toonVoorbeeld(
+            &m_venster, {opname.Paginas(), box, QSize(apparaat.breedte, apparaat.hoogte)});
+    }
+    if (!afdrukken)
+        return;
+    // Qt's PDF output has no file yet: the print dialog asks where the pages go.
+    if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) {
+        StelPdfBestandVoor(*printer);
+        if (!m_printDialoog(&m_venster, *printer))
+            return;
+    }
+    // The pages of the preview: the copy it was made of, calculated already.
+    DrukAf(*printer, kopie, false);
+}
+
+void TRapportCommandos::OpslaanAlsPdf() {
+    TKopie kopie = Kopie();
+    if (!kopie.project || !m_venster.ValidateInputs() || !MeldOnbevestigd())
+        return;
+    const QString projectbestand = m_venster.CurrentFileName();
+    const QString pad = m_kiesPdf(&m_venster, PdfVoorstel(projectbestand));
+    if (pad.isEmpty())
+        return;
+    if (!projectbestand.isEmpty() && IsZelfdeBestand(QFile::encodeName(pad).toStdString(),
+                                                     QFile::encodeName(projectbestand).toStdString())) {
+        MeldFout(QStringLiteral("Het rapport zou het projectbestand overschrijven: %1")
+                     .arg(QDir::toNativeSeparators(pad)));
+        return;
+    }
+    ZorgVoorLettertypen();
+    TProject& project = *kopie.project;
+    const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
+    const std::string datumBestand = DatumBestand();
+    TRapportStand stand;
+    std::atomic<bool> afbreken{false};
+    int geschreven = 0;
+    QStringList geweigerd;
+    const std::optional<QString> reden = VoerUit(
+        kopie, true, stand,
+        [&] {
+            geweigerd = TfrmMain::BerekenAlleScenarios(project);
+            if (!geweigerd.isEmpty())
+                return;
+            if (afbreken)
+                throw EAfgebroken();
+            // Stopped between two pages, the unfinished PDF is thrown away and the target
+            // stays as it was.
+            geschreven = SchrijfRapportPdf(
+                project, datumBestand, pad, QLocale::system(),
+                [&](int pagina, int totaal) {
+                    stand.pagina = pagina;
+                    stand.totaal = totaal;
+                    if (afbreken)
+                        throw EAfgebroken();
+                },
+                bijlage.get());
+        },
+        &afbreken);
+    if (afbreken) {
+        m_venster.statusBar()->showMessage(
+            QStringLiteral("Rapport opslaan als PDF geannuleerd: %1 is niet geschreven.")
+                .arg(QDir::toNativeSeparators(pad)));
+        return;
+    }
+    if (reden) {
+        MeldFout(QStringLiteral("Het rapport is niet opgeslagen.$%1").arg(*reden));
+        return;
+    }
+    if (!MeldGeweigerd(geweigerd))
+        return;
+    m_venster.statusBar()->showMessage(
+        QStringLiteral("Rapport geschreven: %1 (%2 %3)")
+            .arg(QDir::toNativeSeparators(pad))
+            .arg(geschreven)
+            .arg(geschreven == 1 ? QStringLiteral("pagina") : QStringLiteral("pagina's")));
+}

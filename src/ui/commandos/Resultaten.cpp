@@ -1,0 +1,56 @@
+#include "ui/commandos/Resultaten.h"
+
+#include "calc/Rekenhart.h"
+#include "model/Gebouw.h"
+#include "model/Scenario.h"
+
+#include "ui/dialogen/Voortgang.h"
+
+#include <new>
+
+namespace {
+
+// A refused calculation may have written part of the results, and the results before it
+// belong to other input: the scenario is left without any.
+void WisResultaten(TScenario& scenario) {
+    for (int t = 0; t < scenario.AantalTrappenhuizen(); ++t) {
+        TTrappenhuis& trappenhuis = scenario.Trappenhuis(t);
+        trappenhuis.SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
+        trappenhuis.Tijdstappen().Clear();
+        for (int v = 0; v < trappenhuis.AantalVerdiepingen(); ++v) {
+            TTrappenhuisVerdieping& vloer = trappenhuis.Verdieping(v);
+            vloer.SchrijfResWachttijd(0);
+            vloer.SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
+            vloer.SchrijfPasOp(false);
+        }
+    }
+}
+
+// The calculation itself; the message of a refusal or of a failure to get memory.
+std::optional<QString> Reken(TGebouw& gebouw, TScenario& scenario) {
+    try {
+        TRekenhart(gebouw, scenario, TTijdstapDetail::Verloop).Bereken();
+    } catch (const ERekenFout& fout) {
+        return QString::fromStdString(fout.what());
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Onvoldoende geheugen om het scenario door te rekenen.");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, QWidget* venster) {
+    std::optional<QString> fout;
+    if (!venster || Rekenomvang(scenario) < RekenomvangMetVoortgang) {
+        fout = Reken(gebouw, scenario);
+    } else {
+        VoerUitMetVoortgang(venster,
+                            QStringLiteral("Het scenario \"%1\" wordt doorgerekend...")
+                                .arg(QString::fromStdString(scenario.Naam())),
+                            [&] { fout = Reken(gebouw, scenario); });
+    }
+    if (fout)
+        WisResultaten(scenario);
+    return fout;
+}

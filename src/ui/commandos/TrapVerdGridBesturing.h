@@ -1,0 +1,83 @@
+// Puts the stair-floor grid, the building definition panel and the scenario panel into the
+// main window and answers the window's grid commands: the clipboard, the threat status,
+// stairwells and scenarios, confirming and changing the building, switching views and tabs,
+// and the calculation behind the results view.
+#pragma once
+
+#include "ui/commandos/IGridCommando.h"
+#include "ui/document/ProjectDocument.h"
+
+#include <QObject>
+
+class QLabel;
+class TfrmMain;
+class TGebouwdefinitiePanel;
+class TResultatenSamenvatting;
+class TScenarioPanel;
+class TTrapVerdGrid;
+class TVerloopPaneel;
+
+class TTrapVerdGridBesturing : public QObject, public IGridCommandos {
+    Q_OBJECT
+public:
+    // Builds the grid and the panels into the window's places and plugs itself in. The
+    // window creates one; a second one for the same window builds nothing and goes away.
+    explicit TTrapVerdGridBesturing(TfrmMain& venster);
+
+    TTrapVerdGrid& Grid() const { return *m_grid; }
+    TGebouwdefinitiePanel& GebouwdefinitiePanel() const { return *m_gebouwPanel; }
+    TScenarioPanel& ScenarioPanel() const { return *m_scenarioPanel; }
+    TResultatenSamenvatting& ResultatenSamenvatting() const { return *m_samenvatting; }
+    TVerloopPaneel& VerloopPaneel() const { return *m_verloop; }
+
+    bool GridHeeftFocus() const override;
+    void KopieerSelectie() override;
+    void PlakKlembord() override;
+    void ZetStatus(std::uint8_t status) override;
+    void TrappenhuisToevoegen() override;
+    void TrappenhuisVerwijderen() override;
+    void ScenarioToevoegen() override;
+    void ScenarioDupliceren() override;
+    void ScenarioVerwijderen() override;
+    bool ValidateInputs() override;
+    void ClearInputs() override;
+    void ShowProject(bool metIndeling) override;
+    void UpdateViewForGroup(TGroep groep) override;
+    void GroepGeopend(TGroep groep) override;
+    void TabGewijzigd(TGroep groep, int tab) override;
+    void Geactiveerd() override;
+    void BeeindigBewerken() override;
+
+    // Bevestigen and Wijzigen of the building definition panel.
+    void Bevestig(int trappenhuizen, int bouwlagen);
+    void Wijzig();
+    // Simulates the scenario of the selected tab for the results view; a refusal is shown
+    // as a warning, the scenario keeps no results and the reason stays in the status bar.
+    void BerekenGeselecteerdScenario();
+
+private:
+    void OpProjectVervangen();
+    // The open group follows a changed layout; the results view shows results of the
+    // input as it now is.
+    void OpDocumentGewijzigd(TWijzigingen soort);
+    void ToonGroepOpnieuw();
+    void OpSelectieGewijzigd();
+    void OpSelectieGeclassificeerd();
+    void ToonRekenfout(const QString& reden);
+    // The grid keeps the height its rows need, up to three fifths; the section and the graph
+    // below get the rest, until the user moves the divider.
+    void VerdeelResultatenRuimte();
+    void ToonContextMenu(QWidget* bron, const QPoint& positie);
+
+    TfrmMain& m_venster;
+    TTrapVerdGrid* m_grid = nullptr;
+    TGebouwdefinitiePanel* m_gebouwPanel = nullptr;
+    TScenarioPanel* m_scenarioPanel = nullptr;
+    TResultatenSamenvatting* m_samenvatting = nullptr;
+    TVerloopPaneel* m_verloop = nullptr;
+    bool m_bezigMetRekenen = false;
+    bool m_resultatenVerdeeld = false;
+    // Why the scenario in the results view has no results, in the status bar while shown.
+    QLabel* m_rekenfout = nullptr;
+    QLabel* m_invoerfout = nullptr;
+};

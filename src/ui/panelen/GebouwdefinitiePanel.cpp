@@ -1,0 +1,1051 @@
+#include "ui/panelen/GebouwdefinitiePanel.h"
+
+#include "controls/DoubleEdit.h"
+#include "controls/GetalTekst.h"
+#include "controls/IntegerEdit.h"
+#include "controls/Kleuren.h"
+#include "controls/RadioGroep.h"
+#include "controls/StringEdit.h"
+#include "controls/VexaGridLettertype.h"
+#include "model/Gebouw.h"
+#include "model/Grenzen.h"
+#include "model/Project.h"
+#include "ui/grid/TrapVerdGrid.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <set>
+#include <span>
+
+namespace {
+
+constexpr int TopTrappenhuis = 122;
+constexpr int TopVerdieping = 233;
+constexpr int TopBeganeGrond = 533;
+constexpr int HoogteGebouwdefOnbevestigd = 180;
+constexpr int HoogteGebouwdefBevestigd = 99;
+constexpr int Tussenruimte = 4;
+constexpr int Veldhoogte = 18;
+
+// The item texts of the radio groups. The item index is the model's value, which the model
+// checks against its own table of that enumeration.
+constexpr const char* KolomAB[] = {"A", "B"};
+static_assert(std::size(KolomAB) == BBKolomABTeksten.size());
+constexpr const char* Hoogteverschillen[] = {"=< 1", "> 1"};
+static_assert(std::size(Hoogteverschillen) == HoogteVerschilTrapTeksten.size());
+constexpr const char* Ontruimingstijden[] = {"15", "20", "30"};
+static_assert(std::size(Ontruimingstijden) == ToetsMaxOntrTijdTeksten.size());
+// "Ja" comes first, while the model's value of "Ja" is 1.
+constexpr const char* JaNee[] = {"Ja", "Nee"};
+static_assert(std::size(JaNee) == BijeenkomstFunctieTeksten.size());
+constexpr const char* DeurSoorten[] = {"Enkel", "Dubbel"};
+static_assert(std::size(DeurSoorten) == EnkeleDeurTeksten.size());
+constexpr const char* Hoeken[] = {"< 135°", ">= 135°"};
+static_assert(std::size(Hoeken) == OpeningshoekTeksten.size());
+constexpr const char* Scheidingen[] = {"Geen", "Ra", "R200 + B30"};
+static_assert(std::size(Scheidingen) == ScheidingsTypeTeksten.size());
+
+template <typename T> constexpr TInvoerbereik<double> AlsReeel(const TInvoerbereik<T>& bereik) {
+    return {static_cast<double>(bereik.Minimum), static_cast<double>(bereik.Maximum),
+            static_cast<double>(bereik.Standaard)};
+}
+
+std::uint8_t Byte(int index) {
+    return static_cast<std::uint8_t>(index);
+}
+
+// Reals count as equal when their texts with two decimals are equal.
+bool DiffersAtTwoDecimals(double a, double b) {
+    if (a == b)
+        return false;
+    char tekstA[64];
+    char tekstB[64];
+    std::snprintf(tekstA, sizeof tekstA, "%.2f", a);
+    std::snprintf(tekstB, sizeof tekstB, "%.2f", b);
+    return std::strcmp(tekstA, tekstB) != 0;
+}
+
+// Empties a numeric input without counting it as the user's change.
+void MaakLeeg(TValidateEdit* veld) {
+    if (auto* reeel = qobject_cast<TVexaDoubleEdit*>(veld))
+        reeel->SetDisplayText(QString());
+    else if (auto* geheel = qobject_cast<TVexaIntegerEdit*>(veld))
+        geheel->SetDisplayText(QString());
+    veld->SetGewijzigd(false);
+}
+
+QGroupBox* MaakFrame(const QString& titel, const char* naam) {
+    auto* frame = new QGroupBox(titel);
+    frame->setObjectName(QLatin1String(naam));
+    auto* indeling = new QGridLayout(frame);
+    indeling->setContentsMargins(6, 1, 6, 3);
+    indeling->setHorizontalSpacing(6);
+    indeling->setVerticalSpacing(1);
+    indeling->setColumnStretch(0, 1);
+    return frame;
+}
+
+TVexaDoubleEdit* MaakReeel(const TInvoerbereik<double>& bereik, int decimalen, int tekens,
+                           const char* naam) {
+    auto* veld = new TVexaDoubleEdit;
+    veld->setObjectName(QLatin1String(naam));
+    veld->SetNumberOfDecimals(decimalen);
+    veld->SetMinValue(bereik.Minimum);
+    veld->SetMaxValue(bereik.Maximum);
+    // The empty value is never written (an empty input writes nothing); making it the minimum
+    // keeps a typed value below the minimum from counting as "empty" and so as valid.
+    veld->SetEmptyValue(bereik.Minimum);
+    veld->setMaxLength(tekens);
+    veld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    veld->setFixedSize(64, Veldhoogte);
+    // No exponent notation in the panel's real inputs.
+    veld->SetToetsHandler([](QChar& teken) {
+        if (teken == u'E' || teken == u'e')
+            teken = QChar();
+    });
+    return veld;
+}
+
+TVexaIntegerEdit* MaakGeheel(int minimum, int maximum, int tekens, const char* naam) {
+    auto* veld = new TVexaIntegerEdit;
+    veld->setObjectName(QLatin1String(naam));
+    veld->SetMinValue(minimum);
+    veld->SetMaxValue(maximum);
+    veld->SetEmptyValue(minimum);
+    veld->setMaxLength(tekens);
+    veld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    veld->setFixedSize(64, Veldhoogte);
+    return veld;
+}
+
+TVexaStringEdit* MaakTekst(const char* naam) {
+    auto* veld = new TVexaStringEdit;
+    veld->setObjectName(QLatin1String(naam));
+    veld->setMaxLength(50);
+    veld->setFixedHeight(Veldhoogte);
+    return veld;
+}
+
+TVexaRadioGroup* MaakKeuze(std::span<const char* const> teksten, int kolommen, const char* naam) {
+    QStringList items;
+    for (const char* tekst : teksten)
+        items << QString::fromUtf8(tekst);
+    auto* groep = new TVexaRadioGroup(items, static_cast<int>(items.size()));
+    groep->setObjectName(QLatin1String(naam));
+    if (auto* indeling = qobject_cast<QGridLayout*>(groep->layout()))
+        indeling->setHorizontalSpacing(6);
+    if (kolommen > 0)
+        groep->SetKolommen(kolommen);
+    return groep;
+}
+
+} // namespace
+
+// One row of the table of inputs. A value of a floor definition is read and written on the
+// definition of each selected cell of the row's level; a value of a stairwell on the stairwell
+// of each such cell.
+struct TGebouwdefinitiePanel::TVeldOpzet {
+    enum TSoort { Naam, Keuze, Reeel, Geheel };
+
+    TVeld veld;
+    TNiveau niveau;
+    TSoort soort;
+    const char* label;
+    const char* objectNaam;
+    // The undo step is "<stap> wijzigen".
+    const char* stap;
+    // Enabled under this calculation method only; -1 under both.
+    int methode = -1;
+    const char* hint = nullptr;
+    // Choices: the items, and the columns they take (0: one row).
+    std::span<const char* const> items{};
+    // Written only where the value differs, so that the others are not marked as changed.
+    bool alleenVerschil = false;
+    int kolommen = 0;
+    // Numbers: what may be typed and what a new floor holds, the decimals and the length.
+    TInvoerbereik<double> bereik{};
+    int decimalen = 0;
+    int tekens = 0;
+
+    double (*getal)(const TTrapVerdDefinitie&) = nullptr;
+    void (*zetGetal)(TTrapVerdDefinitie&, double) = nullptr;
+    // Choices as the item index.
+    int (*keuze)(const TTrapVerdDefinitie&) = nullptr;
+    void (*kies)(TTrapVerdDefinitie&, int) = nullptr;
+    int (*trappenhuisKeuze)(const TTrappenhuisDefinitie&) = nullptr;
+    void (*trappenhuisKies)(TTrappenhuisDefinitie&, int) = nullptr;
+
+    constexpr bool IsGetal() const { return soort == Reeel || soort == Geheel; }
+};
+
+const std::array<TGebouwdefinitiePanel::TVeldOpzet, TGebouwdefinitiePanel::AantalVelden>&
+TGebouwdefinitiePanel::Velden() {
+    using V = TVeld;
+    using N = TNiveau;
+    using S = TVeldOpzet;
+    using D = TTrapVerdDefinitie;
+    using T = TTrappenhuisDefinitie;
+    namespace w = verdiepingwaarden;
+    constexpr int Bbl = rekenmethode::Bbl;
+
+    // clang-format off
+    static constexpr std::array<TVeldOpzet, AantalVelden> velden{{
+        // Frame "Invoerniveau trappenhuis".
+        {.veld = V::TrappenhuisNaam, .niveau = N::Trappenhuis, .soort = S::Naam,
+         .label = "Naam trappenhuis", .objectNaam = "edtstrTraphNaam",
+         .stap = "Naam trappenhuis"},
+        {.veld = V::BBKolomAB, .niveau = N::Trappenhuis, .soort = S::Keuze,
+         .label = "NEN 6089 bijlage E kolom", .objectNaam = "rdgrpBouwbKolomAB",
+         .stap = "NEN 6089 bijlage E kolom", .methode = rekenmethode::Nen6089,
+         .items = KolomAB, .alleenVerschil = true,
+         .trappenhuisKeuze = [](const T& t) -> int { return t.BBKolomAB(); },
+         .trappenhuisKies = [](T& t, int i) { t.SetBBKolomAB(Byte(i)); }},
+        {.veld = V::HoogteVerschilTrap, .niveau = N::Trappenhuis, .soort = S::Keuze,
+         .label = "Hoogteverschil trap [m]", .objectNaam = "rdgrpHoogteVerschilTrap",
+         .stap = "Hoogteverschil trap", .methode = Bbl,
+         .items = Hoogteverschillen, .alleenVerschil = true,
+         .trappenhuisKeuze = [](const T& t) -> int { return t.HoogteVerschilTrap(); },
+         .trappenhuisKies = [](T& t, int i) { t.SetHoogteVerschilTrap(Byte(i)); }},
+        {.veld = V::ToetsMaxOntrTijd, .niveau = N::Trappenhuis, .soort = S::Keuze,
+         .label = "Toets max. ontruimingstijd [min]", .objectNaam = "rdgrpToetsMaxOntTijd",
+         .stap = "Toets max. ontruimingstijd",
+         .items = Ontruimingstijden, .alleenVerschil = true,
+         .trappenhuisKeuze = [](const T& t) -> int { return t.ToetsMaxOntrTijd(); },
+         .trappenhuisKies = [](T& t, int i) { t.SetToetsMaxOntrTijd(Byte(i)); }},
+
+        // Frame "Invoerniveau verdiepingen".
+        {.veld = V::VerdiepingNaam, .niveau = N::Verdieping, .soort = S::Naam,
+         .label = "Naam verdieping", .objectNaam = "edtstrNaamVerd",
+         .stap = "Naam verdieping"},
+        {.veld = V::BijeenkomstFunctie, .niveau = N::Verdieping, .soort = S::Keuze,
+         .label = "Bevat het brandcompartiment\neen Bijeenkomstfunctie?",
+         .objectNaam = "rdgrpBijeenkomstFunctie",
+         .stap = "Bijeenkomstfunctie", .methode = Bbl,
+         .items = JaNee,
+         .keuze = [](const D& d) { return d.BijeenkomstFunctie() ? 0 : 1; },
+         .kies = [](D& d, int i) { d.SetBijeenkomstFunctie(i == 0 ? 1 : 0); }},
+        {.veld = V::Deurbreedte, .niveau = N::Verdieping, .soort = S::Reeel,
+         .label = "Deurbreedte [m]", .objectNaam = "edtdblDeurbr",
+         .stap = "Deurbreedte",
+         .hint = "Let op!\nHiermee wordt de breedte van de totale doorgang mee bedoeld.",
+         .bereik = w::Deurbreedte, .decimalen = w::Decimalen, .tekens = 7,
+         .getal = [](const D& d) { return d.Deurbreedte(); },
+         .zetGetal = [](D& d, double x) { d.SetDeurbreedte(x); }},
+        {.veld = V::EnkeleDeur, .niveau = N::Verdieping, .soort = S::Keuze,
+         .label = "Enkele / dubbele deur", .objectNaam = "rdgrpEnkeleDubbeleDeurVerd",
+         .stap = "Enkele / dubbele deur", .methode = Bbl,
+         .items = DeurSoorten,
+         .keuze = [](const D& d) -> int { return d.EnkeleDeur(); },
+         .kies = [](D& d, int i) { d.SetEnkeleDeur(Byte(i)); }},
+        {.veld = V::Openingshoek, .niveau = N::Verdieping, .soort = S::Keuze,
+         .label = "Openingshoek", .objectNaam = "rdgrpOpeningshoekVerd",
+         .stap = "Openingshoek", .methode = Bbl,
+         .items = Hoeken,
+         .keuze = [](const D& d) -> int { return d.Openingshoek(); },
+         .kies = [](D& d, int i) { d.SetOpeningshoek(Byte(i)); }},
+        {.veld = V::OppBovenBordes, .niveau = N::Verdieping, .soort = S::Reeel,
+         .label = "Oppervlakte bovenbordes [m2]", .objectNaam = "edtdblOppBBordes",
+         .stap = "Oppervlakte bovenbordes",
+         .bereik = w::OppBovenBordes, .decimalen = w::Decimalen, .tekens = 7,
+         .getal = [](const D& d) { return d.OppBovenBordes(); },
+         .zetGetal = [](D& d, double x) { d.SetOppBovenBordes(x); }},
+        {.veld = V::OppMiddenBordes, .niveau = N::Verdieping, .soort = S::Reeel,
+         .label = "Oppervlakte middenbordes [m2]", .objectNaam = "edtdblOppMBordes",
+         .stap = "Oppervlakte middenbordes",
+         .bereik = w::OppMiddenBordes, .decimalen = w::Decimalen, .tekens = 7,
+         .getal = [](const D& d) { return d.OppMiddenBordes(); },
+         .zetGetal = [](D& d, double x) { d.SetOppMiddenBordes(x); }},
+        {.veld = V::Trapbreedte, .niveau = N::Verdieping, .soort = S::Reeel,
+         .label = "Trapbreedte [m]", .objectNaam = "edtdblTrapBr",
+         .stap = "Trapbreedte",
+         .bereik = w::Trapbreedte, .decimalen = w::Decimalen, .tekens = 7,
+         .getal = [](const D& d) { return d.Trapbreedte(); },
+         .zetGetal = [](D& d, double x) { d.SetTrapbreedte(x); }},
+        {.veld = V::Aantrede, .niveau = N::Verdieping, .soort = S::Reeel,
+         .label = "Trapbreedte met aantrede\n>= 0,17m [m]", .objectNaam = "edtdblAantrede",
+         .stap = "Trapbreedte met aantrede", .methode = Bbl,
+         .bereik = w::Aantrede, .decimalen = w::Decimalen, .tekens = 7,
+         .getal = [](const D& d) { return d.Aantrede(); },
+         .zetGetal = [](D& d, double x) { d.SetAantrede(x); }},
+        {.veld = V::AantalTreden, .niveau = N::Verdieping, .soort = S::Geheel,
+         .label = "Aantal traptreden [-]", .objectNaam = "edtintAantTraptreden",
+         .stap = "Aantal traptreden",
+         .bereik = AlsReeel(w::AantalTreden), .decimalen = 0, .tekens = 4,
+         .getal = [](const D& d) -> double { return d.AantalTreden(); },
+         .zetGetal = [](D& d, double x) { d.SetAantalTreden(static_cast<std::int32_t>(x)); }},
+        {.veld = V::ScheidingsType, .niveau = N::Verdieping, .soort = S::Keuze,
+         .label = "Scheidingstype", .objectNaam = "rdgrpScheidingsType",
+         .stap = "Scheidingstype",
+         .items = Scheidingen, .alleenVerschil = true, .kolommen = 2,
+         .keuze = [](const D& d) -> int { return d.ScheidingsType(); },
+         .kies = [](D& d, int i) { d.SetScheidingsType(Byte(i)); }},
+
+        // Frame "Invoerniveau begane grond". The ground floor keeps its stairwell's floor area
+        // in OppBovenBordes and the exit door width in Trapbreedte.
+        {.veld = V::BeganeGrondNaam, .niveau = N::BeganeGrond, .soort = S::Naam,
+         .label = "Naam begane grond", .objectNaam = "edtstrNaamBG",
+         .stap = "Naam begane grond"},
+        {.veld = V::DeurbreedteBG, .niveau = N::BeganeGrond, .soort = S::Reeel,
+         .label = "Deurbreedte [m]", .objectNaam = "edtdblDeurbreedteBG",
+         .stap = "Deurbreedte begane grond",
+         .bereik = w::Deurbreedte, .decimalen = w::Decimalen, .tekens = 7,
+         .getal = [](const D& d) { return d.Deurbreedte(); },
+         .zetGetal = [](D& d, double x) { d.SetDeurbreedte(x); }},
+        {.veld = V::EnkeleDeurBG, .niveau = N::BeganeGrond, .soort = S::Keuze,
+         .label = "Enkele / dubbele deur", .objectNaam = "rdgrpEnkeleDubbeleDeurBG",
+         .stap = "Enkele / dubbele deur begane grond", .methode = Bbl,
+         .items = DeurSoorten,
+         .keuze = [](const D& d) -> int { return d.EnkeleDeur(); },
+         .kies = [](D& d, int i) { d.SetEnkeleDeur(Byte(i)); }},
+        {.veld = V::OpeningshoekBG, .niveau = N::BeganeGrond, .soort = S::Keuze,
+         .label = "Openingshoek", .objectNaam = "rdgrpOpeningshoekBG",
+         .stap = "Openingshoek begane grond", .methode = Bbl,
+         .items = Hoeken,
+         .keuze = [](const D& d) -> int { return d.Openingshoek(); },
+         .kies = [](D& d, int i) { d.SetOpeningshoek(Byte(i)); }},
+        {.veld = V::OppVloerTrappenhuis, .niveau = N::BeganeGrond, .soort = S::Reeel,
+         .label = "Opp. vloer trappenhuis [m2]", .objectNaam = "edtdblOppVloerTr",
+         .stap = "Oppervlakte vloer trappenhuis",
+         .bereik = w::OppBovenBordes, .decimalen = w::Decimalen, .tekens = 7,
+         .getal = [](const D& d) { return d.OppBovenBordes(); },
+         .zetGetal = [](D& d, double x) { d.SetOppBovenBordes(x); }},
+        {.veld = V::DeurbreedteUitgang, .niveau = N::BeganeGrond, .soort = S::Reeel,
+         .label = "Deurbreedte uitgang [m]", .objectNaam = "edtdblDeurbrUitgangBG",
+         .stap = "Deurbreedte uitgang",
+         .bereik = w::Trapbreedte, .decimalen = w::Decimalen, .tekens = 7,
+         .getal = [](const D& d) { return d.Trapbreedte(); },
+         .zetGetal = [](D& d, double x) { d.SetTrapbreedte(x); }},
+        {.veld = V::EnkeleDeurUitgang, .niveau = N::BeganeGrond, .soort = S::Keuze,
+         .label = "Enkele / dubbele deur uitgang", .objectNaam = "rdgrpEnkeleDubbeleDeurUitgangBG",
+         .stap = "Enkele / dubbele deur uitgang", .methode = Bbl,
+         .items = DeurSoorten,
+         .trappenhuisKeuze = [](const T& t) -> int { return t.EnkeleDeurUitgang(); },
+         .trappenhuisKies = [](T& t, int i) { t.SetEnkeleDeurUitgang(Byte(i)); }},
+        {.veld = V::OpeningshoekUitgang, .niveau = N::BeganeGrond, .soort = S::Keuze,
+         .label = "Openingshoek deur uitgang", .objectNaam = "rdgrpOpeningshoekUitgangBG",
+         .stap = "Openingshoek deur uitgang", .methode = Bbl,
+         .items = Hoeken,
+         .trappenhuisKeuze = [](const T& t) -> int { return t.OpeningshoekUitgang(); },
+         .trappenhuisKies = [](T& t, int i) { t.SetOpeningshoekUitgang(Byte(i)); }},
+        {.veld = V::ScheidingsTypeBG, .niveau = N::BeganeGrond, .soort = S::Keuze,
+         .label = "Scheidingstype", .objectNaam = "rdgrpScheidingstypeBG",
+         .stap = "Scheidingstype begane grond",
+         .items = Scheidingen, .alleenVerschil = true, .kolommen = 2,
+         .keuze = [](const D& d) -> int { return d.ScheidingsType(); },
+         .kies = [](D& d, int i) { d.SetScheidingsType(Byte(i)); }},
+    }};
+    // clang-format on
+    static_assert(
+        [] {
+            for (int i = 0; i < AantalVelden; ++i)
+                if (static_cast<int>(velden[i].veld) != i ||
+                    (velden[i].hint && !velden[i].IsGetal()))
+                    return false;
+            return true;
+        }(),
+        "the rows follow TVeld; only numeric inputs have a hint");
+    return velden;
+}
+
+QColor TGebouwdefinitiePanel::Aqua() {
+    return QColor(0x00, 0xFF, 0xFF);
+}
+
+QColor TGebouwdefinitiePanel::MeerdereCellenTekst() {
+    // A dark blue: plainly not the grey of a disabled input (the caption blue this once was
+    // read as one), and with the contrast of ordinary text on the panel.
+    return QColor(0x00, 0x4E, 0x8C);
+}
+
+TGebouwdefinitiePanel::TGebouwdefinitiePanel(TTrapVerdGrid& grid, QWidget* ouder)
+    : QWidget(ouder), m_grid(grid) {
+    setObjectName(QStringLiteral("GebouwdefinitiePanel"));
+    setFont(VexaLettertype(font()));
+    BouwFrames();
+    Verbind();
+    ClearInputs();
+    UpdateBuildingPanel();
+}
+
+// ---- The inputs ----
+
+TVexaDoubleEdit* TGebouwdefinitiePanel::Reeel(TVeld veld) const {
+    return static_cast<TVexaDoubleEdit*>(Invoer(veld));
+}
+
+TVexaIntegerEdit* TGebouwdefinitiePanel::Geheel(TVeld veld) const {
+    return static_cast<TVexaIntegerEdit*>(Invoer(veld));
+}
+
+TVexaStringEdit* TGebouwdefinitiePanel::Tekst(TVeld veld) const {
+    return static_cast<TVexaStringEdit*>(Invoer(veld));
+}
+
+TVexaRadioGroup* TGebouwdefinitiePanel::Keuze(TVeld veld) const {
+    return static_cast<TVexaRadioGroup*>(Invoer(veld));
+}
+
+TValidateEdit* TGebouwdefinitiePanel::Getal(TVeld veld) const {
+    return static_cast<TValidateEdit*>(Invoer(veld));
+}
+
+std::vector<TValidateEdit*> TGebouwdefinitiePanel::Getallen(TNiveau niveau) const {
+    std::vector<TValidateEdit*> velden;
+    for (const TVeldOpzet& opzet : Velden())
+        if (opzet.niveau == niveau && opzet.IsGetal())
+            velden.push_back(Getal(opzet.veld));
+    // The ground-floor inputs are checked from the bottom of their frame up: of several
+    // refused values, the exit door's takes the focus first.
+    if (niveau == TNiveau::BeganeGrond)
+        std::reverse(velden.begin(), velden.end());
+    return velden;
+}
+
+std::vector<TVexaRadioGroup*> TGebouwdefinitiePanel::Keuzes(TNiveau niveau) const {
+    std::vector<TVexaRadioGroup*> groepen;
+    for (const TVeldOpzet& opzet : Velden())
+        if (opzet.niveau == niveau && opzet.soort == TVeldOpzet::Keuze)
+            groepen.push_back(Keuze(opzet.veld));
+    return groepen;
+}
+
+QGroupBox* TGebouwdefinitiePanel::Frame(TNiveau niveau) const {
+    switch (niveau) {
+    case TNiveau::Trappenhuis:
+        return m_grpTrappenhuis;
+    case TNiveau::Verdieping:
+        return m_grpVerdieping;
+    case TNiveau::BeganeGrond:
+        break;
+    }
+    return m_grpBeganeGrond;
+}
+
+// ---- Building ----
+
+void TGebouwdefinitiePanel::BouwFrames() {
+    auto rij = [this](QGroupBox* frame, const QString& label, QWidget* invoer) {
+        auto* indeling = static_cast<QGridLayout*>(frame->layout());
+        const int r = indeling->rowCount();
+        auto* lbl = new QLabel(label);
+        lbl->setBuddy(invoer);
+        lbl->setWordWrap(true);
+        indeling->addWidget(lbl, r, 0);
+        indeling->addWidget(invoer, r, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        m_labels.emplace_back(invoer, lbl);
+    };
+
+    // Frame "Gebouwdefinitie".
+    namespace g = projectgrenzen;
+    m_grpGebouwdef = MaakFrame(QStringLiteral("Gebouwdefinitie"), "grpbxGebouwdef");
+    m_edtintAantTrappenhuizen =
+        MaakGeheel(g::MinTrappenhuizen, g::MaxTrappenhuizen, 3, "edtintAantTrappenhuizen");
+    m_edtintAantBouwlagen =
+        MaakGeheel(g::MinVerdiepingen, g::MaxVerdiepingen, 3, "edtintAantBouwlagen");
+    rij(m_grpGebouwdef, QStringLiteral("Aantal &trappenhuizen"), m_edtintAantTrappenhuizen);
+    rij(m_grpGebouwdef, QStringLiteral("Aantal b&ouwlagen"), m_edtintAantBouwlagen);
+    m_btnBevestigen = new QPushButton(QStringLiteral("Bevestigen"));
+    m_btnBevestigen->setObjectName(QStringLiteral("btnBevestigen"));
+    m_btnWijzigen = new QPushButton(QStringLiteral("Wijzigen"));
+    m_btnWijzigen->setObjectName(QStringLiteral("btnWijzigen"));
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch(1);
+    knoppen->addWidget(m_btnBevestigen);
+    knoppen->addWidget(m_btnWijzigen);
+    auto* gebouwIndeling = static_cast<QGridLayout*>(m_grpGebouwdef->layout());
+    gebouwIndeling->addLayout(knoppen, gebouwIndeling->rowCount(), 0, 1, 2);
+    m_lblWaarschuwingWijzigen =
+        new QLabel(QStringLiteral("Let op! Het maximum aantal verdiepingen wordt eenmalig ingevuld "
+                                  "en ligt na bevestigen vast. "
+                                  "Wijzigen is wel mogelijk maar dan gaan alle  reeds ingevulde "
+                                  "waarden verloren. Trappenhuizen "
+                                  "kunnen wel worden verwijderd of toegevoegd via menu Bewerken."));
+    m_lblWaarschuwingWijzigen->setObjectName(QStringLiteral("lblWaarschuwingWijzigen"));
+    m_lblWaarschuwingWijzigen->setWordWrap(true);
+    QFont vet = font();
+    vet.setBold(true);
+    m_lblWaarschuwingWijzigen->setFont(vet);
+    gebouwIndeling->addWidget(m_lblWaarschuwingWijzigen, gebouwIndeling->rowCount(), 0, 1, 2);
+    gebouwIndeling->setRowStretch(gebouwIndeling->rowCount(), 1);
+
+    // The three level frames, one row per input of the table.
+    m_grpTrappenhuis =
+        MaakFrame(QStringLiteral("Invoerniveau trappenhuis"), "grpbxInvoerniveauTrappenhuis");
+    m_grpVerdieping =
+        MaakFrame(QStringLiteral("Invoerniveau verdiepingen"), "grpbxInvoerniveauVerdieping");
+    m_grpBeganeGrond =
+        MaakFrame(QStringLiteral("Invoerniveau begane grond"), "grpbxInvoerniveauBG");
+    for (const TVeldOpzet& opzet : Velden()) {
+        QWidget* invoer = nullptr;
+        switch (opzet.soort) {
+        case TVeldOpzet::Naam:
+            invoer = MaakTekst(opzet.objectNaam);
+            break;
+        case TVeldOpzet::Keuze:
+            invoer = MaakKeuze(opzet.items, opzet.kolommen, opzet.objectNaam);
+            break;
+        case TVeldOpzet::Reeel:
+            invoer = MaakReeel(opzet.bereik, opzet.decimalen, opzet.tekens, opzet.objectNaam);
+            break;
+        case TVeldOpzet::Geheel:
+            invoer =
+                MaakGeheel(static_cast<int>(opzet.bereik.Minimum),
+                           static_cast<int>(opzet.bereik.Maximum), opzet.tekens, opzet.objectNaam);
+            break;
+        }
+        if (opzet.hint) {
+            auto* veld = static_cast<TValidateEdit*>(invoer);
+            veld->setToolTip(QString::fromUtf8(opzet.hint));
+            // The hint comes back when an error message has gone.
+            veld->NeemNormaalUiterlijkOp();
+        }
+        m_invoer[Index(opzet.veld)] = invoer;
+        rij(Frame(opzet.niveau), QString::fromUtf8(opzet.label), invoer);
+    }
+
+    for (QGroupBox* frame : {m_grpGebouwdef, m_grpTrappenhuis, m_grpVerdieping, m_grpBeganeGrond})
+        frame->setParent(this);
+    Herschik();
+}
+
+void TGebouwdefinitiePanel::Verbind() {
+    connect(m_btnBevestigen, &QPushButton::clicked, this, &TGebouwdefinitiePanel::Bevestig);
+    connect(m_btnWijzigen, &QPushButton::clicked, this, &TGebouwdefinitiePanel::WijzigenGekozen);
+
+    for (const TVeldOpzet& opzet : Velden()) {
+        const TVeld veld = opzet.veld;
+        if (opzet.soort == TVeldOpzet::Keuze)
+            connect(Keuze(veld), &TVexaRadioGroup::Gekozen, this,
+                    [this, veld](int index) { Kies(veld, index); });
+        else if (opzet.soort == TVeldOpzet::Naam)
+            connect(Tekst(veld), &TValidateEdit::Wijziging, this,
+                    [this, veld] { SchrijfNaam(veld); });
+        else
+            connect(Getal(veld), &TValidateEdit::Wijziging, this,
+                    [this, veld] { SchrijfGetal(veld); });
+        if (opzet.soort != TVeldOpzet::Keuze) {
+            auto* invoer = static_cast<TValidateEdit*>(Invoer(veld));
+            connect(invoer, &TValidateEdit::Teruggedraaid, this,
+                    [this, invoer] {
+                        emit Teruggedraaid(Samenvoegsleutel(invoer), invoer->UndoToggle());
+                    });
+        }
+    }
+
+    // The colouring rules of entering and leaving the counts and numeric inputs.
+    std::vector<TValidateEdit*> getallen{m_edtintAantTrappenhuizen, m_edtintAantBouwlagen};
+    for (TNiveau niveau : {TNiveau::Verdieping, TNiveau::BeganeGrond})
+        for (TValidateEdit* veld : Getallen(niveau))
+            getallen.push_back(veld);
+    for (TValidateEdit* veld : getallen) {
+        connect(veld, &TValidateEdit::Binnengekomen, this, &TGebouwdefinitiePanel::BijBinnenkomen);
+        connect(veld, &TValidateEdit::Verlaten, this, &TGebouwdefinitiePanel::BijVerlaten);
+        veld->installEventFilter(this);
+    }
+    connect(VerdiepingNaam(), &TValidateEdit::Binnengekomen, this,
+            &TGebouwdefinitiePanel::BijBinnenkomen);
+}
+
+void TGebouwdefinitiePanel::Herschik() {
+    const int breedte = width();
+    const bool bevestigd = m_grid.Project() && m_grid.Project()->Bevestigd();
+    m_grpGebouwdef->setGeometry(0, 0, breedte,
+                                bevestigd ? HoogteGebouwdefBevestigd : HoogteGebouwdefOnbevestigd);
+    m_grpTrappenhuis->setGeometry(0, TopTrappenhuis, breedte,
+                                  TopVerdieping - TopTrappenhuis - Tussenruimte);
+    m_grpVerdieping->setGeometry(0, TopVerdieping, breedte,
+                                 TopBeganeGrond - TopVerdieping - Tussenruimte);
+    const int grondHoogte = std::max(m_grpBeganeGrond->sizeHint().height(),
+                                     m_grpBeganeGrond->minimumSizeHint().height());
+    m_grpBeganeGrond->setGeometry(0, TopBeganeGrond, breedte, grondHoogte);
+    setMinimumSize(std::max({m_grpVerdieping->minimumSizeHint().width(),
+                             m_grpBeganeGrond->minimumSizeHint().width(),
+                             m_grpTrappenhuis->minimumSizeHint().width()}),
+                   bevestigd ? TopBeganeGrond + grondHoogte : HoogteGebouwdefOnbevestigd);
+}
+
+void TGebouwdefinitiePanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Herschik();
+}
+
+void TGebouwdefinitiePanel::ZetActief(QWidget* invoer, bool aan) {
+    invoer->setEnabled(aan);
+    for (const auto& [veld, label] : m_labels)
+        if (veld == invoer)
+            label->setEnabled(aan);
+}
+
+void TGebouwdefinitiePanel::ZetActiefVolgensMethode(TNiveau niveau, bool nen6089) {
+    for (const TVeldOpzet& opzet : Velden())
+        if (opzet.niveau == niveau && opzet.methode >= 0)
+            ZetActief(Invoer(opzet.veld), (opzet.methode == rekenmethode::Nen6089) == nen6089);
+}
+
+// ---- Filling and enabling ----
+
+void TGebouwdefinitiePanel::ClearInputs() {
+    m_vullen = true;
+    // A new project offers the smallest building.
+    ToonGetal(m_edtintAantTrappenhuizen, projectgrenzen::MinTrappenhuizen, false);
+    ToonGetal(m_edtintAantBouwlagen, projectgrenzen::MinVerdiepingen, false);
+    for (const TVeldOpzet& opzet : Velden()) {
+        if (opzet.IsGetal())
+            ToonGetal(Getal(opzet.veld), opzet.bereik.Standaard, false);
+        else if (opzet.soort == TVeldOpzet::Naam)
+            ToonTekst(Tekst(opzet.veld), QString());
+    }
+    m_vullen = false;
+    m_soort = {};
+}
+
+void TGebouwdefinitiePanel::ToonGetal(TVexaDoubleEdit* veld, double waarde, bool leeg) {
+    veld->SetGewijzigd(false);
+    veld->SetDisplayText(
+        leeg ? QString()
+             : VastekommaTekst(waarde, veld->NumberOfDecimals(), LocaleDecimaalteken()));
+    veld->UpdateColors();
+}
+
+void TGebouwdefinitiePanel::ToonGetal(TVexaIntegerEdit* veld, int waarde, bool leeg) {
+    veld->SetGewijzigd(false);
+    veld->SetDisplayText(leeg ? QString() : QString::number(waarde));
+    veld->UpdateColors();
+}
+
+void TGebouwdefinitiePanel::ToonGetal(TValidateEdit* veld, double waarde, bool leeg) {
+    if (auto* reeel = qobject_cast<TVexaDoubleEdit*>(veld))
+        ToonGetal(reeel, waarde, leeg);
+    else if (auto* geheel = qobject_cast<TVexaIntegerEdit*>(veld))
+        ToonGetal(geheel, static_cast<int>(waarde), leeg);
+}
+
+void TGebouwdefinitiePanel::ToonTekst(TVexaStringEdit* veld, const QString& tekst) {
+    veld->setText(tekst);
+    veld->SetGewijzigd(false);
+}
+
+std::vector<std::pair<int, int>> TGebouwdefinitiePanel::Cellen(TNiveau niveau) const {
+    std::vector<std::pair<int, int>> cellen;
+    const int grondRij = m_grid.RowCount() - 1;
+    for (const TGridCel& cel : m_grid.SelectedCells())
+        if (niveau == TNiveau::BeganeGrond ? cel.Rij == grondRij : cel.Rij < grondRij)
+            cellen.emplace_back(cel.Kolom, cel.Rij);
+    return cellen;
+}
+
+void TGebouwdefinitiePanel::SelectieAfhandelen() {
+    if (m_grid.MouseDownOnGrid())
+        return;
+    TProject* project = m_grid.Project();
+    if (!project || !project->Bevestigd()) {
+        UpdateBuildingPanel();
+        return;
+    }
+    m_soort = m_grid.ClassifySelection();
+    const TTrapVerdTeksten& teksten = m_grid.Teksten();
+    const std::vector<TGridCel> cellen = m_grid.SelectedCells();
+    const int grondRij = m_grid.RowCount() - 1;
+
+    // Every value is compared with the first selected cell's of its level; the values of a
+    // stairwell with the first cell's stairwell too when whole columns are selected.
+    m_verschilt.fill(false);
+    const TTrappenhuisDefinitie* eersteTrappenhuis = nullptr;
+    const TTrapVerdDefinitie* eersteBoven = nullptr;
+    int eersteBovenRij = -1;
+    const TTrapVerdDefinitie* eersteGrond = nullptr;
+    for (const TGridCel& cel : cellen) {
+        const TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(cel.Kolom, cel.Rij);
+        if (!d)
+            continue;
+        const TTrappenhuisDefinitie& t = d->Trappenhuis();
+        if (!eersteTrappenhuis) {
+            eersteTrappenhuis = &t;
+        } else if (m_soort.SeveralColumns) {
+            for (const TVeldOpzet& opzet : Velden())
+                if (opzet.trappenhuisKeuze)
+                    m_verschilt[Index(opzet.veld)] |=
+                        opzet.trappenhuisKeuze(t) != opzet.trappenhuisKeuze(*eersteTrappenhuis);
+        }
+        const TNiveau niveau = cel.Rij < grondRij ? TNiveau::Verdieping : TNiveau::BeganeGrond;
+        const TTrapVerdDefinitie*& eerste =
+            niveau == TNiveau::Verdieping ? eersteBoven : eersteGrond;
+        if (!eerste) {
+            eerste = d;
+            if (niveau == TNiveau::Verdieping)
+                eersteBovenRij = cel.Rij;
+            continue;
+        }
+        for (const TVeldOpzet& opzet : Velden())
+            if (opzet.niveau == niveau)
+                m_verschilt[Index(opzet.veld)] |= Verschilt(opzet, *d, *eerste);
+    }
+
+    m_vullen = true;
+    if (eersteTrappenhuis && (m_soort.OneColumn || m_soort.SeveralColumns)) {
+        for (const TVeldOpzet& opzet : Velden())
+            if (opzet.niveau == TNiveau::Trappenhuis && opzet.trappenhuisKeuze)
+                Keuze(opzet.veld)
+                    ->SetItemIndex(m_verschilt[Index(opzet.veld)]
+                                       ? -1
+                                       : opzet.trappenhuisKeuze(*eersteTrappenhuis));
+        if (m_soort.OneColumn)
+            ToonTekst(TrappenhuisNaam(), QString::fromStdString(eersteTrappenhuis->Naam()));
+    }
+    if (eersteBoven) {
+        Toon(TNiveau::Verdieping, *eersteBoven);
+        if (m_soort.OneFloorRow)
+            ToonTekst(VerdiepingNaam(), QString::fromStdString(project->Gebouw().Verdiepingsnaam(
+                                            teksten.VerdiepingVanRij(eersteBovenRij))));
+    }
+    if (eersteGrond) {
+        Toon(TNiveau::BeganeGrond, *eersteGrond);
+        if (m_soort.WholeGroundRow)
+            ToonTekst(BeganeGrondNaam(),
+                      QString::fromStdString(project->Gebouw().Verdiepingsnaam(0)));
+    }
+    m_vullen = false;
+    UpdateBuildingPanel();
+}
+
+bool TGebouwdefinitiePanel::Verschilt(const TVeldOpzet& opzet, const TTrapVerdDefinitie& a,
+                                      const TTrapVerdDefinitie& b) {
+    if (opzet.soort == TVeldOpzet::Reeel)
+        return DiffersAtTwoDecimals(opzet.getal(a), opzet.getal(b));
+    if (opzet.getal)
+        return opzet.getal(a) != opzet.getal(b);
+    if (opzet.keuze)
+        return opzet.keuze(a) != opzet.keuze(b);
+    if (opzet.trappenhuisKeuze)
+        return opzet.trappenhuisKeuze(a.Trappenhuis()) != opzet.trappenhuisKeuze(b.Trappenhuis());
+    return false;
+}
+
+void TGebouwdefinitiePanel::Toon(TNiveau niveau, const TTrapVerdDefinitie& d) {
+    for (const TVeldOpzet& opzet : Velden()) {
+        if (opzet.niveau != niveau)
+            continue;
+        const bool verschilt = m_verschilt[Index(opzet.veld)];
+        if (opzet.getal)
+            ToonGetal(Getal(opzet.veld), opzet.getal(d), verschilt);
+        else if (opzet.keuze)
+            Keuze(opzet.veld)->SetItemIndex(verschilt ? -1 : opzet.keuze(d));
+        else if (opzet.trappenhuisKeuze)
+            Keuze(opzet.veld)
+                ->SetItemIndex(verschilt ? -1 : opzet.trappenhuisKeuze(d.Trappenhuis()));
+    }
+}
+
+void TGebouwdefinitiePanel::UpdateBuildingPanel() {
+    TProject* project = m_grid.Project();
+    const bool bevestigd = project && project->Bevestigd();
+    if (!bevestigd) {
+        m_grpTrappenhuis->hide();
+        m_grpVerdieping->hide();
+        m_grpBeganeGrond->hide();
+        ZetActief(m_edtintAantTrappenhuizen, true);
+        ZetActief(m_edtintAantBouwlagen, true);
+        ZetActief(BijeenkomstFunctie(), true);
+        m_btnBevestigen->setEnabled(true);
+        m_btnWijzigen->setEnabled(false);
+        m_lblWaarschuwingWijzigen->show();
+        Herschik();
+        return;
+    }
+    const TGebouw& gebouw = project->Gebouw();
+    const bool nen6089 = project->Projectgegevens().RekenMethode() == rekenmethode::Nen6089;
+
+    m_vullen = true;
+    ToonGetal(m_edtintAantTrappenhuizen, gebouw.AantalTrappenhuizen(), false);
+    ToonGetal(m_edtintAantBouwlagen, gebouw.AantalVerdiepingen(), false);
+    m_vullen = false;
+    ZetActief(m_edtintAantTrappenhuizen, false);
+    ZetActief(m_edtintAantBouwlagen, false);
+    m_btnBevestigen->setEnabled(false);
+    m_btnWijzigen->setEnabled(true);
+    m_lblWaarschuwingWijzigen->hide();
+    m_grpTrappenhuis->show();
+    m_grpVerdieping->show();
+    m_grpBeganeGrond->show();
+    Herschik();
+
+    // Stairwell level.
+    const bool kolommen = m_soort.OneColumn || m_soort.SeveralColumns;
+    m_grpTrappenhuis->setEnabled(kolommen);
+    ZetActiefVolgensMethode(TNiveau::Trappenhuis, nen6089);
+    ZetActief(TrappenhuisNaam(), m_soort.OneColumn);
+    const QColor keuzeKleur = m_soort.SeveralColumns ? MeerdereCellenTekst() : QColor();
+    for (TVexaRadioGroup* groep : Keuzes(TNiveau::Trappenhuis))
+        groep->SetTekstKleur(keuzeKleur);
+
+    // Floor level.
+    const bool verdieping = m_soort.OneFloorRow || m_soort.OneFloorCell ||
+                            m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || kolommen;
+    m_grpVerdieping->setEnabled(verdieping);
+    ZetActiefVolgensMethode(TNiveau::Verdieping, nen6089);
+    ZetActief(VerdiepingNaam(), m_soort.OneFloorRow);
+    if (ValidateInputs())
+        Kleur(TNiveau::Verdieping, m_soort.OneFloorCell);
+
+    // Ground-floor level.
+    const bool grond =
+        m_soort.WholeGroundRow || m_soort.OneGroundCell || m_soort.SeveralGroundCells;
+    m_grpBeganeGrond->setEnabled(grond);
+    if (!grond)
+        return;
+    ZetActiefVolgensMethode(TNiveau::BeganeGrond, nen6089);
+    ZetActief(BeganeGrondNaam(), m_soort.WholeGroundRow);
+    if (!ValidateInputs())
+        return;
+    Kleur(TNiveau::BeganeGrond, m_soort.OneGroundCell);
+}
+
+void TGebouwdefinitiePanel::Kleur(TNiveau niveau, bool eenCel) {
+    const QColor achtergrond = eenCel ? palette().color(QPalette::Base) : Aqua();
+    for (TValidateEdit* veld : Getallen(niveau))
+        veld->SetNormaleAchtergrond(achtergrond);
+    for (TVexaRadioGroup* groep : Keuzes(niveau))
+        groep->SetTekstKleur(eenCel ? QColor() : MeerdereCellenTekst());
+}
+
+// ---- Validation and colouring ----
+
+bool TGebouwdefinitiePanel::InvoerIsGeldig(TValidateEdit* veld) const {
+    return veld->text().isEmpty() || !veld->IsGewijzigd() || veld->IsValidText(veld->text());
+}
+
+bool TGebouwdefinitiePanel::FrameOpen(TNiveau niveau) const {
+    return Frame(niveau)->isEnabled() && !Frame(niveau)->isHidden();
+}
+
+bool TGebouwdefinitiePanel::ValidateInputs() {
+    for (TValidateEdit* veld : {static_cast<TValidateEdit*>(m_edtintAantTrappenhuizen),
+                                static_cast<TValidateEdit*>(m_edtintAantBouwlagen)})
+        if (!InvoerIsGeldig(veld))
+            return false;
+    for (TNiveau niveau : {TNiveau::Verdieping, TNiveau::BeganeGrond})
+        if (FrameOpen(niveau))
+            for (TValidateEdit* veld : Getallen(niveau))
+                if (!InvoerIsGeldig(veld))
+                    return false;
+    return true;
+}
+
+void TGebouwdefinitiePanel::MarkeerOngeldig() {
+    std::vector<TValidateEdit*> velden{m_edtintAantTrappenhuizen, m_edtintAantBouwlagen};
+    for (TNiveau niveau : {TNiveau::Verdieping, TNiveau::BeganeGrond})
+        if (FrameOpen(niveau))
+            for (TValidateEdit* veld : Getallen(niveau))
+                velden.push_back(veld);
+    for (TValidateEdit* veld : velden)
+        if (!veld->text().isEmpty() && !veld->IsValidText(veld->text())) {
+            veld->Validate();
+            veld->SetAchtergrond(ComponentVisualizer().FoutAchtergrond);
+            veld->setToolTip(veld->FoutTekst());
+        }
+}
+
+void TGebouwdefinitiePanel::ToonGeweigerdeInvoer() {
+    MarkeerOngeldig();
+    std::vector<TValidateEdit*> velden{m_edtintAantTrappenhuizen, m_edtintAantBouwlagen};
+    for (TNiveau niveau : {TNiveau::Verdieping, TNiveau::BeganeGrond})
+        for (TValidateEdit* veld : Getallen(niveau))
+            velden.push_back(veld);
+    for (TValidateEdit* veld : velden)
+        if (veld->isEnabled() && veld->isVisibleTo(this) && !InvoerIsGeldig(veld)) {
+            veld->setFocus();
+            return;
+        }
+}
+
+void TGebouwdefinitiePanel::BijBinnenkomen() {
+    if (!ValidateInputs())
+        return;
+    if (m_soort.OneFloorCell)
+        Kleur(TNiveau::Verdieping, true);
+    else if (m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || m_soort.OneColumn ||
+             m_soort.SeveralColumns || m_soort.OneFloorRow)
+        Kleur(TNiveau::Verdieping, false);
+    if (m_soort.SeveralGroundCells || m_soort.WholeGroundRow)
+        Kleur(TNiveau::BeganeGrond, m_soort.OneGroundCell);
+}
+
+void TGebouwdefinitiePanel::BijVerlaten() {
+    if (!ValidateInputs())
+        return;
+    m_vullen = true;
+    const bool meerdereVerdiepingen =
+        (m_soort.SeveralFloorCells || m_soort.SeveralFloorRows || m_soort.OneColumn ||
+         m_soort.SeveralColumns || m_soort.OneFloorRow) &&
+        !m_soort.OneFloorCell;
+    if (meerdereVerdiepingen)
+        ToonVerschilOpnieuw(TNiveau::Verdieping);
+    if ((m_soort.SeveralGroundCells || m_soort.WholeGroundRow) && !m_soort.OneGroundCell)
+        ToonVerschilOpnieuw(TNiveau::BeganeGrond);
+    m_vullen = false;
+}
+
+void TGebouwdefinitiePanel::ToonVerschilOpnieuw(TNiveau niveau) {
+    for (const TVeldOpzet& opzet : Velden()) {
+        if (opzet.niveau != niveau || !opzet.IsGetal())
+            continue;
+        TValidateEdit* veld = Getal(opzet.veld);
+        if (!veld->IsGewijzigd() && m_verschilt[Index(opzet.veld)])
+            MaakLeeg(veld);
+        veld->SetNormaleAchtergrond(Aqua());
+    }
+}
+
+void TGebouwdefinitiePanel::VerlaatInvoer() {
+    MarkeerOngeldig();
+    BijVerlaten();
+}
+
+bool TGebouwdefinitiePanel::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        MarkeerOngeldig();
+    return QWidget::eventFilter(object, event);
+}
+
+void TGebouwdefinitiePanel::leaveEvent(QEvent* event) {
+    MarkeerOngeldig();
+    QWidget::leaveEvent(event);
+}
+
+// ---- Writing ----
+
+bool TGebouwdefinitiePanel::MagSchrijven() const {
+    const TProject* project = m_grid.Project();
+    return !m_vullen && !m_grid.MouseDownOnGrid() && project && project->Bevestigd();
+}
+
+std::pair<QString, int> TGebouwdefinitiePanel::Stap(const QWidget* invoer) const {
+    for (int nummer = 0; nummer < AantalVelden; ++nummer)
+        if (m_invoer[static_cast<std::size_t>(nummer)] == invoer)
+            return {QStringLiteral("%1 wijzigen").arg(QString::fromUtf8(Velden()[nummer].stap)),
+                    nummer};
+    return {QStringLiteral("Gebouwdefinitie wijzigen"), AantalVelden};
+}
+
+void TGebouwdefinitiePanel::NaSchrijven(const QWidget* invoer) {
+    // Typing into one field is one step; a choice is a step of its own.
+    emit Bewerkt(Stap(invoer).first, TWijziging::Definities, Samenvoegsleutel(invoer));
+}
+
+int TGebouwdefinitiePanel::Samenvoegsleutel(const QWidget* invoer) const {
+    const bool getypt = qobject_cast<const TValidateEdit*>(invoer) != nullptr;
+    return getypt ? 100 + Stap(invoer).second : -1;
+}
+
+void TGebouwdefinitiePanel::Volg(TProjectDocument& document) {
+    connect(&document, &TProjectDocument::Gewijzigd, this,
+            [this](TWijzigingen soort, const QObject* bron) {
+                constexpr TWijzigingen Getoond =
+                    TWijziging::Projectgegevens | TWijziging::Definities | TWijziging::Indeling;
+                if (bron == this || !(soort & Getoond))
+                    return;
+                if (m_grid.Weergave() == TGridWeergave::Gebouwdefinitie)
+                    SelectieAfhandelen();
+                else
+                    UpdateBuildingPanel();
+            });
+}
+
+void TGebouwdefinitiePanel::SchrijfGetal(TVeld veld) {
+    TValidateEdit* invoer = Getal(veld);
+    if (!MagSchrijven() || invoer->text().isEmpty() || !invoer->IsGewijzigd() ||
+        !invoer->IsValidText(invoer->text()))
+        return;
+    const TVeldOpzet& opzet = Velden()[Index(veld)];
+    const double waarde =
+        opzet.soort == TVeldOpzet::Reeel ? Reeel(veld)->GetValue() : Geheel(veld)->GetValue();
+    for (const auto& [kolom, rij] : Cellen(opzet.niveau))
+        if (TTrapVerdDefinitie* d = m_grid.Teksten().FloorDefinitionOfCell(kolom, rij))
+            opzet.zetGetal(*d, waarde);
+    NaSchrijven(invoer);
+}
+
+void TGebouwdefinitiePanel::Kies(TVeld veld, int index) {
+    if (!MagSchrijven() || index < 0)
+        return;
+    const TVeldOpzet& opzet = Velden()[Index(veld)];
+    const TTrapVerdTeksten& teksten = m_grid.Teksten();
+    auto zetTrappenhuis = [&](TTrappenhuisDefinitie& t) {
+        if (!opzet.alleenVerschil || opzet.trappenhuisKeuze(t) != index)
+            opzet.trappenhuisKies(t, index);
+    };
+    if (opzet.niveau == TNiveau::Trappenhuis) {
+        std::set<TTrappenhuisDefinitie*> gedaan;
+        for (const TGridCel& cel : m_grid.SelectedCells())
+            if (TTrappenhuisDefinitie* t = teksten.StairwellOfColumn(cel.Kolom);
+                t && gedaan.insert(t).second)
+                zetTrappenhuis(*t);
+    } else {
+        for (const auto& [kolom, rij] : Cellen(opzet.niveau)) {
+            TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(kolom, rij);
+            if (!d)
+                continue;
+            if (!opzet.kies)
+                zetTrappenhuis(d->Trappenhuis());
+            else if (!opzet.alleenVerschil || opzet.keuze(*d) != index)
+                opzet.kies(*d, index);
+        }
+    }
+    NaSchrijven(Invoer(veld));
+}
+
+void TGebouwdefinitiePanel::SchrijfNaam(TVeld veld) {
+    TVexaStringEdit* invoer = Tekst(veld);
+    if (!MagSchrijven() || !invoer->IsGewijzigd())
+        return;
+    const std::string naam = invoer->text().toStdString();
+    TGebouw& gebouw = m_grid.Project()->Gebouw();
+    const TTrapVerdTeksten& teksten = m_grid.Teksten();
+    if (veld == TVeld::TrappenhuisNaam) {
+        const std::vector<TGridCel> cellen = m_grid.SelectedCells();
+        if (cellen.empty())
+            return;
+        if (TTrappenhuisDefinitie* t = teksten.StairwellOfColumn(cellen.front().Kolom))
+            t->SetNaam(naam);
+    } else if (veld == TVeld::VerdiepingNaam) {
+        std::set<int> verdiepingen;
+        for (const auto& [kolom, rij] : Cellen(TNiveau::Verdieping))
+            if (const int verdieping = teksten.VerdiepingVanRij(rij);
+                verdieping > 0 && verdiepingen.insert(verdieping).second)
+                gebouw.SetVerdiepingsnaam(verdieping, naam);
+    } else {
+        if (Cellen(TNiveau::BeganeGrond).empty())
+            return;
+        gebouw.SetVerdiepingsnaam(0, naam);
+    }
+    NaSchrijven(invoer);
+}
+
+void TGebouwdefinitiePanel::Bevestig() {
+    TProject* project = m_grid.Project();
+    if (!project || project->Bevestigd())
+        return;
+    bool geldig = true;
+    for (TVexaIntegerEdit* veld : {m_edtintAantTrappenhuizen, m_edtintAantBouwlagen}) {
+        if (!veld->Validate()) {
+            veld->SetAchtergrond(ComponentVisualizer().FoutAchtergrond);
+            veld->setToolTip(veld->FoutTekst());
+            if (geldig)
+                veld->setFocus();
+            geldig = false;
+        }
+    }
+    if (!geldig)
+        return;
+    emit BevestigenGekozen(m_edtintAantTrappenhuizen->GetValue(),
+                           m_edtintAantBouwlagen->GetValue());
+}
