@@ -524,12 +524,15 @@ void VulProjectUitIfcVoorstel(TProject& project, const TIfcModel& model, const T
             d.SetDeurbreedte(waarde(TIfcVeld::Deurbreedte));
             d.SetEnkeleDeur(static_cast<std::uint8_t>(waarde(TIfcVeld::EnkeleDeur) != 0.0));
             d.SetTrapbreedte(waarde(TIfcVeld::Trapbreedte));
-            d.SetAantrede(waarde(TIfcVeld::Aantrede));
             d.SetOppBovenBordes(waarde(TIfcVeld::OppBovenBordes));
-            d.SetOppMiddenBordes(waarde(TIfcVeld::OppMiddenBordes));
-            d.SetAantalTreden(static_cast<std::int32_t>(waarde(TIfcVeld::AantalTreden)));
             d.SetScheidingsType(static_cast<std::uint8_t>(std::clamp(waarde(TIfcVeld::ScheidingsType), 0.0, 2.0)));
             d.SetOpeningshoek(static_cast<std::uint8_t>(waarde(TIfcVeld::Openingshoek) != 0.0));
+            // The ground floor has no flight below it: those keep the program's defaults.
+            if (f == 0)
+                continue;
+            d.SetAantrede(waarde(TIfcVeld::Aantrede));
+            d.SetOppMiddenBordes(waarde(TIfcVeld::OppMiddenBordes));
+            d.SetAantalTreden(static_cast<std::int32_t>(std::lround(waarde(TIfcVeld::AantalTreden))));
         }
     }
     std::vector<std::string> regels = project.Projectgegevens().OverigeInfo();
