@@ -301,7 +301,7 @@ TIfcVoorstel MaakIfcVoorstel(const TIfcModel& model, std::vector<int> vloeren) {
             std::vector<const TIfcDeur*> grens, binnen;
             for (const TIfcDeur& d : model.deuren) {
                 const int b = BouwlaagVan(model, d.bouwlaag, d.z);
-                if (b != vloeren[i] && !(beganeGrond && b >= 0 && b < vloeren[i]))
+                if (b != vloeren[i])
                     continue;
                 const bool aanRuimte = std::any_of(d.ruimtes.begin(), d.ruimtes.end(), [&](int r) {
                     return std::any_of(groep.ruimtes.begin(), groep.ruimtes.end(),
