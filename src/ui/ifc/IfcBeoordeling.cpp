@@ -3,6 +3,8 @@
 #include "model/Enums.h"
 #include "model/Grenzen.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
@@ -249,7 +251,7 @@ void TIfcBeoordeling::VulIn() {
                 statusItem->setFlags(statusItem->flags() & ~Qt::ItemIsEditable);
                 statusItem->setData(VolgordeRol, static_cast<int>(status));
                 tabel->setItem(rij, KolStatus, statusItem);
-                vast(KolBron, QString::fromStdString(w.bron));
+                vast(KolBron, QString::fromStdString(w.bron))->setToolTip(QString::fromStdString(w.bron));
                 vast(KolReden, QString::fromStdString(w.reden))->setToolTip(QString::fromStdString(w.reden));
                 for (int kolom = 0; kolom < AantalKolommen; ++kolom)
                     tabel->item(rij, kolom)->setBackground(StatusKleur(status));
@@ -258,6 +260,9 @@ void TIfcBeoordeling::VulIn() {
         tabel->setSortingEnabled(true);
         tabel->sortByColumn(KolStatus, Qt::AscendingOrder);
         tabel->resizeColumnsToContents();
+        // A long source (several flights) would push the explanation out of sight; both show
+        // whole in their tooltips.
+        tabel->setColumnWidth(KolBron, std::min(tabel->columnWidth(KolBron), 220));
         tabel->horizontalHeader()->setStretchLastSection(true);
         const int index = static_cast<int>(t);
         connect(tabel, &QTableWidget::itemChanged, this, [this, index](QTableWidgetItem* item) {
