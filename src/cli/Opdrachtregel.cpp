@@ -33,6 +33,21 @@ char LeesScheidingsteken(const std::string& waarde) {
                         "': geef één leesteken, zoals ; of , (of tab).");
 }
 
+// "A,B,C": the names between the commas; none may be empty.
+std::vector<std::string> LeesNamen(const std::string& waarde) {
+    std::vector<std::string> namen;
+    size_t begin = 0;
+    while (true) {
+        const size_t komma = waarde.find(',', begin);
+        namen.push_back(waarde.substr(begin, komma == std::string::npos ? std::string::npos : komma - begin));
+        if (namen.back().empty())
+            throw EGebruiksfout("Optie --verdiepingen verwacht namen van bouwlagen, gescheiden door komma's.");
+        if (komma == std::string::npos)
+            return namen;
+        begin = komma + 1;
+    }
+}
+
 } // namespace
 
 TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
@@ -62,6 +77,8 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
         opdracht.soort = TOpdrachtSoort::Grafiek;
     else if (eerste == "bezetting")
         opdracht.soort = TOpdrachtSoort::Bezetting;
+    else if (eerste == "ifc")
+        opdracht.soort = TOpdrachtSoort::Ifc;
     else
         throw EGebruiksfout("Onbekende opdracht: " + eerste);
     const bool bereken = opdracht.soort == TOpdrachtSoort::Bereken;
@@ -69,6 +86,7 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
     const bool rapport = opdracht.soort == TOpdrachtSoort::Rapport;
     const bool grafiek = opdracht.soort == TOpdrachtSoort::Grafiek;
     const bool bezetting = opdracht.soort == TOpdrachtSoort::Bezetting;
+    const bool ifc = opdracht.soort == TOpdrachtSoort::Ifc;
 
     bool alleenBestanden = false;
     std::vector<std::string> bestanden;
@@ -82,7 +100,7 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
         } else if (arg == "--help" || arg == "-h") {
             opdracht.soort = TOpdrachtSoort::Hulp;
             return opdracht;
-        } else if ((bereken || bezetting) && arg == "--json") {
+        } else if ((bereken || bezetting || ifc) && arg == "--json") {
             opdracht.json = true;
         } else if (bereken && LeesWaarde(argumenten, i, "--save", waarde)) {
             if (waarde.empty())
@@ -120,6 +138,18 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
             if (waarde != "png" && waarde != "svg")
                 throw EGebruiksfout("Ongeldig formaat '" + waarde + "': kies png of svg.");
             opdracht.svg = waarde == "svg";
+        } else if (ifc && (LeesWaarde(argumenten, i, "-o", waarde) || LeesWaarde(argumenten, i, "--output", waarde))) {
+            if (waarde.empty())
+                throw EGebruiksfout("Optie -o verwacht een bestandsnaam.");
+            opdracht.opslaanAls = waarde;
+        } else if (ifc && LeesWaarde(argumenten, i, "--verdiepingen", waarde)) {
+            opdracht.ifcVerdiepingen = LeesNamen(waarde);
+        } else if (ifc && LeesWaarde(argumenten, i, "--methode", waarde)) {
+            if (waarde != "0" && waarde != "1")
+                throw EGebruiksfout("Ongeldige methode '" + waarde + "': kies 0 (NEN 6089) of 1 (Bbl).");
+            opdracht.methode = static_cast<std::uint8_t>(waarde[0] - '0');
+        } else if (ifc && arg == "--voortgang") {
+            opdracht.voortgang = true;
         } else if (grafiek && arg == "--verdiepingen") {
             opdracht.verdiepingen = true;
         } else {
@@ -127,7 +157,9 @@ TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten) {
         }
     }
     if (bestanden.empty())
-        throw EGebruiksfout("Geen projectbestand opgegeven.");
+        throw EGebruiksfout(ifc ? "Geen IFC-bestand opgegeven." : "Geen projectbestand opgegeven.");
+    if (ifc && opdracht.json && opdracht.opslaanAls)
+        throw EGebruiksfout("Kies --json of -o, niet beide.");
     if (bestanden.size() > 1)
         throw EGebruiksfout("Meer dan één projectbestand opgegeven: " + bestanden[1]);
     opdracht.projectBestand = bestanden[0];
@@ -144,6 +176,14 @@ bool RapportBeschikbaar() {
 
 bool GrafiekenBeschikbaar() {
 #ifdef ZELK_MET_GRAFIEKEN
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool IfcBeschikbaar() {
+#ifdef ZELK_MET_IFC
     return true;
 #else
     return false;
@@ -182,6 +222,8 @@ std::string Gebruikstekst() {
            (GrafiekenBeschikbaar() ? "  zelk-cli grafiek BESTAND.zlk [--scenario N] [--trappenhuis M] [-o MAP]\n"
                                      "                   [--formaat png|svg] [--verdiepingen]\n"
                                    : "") +
+           (IfcBeschikbaar() ? "  zelk-cli ifc BESTAND.ifc [--json | -o UIT.zlk [--verdiepingen NAAM,...] [--methode 0|1]]\n"
+                             : "") +
            "  zelk-cli --help | --version\n"
            "\n"
            "Opdrachten:\n"
@@ -202,6 +244,17 @@ std::string Gebruikstekst() {
            "             --scenario N    alleen scenario N (nummer vanaf 1, of de naam)\n"
            "             --json          als JSON, opgebouwd als die van calc --json\n" +
            rapport +
+           (IfcBeschikbaar()
+                ? "  ifc      Leest een IFC-bestand (IFC2X3 of IFC4) en toont de bouwlagen, trappen,\n"
+                  "           deuren bij trappen en trappenhuisruimtes, en per trappenhuis en verdieping\n"
+                  "           elke voorgestelde waarde met bron en status (gevonden, geschat, ontbreekt).\n"
+                  "             --json          hetzelfde als JSON\n"
+                  "             -o UIT.zlk      schrijft het voorstel als nieuw, bevestigd project\n"
+                  "             --verdiepingen NAAM,...  de bouwlagen die verdiepingen zijn (standaard:\n"
+                  "                             alle vanaf het maaiveld behalve fundering en dak)\n"
+                  "             --methode M     0 NEN 6089 + C1:2012, 1 Bbl art. 4.81 (standaard 1)\n"
+                  "             --voortgang     meldt de voortgang van het lezen op standaardfout\n"
+                : "") +
            "\n"
            "Afsluitcode: 0 gelukt (ook als een beoordeling \"Nee\" is), 1 fout bij lezen,\n"
            "berekenen of schrijven, 2 verkeerd gebruik.\n";

@@ -3,6 +3,7 @@
 
 #include "model/Fout.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ public:
     using EZelkFout::EZelkFout;
 };
 
-enum class TOpdrachtSoort { Hulp, Versie, Bereken, Exporteer, Rapport, Grafiek, Bezetting };
+enum class TOpdrachtSoort { Hulp, Versie, Bereken, Exporteer, Rapport, Grafiek, Bezetting, Ifc };
 
 struct TOpdracht {
     TOpdrachtSoort soort = TOpdrachtSoort::Hulp;
@@ -34,12 +35,19 @@ struct TOpdracht {
     std::optional<std::string> trappenhuis;
     bool svg = false;
     bool verdiepingen = false;
+    // ifc (projectBestand is the IFC file, opslaanAls its -o, json its --json): the storeys
+    // to take as floors by name, the calculation method, and progress lines on standard error
+    std::optional<std::vector<std::string>> ifcVerdiepingen;
+    std::optional<std::uint8_t> methode;
+    bool voortgang = false;
 };
 
 // Whether this build can write the report (it needs Qt; a core-only build cannot).
 bool RapportBeschikbaar();
 // Whether this build can draw the graphs (they need Qt Widgets and Qt Charts).
 bool GrafiekenBeschikbaar();
+// Whether this build can read IFC files (it needs IFC++).
+bool IfcBeschikbaar();
 
 // Reads the arguments after the program name. Throws EGebruiksfout.
 TOpdracht LeesOpdracht(const std::vector<std::string>& argumenten);

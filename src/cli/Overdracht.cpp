@@ -14,21 +14,11 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const Tekenprogramma = "zelk-cli-tekenen";
+const char* const IfcProgramma = "zelk-cli-ifc";
 
-} // namespace
-
-std::vector<fs::path> TekenprogrammaPlaatsen() {
-    std::error_code fout;
-    const fs::path zelf = fs::read_symlink("/proc/self/exe", fout);
-    if (fout)
-        return {};
-    const fs::path map = zelf.parent_path();
-    return {map / Tekenprogramma, (map / ZELK_TEKENPROGRAMMA_MAP_RELATIEF / Tekenprogramma).lexically_normal()};
-}
-
-int DraagOverAanTekenprogramma(const TOpdracht&, const std::vector<std::string>& argumenten, std::ostream& uit,
-                               std::ostream& fout) {
-    const std::vector<fs::path> plaatsen = TekenprogrammaPlaatsen();
+int VervangDoor(const char* programma, const std::string& wat, const std::vector<std::string>& argumenten,
+                std::ostream& uit, std::ostream& fout) {
+    const std::vector<fs::path> plaatsen = TekenprogrammaPlaatsen(programma);
     for (const fs::path& pad : plaatsen) {
         if (::access(pad.c_str(), X_OK) != 0)
             continue;
@@ -49,7 +39,34 @@ int DraagOverAanTekenprogramma(const TOpdracht&, const std::vector<std::string>&
     std::string gezocht;
     for (const fs::path& pad : plaatsen)
         gezocht += (gezocht.empty() ? "" : ", ") + pad.string();
-    throw EOpdrachtFout(std::string("Het programma ") + Tekenprogramma +
-                        ", dat rapporten en grafieken maakt, ontbreekt" +
+    throw EOpdrachtFout(std::string("Het programma ") + programma + ", dat " + wat + ", ontbreekt" +
                         (gezocht.empty() ? std::string(".") : " (gezocht: " + gezocht + ")."));
+}
+
+} // namespace
+
+std::vector<fs::path> TekenprogrammaPlaatsen(const char* programma) {
+    std::error_code fout;
+    const fs::path zelf = fs::read_symlink("/proc/self/exe", fout);
+    if (fout)
+        return {};
+    const fs::path map = zelf.parent_path();
+    return {map / programma, (map / ZELK_TEKENPROGRAMMA_MAP_RELATIEF / programma).lexically_normal()};
+}
+
+int DraagOverAanTekenprogramma(const TOpdracht&, const std::vector<std::string>& argumenten, std::ostream& uit,
+                               std::ostream& fout) {
+    return VervangDoor(Tekenprogramma, "rapporten en grafieken maakt", argumenten, uit, fout);
+}
+
+int DraagOverAanIfcProgramma(const TOpdracht&, const std::vector<std::string>& argumenten, std::ostream& uit,
+                             std::ostream& fout) {
+    return VervangDoor(IfcProgramma, "IFC-bestanden leest", argumenten, uit, fout);
+}
+
+int DraagOver(const TOpdracht& opdracht, const std::vector<std::string>& argumenten, std::ostream& uit,
+              std::ostream& fout) {
+    if (opdracht.soort == TOpdrachtSoort::Ifc)
+        return DraagOverAanIfcProgramma(opdracht, argumenten, uit, fout);
+    return DraagOverAanTekenprogramma(opdracht, argumenten, uit, fout);
 }

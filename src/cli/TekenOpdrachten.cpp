@@ -1,6 +1,7 @@
 #include "cli/TekenOpdrachten.h"
 
 #include "calc/AlleScenarios.h"
+#include "cli/Overdracht.h"
 #include "cli/ZelkCli.h"
 #include "model/Project.h"
 #include "persistence/ZelfdeBestand.h"
@@ -117,7 +118,7 @@ int MaakGrafieken(const TOpdracht& opdracht, std::ostream& uit, std::ostream& fo
 
 } // namespace
 
-int VoerTekenOpdrachtUit(const TOpdracht& opdracht, const std::vector<std::string>&, std::ostream& uit,
+int VoerTekenOpdrachtUit(const TOpdracht& opdracht, const std::vector<std::string>& argumenten, std::ostream& uit,
                          std::ostream& fout) {
     if (opdracht.soort == TOpdrachtSoort::Rapport)
         return MaakRapport(opdracht, uit);
@@ -125,6 +126,6 @@ int VoerTekenOpdrachtUit(const TOpdracht& opdracht, const std::vector<std::strin
     if (opdracht.soort == TOpdrachtSoort::Grafiek)
         return MaakGrafieken(opdracht, uit, fout);
 #endif
-    (void)fout;
-    throw EOpdrachtFout("Deze opdracht tekent niets.");
+    // Run directly, zelk-cli-tekenen takes every command, ifc included.
+    return DraagOver(opdracht, argumenten, uit, fout);
 }

@@ -178,6 +178,10 @@ int VoerZelkCliUit(const std::vector<std::string>& argumenten, std::ostream& uit
         case TOpdrachtSoort::Grafiek:
             ControleerTekenen(opdracht);
             return teken(opdracht, argumenten, uit, fout);
+        case TOpdrachtSoort::Ifc:
+            if (!IfcBeschikbaar())
+                throw EOpdrachtFout("Deze zelk-cli is gebouwd zonder IFC++ en kan geen IFC-bestanden lezen.");
+            return teken(opdracht, argumenten, uit, fout);
         }
     } catch (const std::bad_alloc&) {
         fout << "zelk-cli: onvoldoende geheugen.\n";

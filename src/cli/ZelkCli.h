@@ -38,9 +38,10 @@ bool OpenBevestigdProject(TProject& project, const TOpdracht& opdracht, std::ost
 int KiesIndex(const std::optional<std::string>& keuze, int aantal,
               const std::function<std::string(int)>& naam, const std::string& wat);
 
-// Runs `report` or `grafiek`, the commands that draw with Qt: in the program that links Qt
-// (zelk-cli-tekenen), or handed over to it by zelk-cli, so that the other commands never load
-// a Qt library. Gets the command and the arguments it was read from; returns the exit code.
+// Runs the commands that need a large library: `report` and `grafiek` draw with Qt, `ifc`
+// reads IFC files with IFC++. They run in the program that links it (zelk-cli-tekenen,
+// zelk-cli-ifc), or are handed over to it by zelk-cli, so that the other commands never load
+// those libraries. Gets the command and the arguments it was read from; returns the exit code.
 using TTekenOpdracht = std::function<int(const TOpdracht& opdracht, const std::vector<std::string>& argumenten,
                                          std::ostream& uit, std::ostream& fout)>;
 

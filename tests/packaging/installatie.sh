@@ -42,6 +42,10 @@ verwacht=(
     share/zelk/examples/woontoren-horizon.zlk
 )
 $metHelp && verwacht+=(share/zelk/Zelk.chm)
+# A build with IFC++ reads IFC files through zelk-cli-ifc.
+metIfc=false
+[ -x "$build/src/cli/zelk-cli-ifc" ] && metIfc=true
+$metIfc && verwacht+=(libexec/zelk/zelk-cli-ifc)
 diff <(printf '%s\n' "${verwacht[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
     fout "the installed files differ from the expected list (< expected, > installed)"
 for programma in bin/zelk bin/zelk-cli libexec/zelk/zelk-cli-tekenen; do
@@ -86,6 +90,19 @@ mkdir "$werk/grafieken"
     --scenario 1 --trappenhuis 1 -o "$werk/grafieken" >"$werk/grafiek.txt" 2>&1 &&
     [ -s "$werk/grafieken/kantoor-de-wissel Brand 3e verdieping verloop Trappenhuis Noord.png" ] ||
     fout "the installed zelk-cli draws no graph: $(cat "$werk/grafiek.txt") $(ls "$werk/grafieken")"
+
+# ifc is handed to the installed zelk-cli-ifc; calc and --help never load IFC++.
+for opdracht in --help "calc $prefix/share/zelk/examples/kantoor-de-wissel.zlk"; do
+    # shellcheck disable=SC2086
+    if LD_DEBUG=libs "$prefix/bin/zelk-cli" $opdracht 2>&1 >/dev/null | grep -q 'libIfcPlusPlus'; then
+        fout "zelk-cli $opdracht loads IFC++"
+    fi
+done
+if $metIfc; then
+    "$prefix/bin/zelk-cli" ifc "$(dirname "$0")/../data/ifc/kantoor-ifc4-meter.ifc" -o "$werk/ifc.zlk" \
+        >"$werk/ifc.txt" 2>&1 && "$prefix/bin/zelk-cli" calc "$werk/ifc.zlk" >/dev/null 2>&1 ||
+        fout "the installed zelk-cli makes no project of an IFC file: $(cat "$werk/ifc.txt")"
+fi
 
 # zelk --help names the help file the program uses: the installed one, or, without it, the
 # place beside the program as a missing file.

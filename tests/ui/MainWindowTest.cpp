@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, MenusToolbarAndContextMenuKeepTheirOrder) {
     ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(
         Opschriften(menus[0]->menu()->actions()),
-        (QStringList{"Nieuw", "&Open...", "Opslaan", "Opslaan Als...", "-", "Afdrukken...",
+        (QStringList{"Nieuw", "&Open...", "Opslaan", "Opslaan Als...", "Importeren uit IFC...", "-", "Afdrukken...",
                      "Afdrukvoorbeeld", "Rapport opslaan als PDF...", "-",
                      "Exporteer tussenresultaten", "-",
                      "&Recente bestanden", "-", "Afsluiten"}));

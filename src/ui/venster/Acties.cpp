@@ -56,6 +56,10 @@ TActies MaakActies(QObject* e) {
                         QStringLiteral("Rapport opslaan als PDF | Het rapport als PDF-bestand "
                                        "opslaan"),
                         "rapport_pdf");
+    a.IfcImporteren = Maak(e, "actIfcImporteren", QStringLiteral("Importeren uit IFC..."), {},
+                           QStringLiteral("Importeren uit IFC | Een nieuw project maken uit een IFC-model "
+                                          "van de architect"),
+                           nullptr);
     a.ExportTussenRes = Maak(e, "actExportTussenRes", QStringLiteral("Exporteer tussenresultaten"),
                              QKeySequence(Qt::CTRL | Qt::Key_T), {}, "exporteren");
     a.FileExit =
@@ -149,6 +153,7 @@ TActies MaakActies(QObject* e) {
 void BouwMenus(QMenuBar* balk, const TActies& a, QMenu* recenteBestanden) {
     QMenu* bestand = balk->addMenu(QStringLiteral("&Bestand"));
     bestand->addActions({a.FileNew, a.FileOpen, a.FileSave, a.FileSaveAs});
+    bestand->addAction(a.IfcImporteren);
     bestand->addSeparator();
     bestand->addActions({a.PrintDlg, a.FilePrintPreview, a.RapportPdf});
     bestand->addSeparator();

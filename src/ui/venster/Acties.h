@@ -35,6 +35,7 @@ struct TActies {
     QAction* TrapVerdBedreigd = nullptr;
     QAction* TrapVerdBeinvloed = nullptr;
     QAction* TrapVerdGeenDreiging = nullptr;
+    QAction* IfcImporteren = nullptr;
     QAction* ProjectgegevensOpenen = nullptr;
     QAction* GebouwdefOpenen = nullptr;
     QAction* ScenariosOpenen = nullptr;

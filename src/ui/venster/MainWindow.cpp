@@ -18,6 +18,7 @@
 #include "ui/bronnen/Versie.h"
 #include "ui/commandos/RapportCommandos.h"
 #include "ui/dialogen/About.h"
+#include "ui/ifc/IfcImport.h"
 #include "ui/document/ProjectDocument.h"
 #include "ui/panelen/ProjectgegevensPagina.h"
 #include "ui/venster/Opdrachtregel.h"
@@ -263,6 +264,7 @@ void TfrmMain::VerbindActies() {
             [this] { m_rapport->Afdrukvoorbeeld(); });
     connect(a.RapportPdf, &QAction::triggered, this, [this] { m_rapport->OpslaanAlsPdf(); });
     connect(a.ExportTussenRes, &QAction::triggered, this, &TfrmMain::ExporteerTussenresultaten);
+    connect(a.IfcImporteren, &QAction::triggered, this, [this] { TIfcImport::VoerUit(*this); });
     connect(a.FileExit, &QAction::triggered, this, &QWidget::close);
     connect(a.Knippen, &QAction::triggered, this, &TfrmMain::Knippen);
     connect(a.OngedaanMaken, &QAction::triggered, this, &TfrmMain::OngedaanMaken);
@@ -631,8 +633,12 @@ int TfrmMain::AskSaveFirst() {
 void TfrmMain::Nieuw() {
     if (m_document->IsGewijzigd() && AskSaveFirst() == -1)
         return;
+    NieuwProject(std::make_unique<TProject>());
+}
+
+void TfrmMain::NieuwProject(std::unique_ptr<TProject> project) {
     OpenGroep(TGroep::Projectgegevens);
-    VervangProject(std::make_unique<TProject>());
+    VervangProject(std::move(project));
     m_currentFileName.clear();
     ClearInputs();
     ShowProject(true);

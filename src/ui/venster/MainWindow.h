@@ -107,6 +107,8 @@ public:
 
     // ---- Project commands ----
     void Nieuw();
+    // Makes `project` the open project as a new, unsaved document (Nieuw, the IFC import).
+    void NieuwProject(std::unique_ptr<TProject> project);
     void Openen();
     // False when nothing was saved (no file chosen, an invalid input, a write failure).
     bool Opslaan();

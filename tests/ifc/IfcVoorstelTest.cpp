@@ -1,0 +1,200 @@
+// The proposal from a model: which storeys are floors, the stairwells, and per floor every
+// value with its source and status; implausible values are never taken silently; the project
+// made of it.
+#include "ifc/IfcLezer.h"
+#include "ifc/IfcVoorstel.h"
+#include "model/Project.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TIfcModel Lees(const std::string& naam) {
+    return LeesIfcBestand(std::string(ZELK_TESTDATA_DIR) + "/ifc/" + naam);
+}
+
+bool Bevat(const std::string& tekst, const std::string& deel) { return tekst.find(deel) != std::string::npos; }
+
+TEST(IfcVoorstel, StoreysThatAreNoFloorsAreNotProposed) {
+    struct Geval {
+        const char* bestand;
+        std::vector<int> vloeren;
+    };
+    // Fundering and Dak by name, Kelder for lying below the ground floor, Dakvloer by name.
+    for (const Geval& g : std::vector<Geval>{{"kantoor-ifc4-meter.ifc", {1, 2, 3}},
+                                             {"woongebouw-ifc2x3-mm.ifc", {0, 1}},
+                                             {"deurtype-ifc4-zonder-steken.ifc", {1, 2}},
+                                             {"zonder-bouwlagen.ifc", {}}}) {
+        SCOPED_TRACE(g.bestand);
+        EXPECT_EQ(StelVloerenVoor(Lees(g.bestand)), g.vloeren);
+    }
+}
+
+TEST(IfcVoorstel, MetresModelValuesWithSourceAndStatus) {
+    const TIfcModel model = Lees("kantoor-ifc4-meter.ifc");
+    const TIfcVoorstel voorstel = MaakIfcVoorstel(model, StelVloerenVoor(model));
+    ASSERT_EQ(voorstel.trappenhuizen.size(), 1u);
+    const TIfcVoorstelTrappenhuis& th = voorstel.trappenhuizen[0];
+    EXPECT_EQ(th.naam, "TH1 Trappenhuis noord");
+    ASSERT_EQ(th.verdiepingen.size(), 3u);
+
+    const TIfcVoorstelVerdieping& bg = th.verdiepingen[0];
+    EXPECT_EQ(bg.naam, "00 Begane grond");
+    // Through the space boundary: the door's width is the size with its frame, so estimated.
+    EXPECT_DOUBLE_EQ(bg.Waarde(TIfcVeld::Deurbreedte).waarde, 1.05);
+    EXPECT_EQ(bg.Waarde(TIfcVeld::Deurbreedte).status, TIfcStatus::Geschat);
+    EXPECT_TRUE(Bevat(bg.Waarde(TIfcVeld::Deurbreedte).reden, "kozijn"));
+    EXPECT_EQ(bg.Waarde(TIfcVeld::EnkeleDeur).status, TIfcStatus::Gevonden);
+    EXPECT_EQ(bg.Waarde(TIfcVeld::EnkeleDeur).waarde, 0.0);
+    EXPECT_TRUE(Bevat(bg.Waarde(TIfcVeld::EnkeleDeur).bron, "#300"));
+    // The exit door is on the ground floor's Trapbreedte, the stairwell's area on OppBovenBordes.
+    EXPECT_DOUBLE_EQ(bg.Waarde(TIfcVeld::Trapbreedte).waarde, 1.6);
+    EXPECT_TRUE(Bevat(bg.Waarde(TIfcVeld::Trapbreedte).bron, "#301"));
+    EXPECT_DOUBLE_EQ(bg.Waarde(TIfcVeld::OppBovenBordes).waarde, 16.5);
+    EXPECT_EQ(bg.Waarde(TIfcVeld::OppBovenBordes).status, TIfcStatus::Gevonden);
+
+    const TIfcVoorstelVerdieping& eerste = th.verdiepingen[1];
+    EXPECT_DOUBLE_EQ(eerste.Waarde(TIfcVeld::Trapbreedte).waarde, 1.2);
+    EXPECT_EQ(eerste.Waarde(TIfcVeld::Trapbreedte).status, TIfcStatus::Gevonden);
+    // Two flights of nine treads between the ground floor and the first floor.
+    EXPECT_DOUBLE_EQ(eerste.Waarde(TIfcVeld::AantalTreden).waarde, 18.0);
+    EXPECT_EQ(eerste.Waarde(TIfcVeld::AantalTreden).status, TIfcStatus::Gevonden);
+    EXPECT_TRUE(Bevat(eerste.Waarde(TIfcVeld::AantalTreden).bron, "#110"));
+    EXPECT_TRUE(Bevat(eerste.Waarde(TIfcVeld::AantalTreden).bron, "#114"));
+    EXPECT_DOUBLE_EQ(eerste.Waarde(TIfcVeld::OppMiddenBordes).waarde, 4.2);
+    EXPECT_EQ(eerste.Waarde(TIfcVeld::OppMiddenBordes).status, TIfcStatus::Gevonden);
+    // NOTDEFINED says nothing about single or double: the default, marked missing.
+    EXPECT_EQ(eerste.Waarde(TIfcVeld::EnkeleDeur).status, TIfcStatus::Ontbreekt);
+    EXPECT_TRUE(Bevat(eerste.Waarde(TIfcVeld::EnkeleDeur).reden, "NOTDEFINED"));
+
+    const TIfcVoorstelVerdieping& tweede = th.verdiepingen[2];
+    EXPECT_EQ(tweede.Waarde(TIfcVeld::Deurbreedte).status, TIfcStatus::Ontbreekt);
+    EXPECT_DOUBLE_EQ(tweede.Waarde(TIfcVeld::Deurbreedte).waarde, 0.9) << "the program's default";
+    EXPECT_EQ(tweede.Waarde(TIfcVeld::OppMiddenBordes).status, TIfcStatus::Ontbreekt);
+    // What IFC never holds is always missing.
+    for (const TIfcVoorstelVerdieping& v : th.verdiepingen)
+        for (const TIfcVeld veld : {TIfcVeld::ScheidingsType, TIfcVeld::Openingshoek})
+            EXPECT_EQ(v.Waarde(veld).status, TIfcStatus::Ontbreekt);
+    EXPECT_EQ(tweede.Waarde(TIfcVeld::Aantrede).status, TIfcStatus::Ontbreekt);
+    EXPECT_EQ(tweede.Waarde(TIfcVeld::OppBovenBordes).status, TIfcStatus::Ontbreekt);
+}
+
+TEST(IfcVoorstel, TreadsCountEveryFlightBetweenTheChosenFloors) {
+    const TIfcModel model = Lees("kantoor-ifc4-meter.ifc");
+    // Without the first floor, the second floor's flight reaches down to the ground floor.
+    const TIfcVoorstel voorstel = MaakIfcVoorstel(model, {3, 1});
+    ASSERT_EQ(voorstel.vloeren, (std::vector<int>{1, 3}));
+    const TIfcVoorstelVerdieping& boven = voorstel.trappenhuizen.at(0).verdiepingen.at(1);
+    EXPECT_DOUBLE_EQ(boven.Waarde(TIfcVeld::AantalTreden).waarde, 36.0);
+    EXPECT_EQ(boven.Waarde(TIfcVeld::AantalTreden).status, TIfcStatus::Gevonden) << boven.Waarde(TIfcVeld::AantalTreden).reden;
+}
+
+TEST(IfcVoorstel, PitfallsAreEstimatedWithTheirReason) {
+    {
+        const TIfcModel model = Lees("woongebouw-ifc2x3-mm.ifc");
+        const TIfcVoorstel voorstel = MaakIfcVoorstel(model, StelVloerenVoor(model));
+        const TIfcVoorstelTrappenhuis& th = voorstel.trappenhuizen.at(0);
+        // mm² without an area unit: read, but estimated.
+        const TIfcVoorstelWaarde& opp = th.verdiepingen.at(0).Waarde(TIfcVeld::OppBovenBordes);
+        EXPECT_DOUBLE_EQ(opp.waarde, 8.75);
+        EXPECT_EQ(opp.status, TIfcStatus::Geschat);
+        EXPECT_TRUE(Bevat(opp.reden, "oppervlakte-eenheid")) << opp.reden;
+        // The flight's property sets, right, against its own values in feet: 16 x 0,175 = 2,80.
+        const TIfcVoorstelWaarde& treden = th.verdiepingen.at(1).Waarde(TIfcVeld::AantalTreden);
+        EXPECT_DOUBLE_EQ(treden.waarde, 15.0);
+        EXPECT_EQ(treden.status, TIfcStatus::Gevonden) << treden.reden;
+        ASSERT_EQ(voorstel.meldingen.size(), 1u);
+        EXPECT_TRUE(Bevat(voorstel.meldingen[0], "#110")) << voorstel.meldingen[0];
+        // Door style: single at the ground floor, double above.
+        EXPECT_EQ(th.verdiepingen.at(0).Waarde(TIfcVeld::EnkeleDeur).waarde, 0.0);
+        EXPECT_EQ(th.verdiepingen.at(1).Waarde(TIfcVeld::EnkeleDeur).waarde, 1.0);
+        EXPECT_NE(th.verdiepingen.at(1).Waarde(TIfcVeld::EnkeleDeur).status, TIfcStatus::Ontbreekt);
+    }
+    {
+        const TIfcModel model = Lees("deurtype-ifc4-zonder-steken.ifc");
+        const TIfcVoorstel voorstel = MaakIfcVoorstel(model, StelVloerenVoor(model));
+        const TIfcVoorstelTrappenhuis& th = voorstel.trappenhuizen.at(0);
+        EXPECT_EQ(th.verdiepingen.at(0).Waarde(TIfcVeld::EnkeleDeur).waarde, 1.0) << "the door type is double";
+        // A stair without flights: its risers stand for treads, its riser of 0,25 m is
+        // implausible and 17 x 0,25 m is not the 3 m between the floors.
+        const TIfcVoorstelWaarde& treden = th.verdiepingen.at(1).Waarde(TIfcVeld::AantalTreden);
+        EXPECT_DOUBLE_EQ(treden.waarde, 17.0);
+        EXPECT_EQ(treden.status, TIfcStatus::Geschat);
+        EXPECT_TRUE(Bevat(treden.reden, "optreden van #100")) << treden.reden;
+        EXPECT_TRUE(Bevat(treden.reden, "0,12-0,23")) << treden.reden;
+        EXPECT_TRUE(Bevat(treden.reden, "4,25 m")) << treden.reden;
+        EXPECT_TRUE(std::any_of(voorstel.meldingen.begin(), voorstel.meldingen.end(),
+                                [](const std::string& m) { return Bevat(m, "geen trapsteken"); }));
+        // No vendor width: the stair width is in the geometry only.
+        EXPECT_EQ(th.verdiepingen.at(1).Waarde(TIfcVeld::Trapbreedte).status, TIfcStatus::Ontbreekt);
+    }
+}
+
+TEST(IfcVoorstel, StoreyNamesGivenByTheUser) {
+    const TIfcModel model = Lees("kantoor-ifc4-meter.ifc");
+    EXPECT_EQ(VloerenUitNamen(model, {"00 Begane grond", "Dak"}), (std::vector<int>{1, 4}));
+    try {
+        VloerenUitNamen(model, {"00 Begane grond", "Zolder"});
+        ADD_FAILURE();
+    } catch (const EIfcFout& e) {
+        EXPECT_TRUE(Bevat(e.what(), "\"Zolder\"")) << e.what();
+        EXPECT_TRUE(Bevat(e.what(), "01 Eerste verdieping")) << e.what();
+    }
+}
+
+TEST(IfcVoorstel, TheProjectIsConfirmedWithNamesValuesAndALineNamingTheFile) {
+    const TIfcModel model = Lees("kantoor-ifc4-meter.ifc");
+    const TIfcVoorstel voorstel = MaakIfcVoorstel(model, StelVloerenVoor(model));
+    TProject project;
+    VulProjectUitIfcVoorstel(project, model, voorstel, rekenmethode::Nen6089);
+    EXPECT_TRUE(project.Bevestigd());
+    EXPECT_EQ(project.Projectgegevens().RekenMethode(), rekenmethode::Nen6089);
+    const TGebouw& gebouw = project.Gebouw();
+    ASSERT_EQ(gebouw.AantalVerdiepingen(), 3);
+    ASSERT_EQ(gebouw.AantalTrappenhuizen(), 1);
+    EXPECT_EQ(gebouw.AantalScenarios(), 1);
+    EXPECT_EQ(gebouw.Verdiepingsnaam(0), "00 Begane grond");
+    EXPECT_EQ(gebouw.Verdiepingsnaam(2), "02 Tweede verdieping");
+    const TTrappenhuisDefinitie& th = gebouw.TrappenhuisDefinitie(0);
+    EXPECT_EQ(th.Naam(), "TH1 Trappenhuis noord");
+    EXPECT_DOUBLE_EQ(th.Verdieping(0).Trapbreedte(), 1.6);
+    EXPECT_DOUBLE_EQ(th.Verdieping(0).OppBovenBordes(), 16.5);
+    EXPECT_EQ(th.Verdieping(1).AantalTreden(), 18);
+    EXPECT_DOUBLE_EQ(th.Verdieping(1).OppMiddenBordes(), 4.2);
+    EXPECT_DOUBLE_EQ(th.Verdieping(2).Deurbreedte(), 0.9);
+    ASSERT_EQ(project.Projectgegevens().OverigeInfo().size(), 1u);
+    EXPECT_EQ(project.Projectgegevens().OverigeInfo()[0],
+              "Gebouw ingelezen uit het IFC-bestand kantoor-ifc4-meter.ifc van 2024-03-01T10:00:00.");
+}
+
+TEST(IfcVoorstel, NoProjectWithoutStoreysStairsOrEnoughFloors) {
+    struct Geval {
+        const char* bestand;
+        std::vector<int> vloeren;
+        const char* fout;
+    };
+    for (const Geval& g : std::vector<Geval>{{"zonder-bouwlagen.ifc", {}, "geen bouwlagen"},
+                                             {"kantoor-ifc4-meter.ifc", {1}, "Kies 2 tot 100 bouwlagen"}}) {
+        SCOPED_TRACE(g.bestand);
+        const TIfcModel model = Lees(g.bestand);
+        TProject project;
+        try {
+            VulProjectUitIfcVoorstel(project, model, MaakIfcVoorstel(model, g.vloeren), rekenmethode::Bbl);
+            ADD_FAILURE();
+        } catch (const EIfcFout& e) {
+            EXPECT_TRUE(Bevat(e.what(), g.fout)) << e.what();
+        }
+        EXPECT_FALSE(project.Bevestigd()) << "nothing half-created";
+        EXPECT_EQ(project.Gebouw().AantalTrappenhuizen(), 0);
+    }
+}
+
+TEST(IfcVoorstel, DisplayTextsAsTheBuildingDefinitionShowsThem) {
+    EXPECT_EQ(IfcWaardeTekst(TIfcVeld::Deurbreedte, 1.05), "1,05");
+    EXPECT_EQ(IfcWaardeTekst(TIfcVeld::AantalTreden, 18.0), "18");
+    EXPECT_EQ(IfcWaardeTekst(TIfcVeld::EnkeleDeur, 1.0), "Dubbel");
+    EXPECT_EQ(IfcWaardeTekst(TIfcVeld::ScheidingsType, 0.0), "Geen");
+    EXPECT_STREQ(IfcStatusTekst(TIfcStatus::Ontbreekt), "ontbreekt");
+}
+
+} // namespace

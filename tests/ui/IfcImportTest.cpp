@@ -1,0 +1,147 @@
+// Bestand > Importeren uit IFC...: the file read by zelk-cli-ifc in a child process, the
+// review (ontbreekt first, colours, edits in place, the storeys and the method chosen), the new
+// unsaved project made of it; a reader that crashes or hangs leaves the open project alone.
+#include "TrapVerdGridVenster.h"
+
+#include "ui/ifc/IfcBeoordeling.h"
+#include "ui/ifc/IfcImport.h"
+#include "ui/ifc/IfcKindproces.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+// Only a build with IFC++ has the reader to run.
+#ifdef ZELK_IFC_PROGRAMMA
+
+namespace {
+
+class IfcImportTest : public TrapVerdGridVenster {
+protected:
+    void SetUp() override {
+        TrapVerdGridVenster::SetUp();
+        TIfcKindproces::SetProgramma(QStringLiteral(ZELK_IFC_PROGRAMMA));
+        TIfcImport::SetBestandKeuze([this](QWidget*) { return m_pad; });
+    }
+    void TearDown() override {
+        TIfcKindproces::SetProgramma({});
+        TIfcKindproces::SetTijdslimiet(120);
+        TIfcImport::SetBeoordelen({});
+        TrapVerdGridVenster::TearDown();
+    }
+    QAction* Actie() { return m_venster->findChild<QAction*>(QStringLiteral("actIfcImporteren")); }
+    static QString Data(const char* naam) { return QStringLiteral(ZELK_TESTDATA_DIR "/ifc/") + QLatin1String(naam); }
+
+    QString m_pad;
+};
+
+TEST_F(IfcImportTest, TheReviewedProposalBecomesANewUnsavedProject) {
+    m_pad = Data("kantoor-ifc4-meter.ifc");
+    bool getoond = false;
+    TIfcImport::SetBeoordelen([&](TIfcBeoordeling& b) {
+        getoond = true;
+        // Foundation and roof unticked; one stairwell, its table sorted with "ontbreekt" first.
+        EXPECT_EQ(b.Bouwlagen()->count(), 5);
+        EXPECT_EQ(b.Bouwlagen()->item(0)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(b.Bouwlagen()->item(1)->checkState(), Qt::Checked);
+        EXPECT_EQ(b.Trappenhuizen()->count(), 1);
+        EXPECT_EQ(b.Trappenhuizen()->tabText(0), QStringLiteral("TH1 Trappenhuis noord"));
+        QTableWidget* tabel = b.Tabel(0);
+        EXPECT_EQ(tabel->item(0, TIfcBeoordeling::KolStatus)->text(), QStringLiteral("ontbreekt"));
+        EXPECT_EQ(tabel->item(tabel->rowCount() - 1, TIfcBeoordeling::KolStatus)->text(), QStringLiteral("gevonden"));
+        EXPECT_NE(tabel->item(0, 0)->background().color(), tabel->item(tabel->rowCount() - 1, 0)->background().color());
+        // The door width of the second floor, missing, typed over.
+        int rij = -1;
+        for (int r = 0; r < tabel->rowCount(); ++r)
+            if (tabel->item(r, TIfcBeoordeling::KolVerdieping)->text() == QStringLiteral("02 Tweede verdieping") &&
+                tabel->item(r, TIfcBeoordeling::KolGegeven)->text() == QStringLiteral("Deurbreedte [m]"))
+                rij = r;
+        EXPECT_GE(rij, 0);
+        if (rij < 0)
+            return false;
+        EXPECT_EQ(tabel->item(rij, TIfcBeoordeling::KolStatus)->text(), QStringLiteral("ontbreekt"));
+        tabel->item(rij, TIfcBeoordeling::KolWaarde)->setText(QStringLiteral("1,15"));
+        // The edit is marked and the row moves among the edited ones, at the end.
+        EXPECT_EQ(tabel->item(tabel->rowCount() - 1, TIfcBeoordeling::KolStatus)->text(), QStringLiteral("aangepast"));
+        return true;
+    });
+    Actie()->trigger();
+    ASSERT_TRUE(getoond);
+    EXPECT_TRUE(m_berichten.empty()) << m_berichten.front().Tekst.toStdString();
+    ASSERT_TRUE(Project().Bevestigd());
+    EXPECT_EQ(Gebouw().AantalVerdiepingen(), 3);
+    EXPECT_EQ(Gebouw().TrappenhuisDefinitie(0).Naam(), "TH1 Trappenhuis noord");
+    EXPECT_DOUBLE_EQ(Definitie(0, 2).Deurbreedte(), 1.15);
+    EXPECT_EQ(Definitie(0, 1).AantalTreden(), 18);
+    EXPECT_EQ(Project().Projectgegevens().RekenMethode(), rekenmethode::Bbl);
+    EXPECT_TRUE(m_venster->CurrentFileName().isEmpty());
+    EXPECT_TRUE(m_venster->Document().IsGewijzigd()) << "a new project, not yet saved";
+    EXPECT_EQ(m_venster->OpenGroep(), TGroep::Gebouwdefinitie);
+}
+
+TEST_F(IfcImportTest, OtherStoreysAreReadAgainAndTheMethodIsTaken) {
+    m_pad = Data("kantoor-ifc4-meter.ifc");
+    TIfcImport::SetBeoordelen([&](TIfcBeoordeling& b) {
+        b.Bouwlagen()->item(2)->setCheckState(Qt::Unchecked); // first floor
+        EXPECT_EQ(b.Gelezen().voorstel.vloeren, (std::vector<int>{1, 3}));
+        b.findChild<QComboBox*>()->setCurrentIndex(rekenmethode::Nen6089);
+        return true;
+    });
+    Actie()->trigger();
+    ASSERT_EQ(Gebouw().AantalVerdiepingen(), 2);
+    EXPECT_EQ(Definitie(0, 1).AantalTreden(), 36);
+    EXPECT_EQ(Project().Projectgegevens().RekenMethode(), rekenmethode::Nen6089);
+}
+
+TEST_F(IfcImportTest, AFailingCrashingOrHangingReaderLeavesTheOpenProjectAlone) {
+    QTemporaryDir map;
+    const auto script = [&](const char* naam, const QByteArray& inhoud) {
+        const QString pad = map.filePath(QLatin1String(naam));
+        QFile bestand(pad);
+        EXPECT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write("#!/bin/sh\n" + inhoud + "\n");
+        bestand.close();
+        bestand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return pad;
+    };
+    struct Geval {
+        QString programma;
+        QString bestand;
+        QString melding;
+    };
+    const std::vector<Geval> gevallen{
+        {QStringLiteral(ZELK_IFC_PROGRAMMA), Data("schema-ifc4x3.ifc"), QStringLiteral("IFC4X3")},
+        {QStringLiteral(ZELK_IFC_PROGRAMMA), Data("zonder-bouwlagen.ifc"), QStringLiteral("geen bouwlagen")},
+        {script("vastgelopen", "kill -SEGV $$"), Data("kantoor-ifc4-meter.ifc"), QStringLiteral("vastgelopen")},
+        {script("traag", "exec sleep 30"), Data("kantoor-ifc4-meter.ifc"), QStringLiteral("langer dan 1 seconden")},
+        {map.filePath(QStringLiteral("bestaat-niet")), Data("kantoor-ifc4-meter.ifc"), QStringLiteral("niet starten")},
+    };
+    TIfcKindproces::SetTijdslimiet(1);
+    TIfcImport::SetBeoordelen([](TIfcBeoordeling&) {
+        ADD_FAILURE() << "no review of a file that was not read";
+        return false;
+    });
+    Project().Projectgegevens().SetOmschrijving("Onbewaard werk");
+    const TProject* open = &Project();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.melding.toStdString());
+        TIfcKindproces::SetProgramma(g.programma);
+        m_pad = g.bestand;
+        m_berichten.clear();
+        m_antwoorden = {1}; // "Nee" to saving first
+        Actie()->trigger();
+        ASSERT_EQ(m_berichten.size(), 2u) << "asked to save first, then the error: "
+                                          << m_berichten.back().Tekst.toStdString();
+        EXPECT_TRUE(m_berichten[1].Tekst.contains(g.melding)) << m_berichten[1].Tekst.toStdString();
+        EXPECT_EQ(&Project(), open);
+        EXPECT_EQ(Project().Projectgegevens().Omschrijving(), "Onbewaard werk");
+    }
+}
+
+} // namespace
+
+#endif
