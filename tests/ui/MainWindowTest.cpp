@@ -43,8 +43,10 @@ public:
     bool ValidateInputs() override { return invoerGeldig; }
     void GroepGeopend(TGroep groep) override { geopend.push_back(groep); }
     void Geactiveerd() override { ++activeringen; }
+    TSelectieSoort Selectie() const override { return selectie; }
 
     bool invoerGeldig = true;
+    TSelectieSoort selectie;
     std::vector<TGroep> geopend;
     std::vector<std::uint8_t> statussen;
     int trappenhuizenToegevoegd = 0;
@@ -366,7 +368,7 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
         m_venster->OpenGroep(geval.groep);
         if (geval.tab > 0)
             m_venster->Tabs()->setCurrentIndex(geval.tab);
-        m_venster->SelectieSoort().OneColumn = geval.oneColumn;
+        grid.selectie.OneColumn = geval.oneColumn;
         m_venster->UpdateActions();
         const TActies& a = m_venster->Acties();
         EXPECT_EQ(a.TrappenhuisToevoegen->isEnabled(), geval.th);
@@ -384,7 +386,7 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
               a.RapportPdf, a.Help, a.ProjectgegevensOpenen, a.GebouwdefOpenen,
               a.ScenariosOpenen, a.ResultatenOpenen})
             EXPECT_TRUE(actie->isEnabled()) << actie->objectName().toStdString();
-        m_venster->SelectieSoort() = {};
+        grid.selectie = {};
     }
     m_venster->SetGridCommandos(nullptr);
 }

@@ -9,10 +9,11 @@
 #include "report/Rapport.h"
 #include "report/RapportPdf.h"
 #include "ui/bronnen/Versie.h"
+#include "ui/commandos/Resultaten.h"
+#include "ui/dialogen/MessageDialog.h"
 #include "ui/dialogen/PrintPreview.h"
 #include "ui/dialogen/Voortgang.h"
 #include "ui/document/ProjectDocument.h"
-#include "ui/venster/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStatusBar>
 
 #include <atomic>
 #include <new>
@@ -121,8 +121,8 @@ QString KiesPdf(QWidget* eigenaar, const QString& voorstel) {
 
 } // namespace
 
-TRapportCommandos::TRapportCommandos(TfrmMain& venster)
-    : m_venster(venster), m_printers(&GeinstalleerdePrinters), m_printDialoog(&ToonPrintDialoog),
+TRapportCommandos::TRapportCommandos(TRapportOmgeving omgeving)
+    : m_omgeving(std::move(omgeving)), m_printers(&GeinstalleerdePrinters), m_printDialoog(&ToonPrintDialoog),
       m_toonVoorbeeld(&ToonPreview), m_kiesPdf(&KiesPdf),
       m_nieuwePrinter([] { return std::make_unique<QPrinter>(QPrinter::HighResolution); }),
       m_voortgang(&VoerUitMetVoortgang) {}
@@ -153,18 +153,27 @@ QString TRapportCommandos::PdfVoorstel(const QString& projectbestand) {
 void TRapportCommandos::StelPdfBestandVoor(QPrinter& printer) const {
     if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
         return;
-    const QString voorstel = PdfVoorstel(m_venster.CurrentFileName());
+    const QString voorstel = PdfVoorstel(m_omgeving.document.Bestand());
     printer.setOutputFileName(QFileInfo(voorstel).isAbsolute() ? voorstel
                                                                : QDir::home().filePath(voorstel));
 }
 
+bool TRapportCommandos::InvoerGeldig() const {
+    return !m_omgeving.invoerGeldig || m_omgeving.invoerGeldig();
+}
+
+void TRapportCommandos::Meld(const QString& tekst) const {
+    if (m_omgeving.statusmelding)
+        m_omgeving.statusmelding(tekst);
+}
+
 void TRapportCommandos::Waarschuw(const QString& tekst) {
-    m_venster.ToonBericht(
+    m_omgeving.toonBericht(
         {berichticoon::Waarschuwing, Applicatietitel, tekst, {QStringLiteral("OK")}, -1, 0, 0, 0});
 }
 
 void TRapportCommandos::MeldFout(const QString& tekst) {
-    m_venster.ToonBericht(
+    m_omgeving.toonBericht(
         {berichticoon::Fout, Applicatietitel, tekst, {QStringLiteral("OK")}, -1, 0, 0, 0});
 }
 
@@ -179,7 +188,7 @@ bool TRapportCommandos::MeldGeweigerd(const QStringList& geweigerd) {
 }
 
 bool TRapportCommandos::MeldOnbevestigd() {
-    if (m_venster.Project().Bevestigd())
+    if (m_omgeving.document.Project().Bevestigd())
         return true;
     Waarschuw(QStringLiteral("Het rapport kan niet worden gemaakt, omdat het gebouw nog niet is "
                              "bevestigd."));
@@ -187,20 +196,20 @@ bool TRapportCommandos::MeldOnbevestigd() {
 }
 
 std::string TRapportCommandos::DatumBestand() const {
-    if (m_venster.Document().IsGewijzigd())
+    if (m_omgeving.document.IsGewijzigd())
         return {};
-    return Bestandsnaam(m_venster.CurrentFileName());
+    return Bestandsnaam(m_omgeving.document.Bestand());
 }
 
 TRapportCommandos::TKopie TRapportCommandos::Kopie() {
     // A value being typed belongs in the report; left open, the editor would commit it into
     // the project while the report is being made, as soon as the progress window takes the
     // focus.
-    if (IGridCommandos* grid = m_venster.GridCommandos())
-        grid->BeeindigBewerken();
+    if (m_omgeving.beeindigBewerken)
+        m_omgeving.beeindigBewerken();
     TKopie kopie;
     try {
-        kopie.toestand = TProjectDocument::Momentopname(m_venster.Project());
+        kopie.toestand = TProjectDocument::Momentopname(m_omgeving.document.Project());
         kopie.project = TProjectDocument::UitMomentopname(kopie.toestand);
     } catch (const std::exception& fout) {
         // The undo history reads the same states back; should one be refused all the same,
@@ -210,12 +219,12 @@ TRapportCommandos::TKopie TRapportCommandos::Kopie() {
         return kopie;
     }
     // The copy counts as changed when the window's project does, as the report may say.
-    kopie.project->Projectgegevens().SetGewijzigd(m_venster.Document().IsGewijzigd());
+    kopie.project->Projectgegevens().SetGewijzigd(m_omgeving.document.IsGewijzigd());
     return kopie;
 }
 
 std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage(TProject& kopie) const {
-    if (!m_venster.Acties().GrafiekenInRapport->isChecked())
+    if (!m_omgeving.grafiekenInRapport || !m_omgeving.grafiekenInRapport())
         return nullptr;
     return std::make_unique<TGrafiekBijlage>(kopie);
 }
@@ -225,16 +234,17 @@ std::optional<QString> TRapportCommandos::VoerUit(TKopie& kopie, bool berekend, 
                                                  std::atomic<bool>* afbreken) {
     std::optional<QString> reden;
     try {
-        m_voortgang(m_venster.centralWidget(), Stand(paginas), werk, [&] { return Stand(paginas); },
+        m_voortgang(m_omgeving.voortgangBoven, Stand(paginas), werk, [&] { return Stand(paginas); },
                     afbreken);
     } catch (const std::exception& fout) {
         reden = Reden(fout);
     }
     // Calculated before the failure or not, the results are those of the project as it stands,
     // unless it changed meanwhile; the views show the results the project now holds.
-    if (berekend && TProjectDocument::Momentopname(m_venster.Project()) == kopie.toestand)
-        KopieerResultaten(*kopie.project, m_venster.Project());
-    m_venster.Document().Meld(TWijziging::Resultaten);
+    TProject& project = m_omgeving.document.Project();
+    if (berekend && TProjectDocument::Momentopname(project) == kopie.toestand)
+        KopieerResultaten(*kopie.project, project);
+    m_omgeving.document.Meld(TWijziging::Resultaten);
     return reden;
 }
 
@@ -246,7 +256,7 @@ bool TRapportCommandos::MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSiz
     std::atomic<int> paginas{0};
     QStringList geweigerd;
     if (const std::optional<QString> reden = VoerUit(kopie, true, paginas, [&] {
-            geweigerd = TfrmMain::BerekenAlleScenarios(project);
+            geweigerd = ScenariosDoorrekenen(project);
             if (!geweigerd.isEmpty())
                 return;
             TDoorgifte doorgifte(uitvoer, paginas);
@@ -273,7 +283,7 @@ void TRapportCommandos::DrukAf(QPrinter& printer, TKopie& kopie, bool berekenen)
     QStringList geweigerd;
     if (const std::optional<QString> reden = VoerUit(kopie, berekenen, paginas, [&] {
             if (berekenen) {
-                geweigerd = TfrmMain::BerekenAlleScenarios(project);
+                geweigerd = ScenariosDoorrekenen(project);
                 if (!geweigerd.isEmpty())
                     return;
             }
@@ -304,14 +314,14 @@ void TRapportCommandos::Afdrukken() {
     const std::unique_ptr<QPrinter> printer = m_nieuwePrinter();
     RichtPrinterIn(*printer);
     StelPdfBestandVoor(*printer);
-    if (!m_printDialoog(&m_venster, *printer) || !m_venster.ValidateInputs())
+    if (!m_printDialoog(m_omgeving.eigenaar, *printer) || !InvoerGeldig())
         return;
     DrukAf(*printer, kopie, true);
 }
 
 void TRapportCommandos::Afdrukvoorbeeld() {
     TKopie kopie = Kopie();
-    if (!kopie.project || !m_venster.ValidateInputs() || !MeldOnbevestigd())
+    if (!kopie.project || !InvoerGeldig() || !MeldOnbevestigd())
         return;
     if (m_printers().isEmpty()) {
         Waarschuw(QStringLiteral(
@@ -329,14 +339,14 @@ void TRapportCommandos::Afdrukvoorbeeld() {
         if (!MaakRapport(kopie, opname, &box))
             return;
         afdrukken = m_toonVoorbeeld(
-            &m_venster, {opname.Paginas(), box, QSize(apparaat.breedte, apparaat.hoogte)});
+            m_omgeving.eigenaar, {opname.Paginas(), box, QSize(apparaat.breedte, apparaat.hoogte)});
     }
     if (!afdrukken)
         return;
     // Qt's PDF output has no file yet: the print dialog asks where the pages go.
     if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) {
         StelPdfBestandVoor(*printer);
-        if (!m_printDialoog(&m_venster, *printer))
+        if (!m_printDialoog(m_omgeving.eigenaar, *printer))
             return;
     }
     // The pages of the preview: the copy it was made of, calculated already.
@@ -345,10 +355,10 @@ void TRapportCommandos::Afdrukvoorbeeld() {
 
 void TRapportCommandos::OpslaanAlsPdf() {
     TKopie kopie = Kopie();
-    if (!kopie.project || !m_venster.ValidateInputs() || !MeldOnbevestigd())
+    if (!kopie.project || !InvoerGeldig() || !MeldOnbevestigd())
         return;
-    const QString projectbestand = m_venster.CurrentFileName();
-    const QString pad = m_kiesPdf(&m_venster, PdfVoorstel(projectbestand));
+    const QString projectbestand = m_omgeving.document.Bestand();
+    const QString pad = m_kiesPdf(m_omgeving.eigenaar, PdfVoorstel(projectbestand));
     if (pad.isEmpty())
         return;
     if (!projectbestand.isEmpty() && IsZelfdeBestand(QFile::encodeName(pad).toStdString(),
@@ -368,7 +378,7 @@ void TRapportCommandos::OpslaanAlsPdf() {
     const std::optional<QString> reden = VoerUit(
         kopie, true, paginas,
         [&] {
-            geweigerd = TfrmMain::BerekenAlleScenarios(project);
+            geweigerd = ScenariosDoorrekenen(project);
             if (!geweigerd.isEmpty())
                 return;
             if (afbreken)
@@ -386,9 +396,8 @@ void TRapportCommandos::OpslaanAlsPdf() {
         },
         &afbreken);
     if (afbreken) {
-        m_venster.statusBar()->showMessage(
-            QStringLiteral("Rapport opslaan als PDF geannuleerd: %1 is niet geschreven.")
-                .arg(QDir::toNativeSeparators(pad)));
+        Meld(QStringLiteral("Rapport opslaan als PDF geannuleerd: %1 is niet geschreven.")
+                 .arg(QDir::toNativeSeparators(pad)));
         return;
     }
     if (reden) {
@@ -397,9 +406,8 @@ void TRapportCommandos::OpslaanAlsPdf() {
     }
     if (!MeldGeweigerd(geweigerd))
         return;
-    m_venster.statusBar()->showMessage(
-        QStringLiteral("Rapport geschreven: %1 (%2 %3)")
-            .arg(QDir::toNativeSeparators(pad))
-            .arg(geschreven)
-            .arg(geschreven == 1 ? QStringLiteral("pagina") : QStringLiteral("pagina's")));
+    Meld(QStringLiteral("Rapport geschreven: %1 (%2 %3)")
+             .arg(QDir::toNativeSeparators(pad))
+             .arg(geschreven)
+             .arg(geschreven == 1 ? QStringLiteral("pagina") : QStringLiteral("pagina's")));
 }

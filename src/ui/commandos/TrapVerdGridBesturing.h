@@ -4,13 +4,15 @@
 // and the calculation behind the results view.
 #pragma once
 
+#include "ui/commandos/GridVenster.h"
 #include "ui/commandos/IGridCommando.h"
 #include "ui/document/ProjectDocument.h"
 
 #include <QObject>
 
 class QLabel;
-class TfrmMain;
+class QMenu;
+class QStatusBar;
 class TGebouwdefinitiePanel;
 class TResultatenSamenvatting;
 class TScenarioPanel;
@@ -22,7 +24,7 @@ class TTrapVerdGridBesturing : public QObject, public IGridCommandos {
 public:
     // Builds the grid and the panels into the window's places and plugs itself in. The
     // window creates one; a second one for the same window builds nothing and goes away.
-    explicit TTrapVerdGridBesturing(TfrmMain& venster);
+    explicit TTrapVerdGridBesturing(IGridVenster& venster);
 
     TTrapVerdGrid& Grid() const { return *m_grid; }
     TGebouwdefinitiePanel& GebouwdefinitiePanel() const { return *m_gebouwPanel; }
@@ -47,6 +49,7 @@ public:
     void TabGewijzigd(TGroep groep, int tab) override;
     void Geactiveerd() override;
     void BeeindigBewerken() override;
+    TSelectieSoort Selectie() const override;
 
     // Bevestigen and Wijzigen of the building definition panel.
     void Bevestig(int trappenhuizen, int bouwlagen);
@@ -62,21 +65,21 @@ private:
     void OpDocumentGewijzigd(TWijzigingen soort);
     void ToonGroepOpnieuw();
     void OpSelectieGewijzigd();
-    void OpSelectieGeclassificeerd();
     void ToonRekenfout(const QString& reden);
-    // The grid keeps the height its rows need, up to three fifths; the section and the graph
-    // below get the rest, until the user moves the divider.
-    void VerdeelResultatenRuimte();
+    // The height the grid's rows need: in the results view the grid keeps it, up to three
+    // fifths, and the section and the graph below get the rest.
+    int GridHoogte() const;
     void ToonContextMenu(QWidget* bron, const QPoint& positie);
 
-    TfrmMain& m_venster;
+    IGridVenster& m_venster;
+    QMenu* m_contextMenu = nullptr;
+    QStatusBar* m_statusbalk = nullptr;
     TTrapVerdGrid* m_grid = nullptr;
     TGebouwdefinitiePanel* m_gebouwPanel = nullptr;
     TScenarioPanel* m_scenarioPanel = nullptr;
     TResultatenSamenvatting* m_samenvatting = nullptr;
     TVerloopPaneel* m_verloop = nullptr;
     bool m_bezigMetRekenen = false;
-    bool m_resultatenVerdeeld = false;
     // Why the scenario in the results view has no results, in the status bar while shown.
     QLabel* m_rekenfout = nullptr;
     QLabel* m_invoerfout = nullptr;
