@@ -4,9 +4,9 @@
 #include "graphs/GrafiekBijlage.h"
 #include "model/Project.h"
 #include "persistence/ZelfdeBestand.h"
+#include "printing/PaginaTeller.h"
 #include "printing/PdfUitvoer.h"
-#include "printing/PrintJob.h"
-#include "report/Rapport.h"
+#include "report/RapportBouwen.h"
 #include "report/RapportPdf.h"
 #include "ui/bronnen/Versie.h"
 #include "ui/commandos/Resultaten.h"
@@ -38,38 +38,9 @@ std::string Bestandsnaam(const QString& pad) {
     return QFile::encodeName(pad).toStdString();
 }
 
-// Counts the pages for the progress window and passes on those the printer is to print.
-class TDoorgifte : public IPaginaUitvoer {
-public:
-    TDoorgifte(IPaginaUitvoer& doel, std::atomic<int>& teller, QPageRanges bereik = {})
-        : m_doel(doel), m_teller(teller), m_bereik(std::move(bereik)) {}
-    TApparaat Apparaat() const override { return m_doel.Apparaat(); }
-    void PaginaKlaar(std::unique_ptr<TPagina> pagina) override {
-        const int nummer = ++m_teller;
-        if (m_bereik.isEmpty() || m_bereik.contains(nummer))
-            m_doel.PaginaKlaar(std::move(pagina));
-    }
-    void Afsluiten() override { m_doel.Afsluiten(); }
-
-private:
-    IPaginaUitvoer& m_doel;
-    std::atomic<int>& m_teller;
-    QPageRanges m_bereik;
-};
-
-// The calculation report onto an output, as zelk-cli lays it out.
-void BouwRapport(TProject& project, const std::string& bestand, IPaginaUitvoer& uitvoer,
-                 QSize* box, IRapportBijlage* bijlage) {
-    TPrintJob job(uitvoer);
-    TNPRPrint::PrepareJob(job);
-    TNPRPrint rapport(bestand, &project, QLocale::system());
-    rapport.SetAppendix(bijlage);
-    rapport.BuildReport(job);
-    job.Finish();
-    if (box) {
-        const auto [breedte, hoogte] = job.PreviewBox();
-        *box = QSize(breedte, hoogte);
-    }
+// The pages for the progress window, as they are laid out.
+std::function<void(int)> Tel(std::atomic<int>& paginas) {
+    return [&paginas](int pagina) { paginas = pagina; };
 }
 
 // What the progress window says while the report is made.
@@ -259,8 +230,11 @@ bool TRapportCommandos::MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSiz
             geweigerd = ScenariosDoorrekenen(project);
             if (!geweigerd.isEmpty())
                 return;
-            TDoorgifte doorgifte(uitvoer, paginas);
-            BouwRapport(project, bestand, doorgifte, box, bijlage.get());
+            TPaginaTeller teller(uitvoer, Tel(paginas));
+            const TRapportMaten maten =
+                BouwRapport(project, teller, {bestand, QLocale::system(), bijlage.get()});
+            if (box)
+                *box = QSize(maten.voorbeeldBox.first, maten.voorbeeldBox.second);
         })) {
         MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(*reden));
         return false;
@@ -288,8 +262,8 @@ void TRapportCommandos::DrukAf(QPrinter& printer, TKopie& kopie, bool berekenen)
                     return;
             }
             TPainterUitvoer uitvoer(printer);
-            TDoorgifte doorgifte(uitvoer, paginas, bereik);
-            BouwRapport(project, bestand, doorgifte, nullptr, bijlage.get());
+            TPaginaTeller teller(uitvoer, Tel(paginas), bereik);
+            BouwRapport(project, teller, {bestand, QLocale::system(), bijlage.get()});
             if (printer.printerState() == QPrinter::Error)
                 throw std::runtime_error("de printer meldt een fout");
         })) {
