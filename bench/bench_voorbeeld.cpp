@@ -7,7 +7,7 @@
 #include "cli/Voorbeeldprojecten.h"
 #include "model/Project.h"
 #include "printing/PrintJob.h"
-#include "report/Rapport.h"
+#include "report/RapportBouwen.h"
 #include "ui/dialogen/PrintPreview.h"
 
 #include <QApplication>
@@ -29,12 +29,7 @@ struct TOpgenomenRapport {
                 project = voorbeeld.maak();
         BerekenAlleScenarios(*project, TTijdstapDetail::AlleenAantal);
         ZorgVoorLettertypen();
-        TPrintJob job(opname);
-        TNPRPrint::PrepareJob(job);
-        TNPRPrint rapport("", project.get());
-        rapport.BuildReport(job);
-        job.Finish();
-        box = job.PreviewBox();
+        box = BouwRapport(*project, opname).voorbeeldBox;
         const auto& paginas = opname.Paginas();
         for (size_t i = 0; i < paginas.size(); ++i)
             if (paginas[i]->Items().size() > paginas[volste]->Items().size())

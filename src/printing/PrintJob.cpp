@@ -47,12 +47,12 @@ TBlock& EersteBlok(TBlockList& lijst) {
 
 } // namespace
 
-QStringList& THeaderFooter::Lines(int which) {
-    return EersteBlok(which == 0 ? m_header : m_footer).Lines;
+QStringList& THeaderFooter::Lines(TKopVoet welke) {
+    return EersteBlok(welke == TKopVoet::Kop ? m_header : m_footer).Lines;
 }
 
-TLetter& THeaderFooter::BlockFont(int which) {
-    if (which == 0)
+TLetter& THeaderFooter::BlockFont(TKopVoet welke) {
+    if (welke == TKopVoet::Kop)
         return EersteBlok(m_header).Font;
     TBlock& footer = EersteBlok(m_footer);
     if (FooterFontFollowsHeader)
@@ -60,8 +60,8 @@ TLetter& THeaderFooter::BlockFont(int which) {
     return footer.Font;
 }
 
-void THeaderFooter::SetRule(int which, bool on) {
-    EersteBlok(which == 0 ? m_header : m_footer).Rule = on;
+void THeaderFooter::SetRule(TKopVoet welke, bool on) {
+    EersteBlok(welke == TKopVoet::Kop ? m_header : m_footer).Rule = on;
 }
 
 TPrintJob::TPrintJob(IPaginaUitvoer& uitvoer)

@@ -81,16 +81,22 @@ private:
     std::vector<std::unique_ptr<TBlock>> m_blokken;
 };
 
+// The running header and footer of every page.
+enum class TKopVoet { Kop, Voet };
+
+// The lines of a header or footer block are laid out on every page with two markers:
+// "##" becomes the page number, and "$$" splits a line into a left part and a part
+// aligned to the right margin ("Zelk$$blz. ##": "Zelk" on the left, "blz. 3" on the right).
 class THeaderFooter {
 public:
     THeaderFooter() : m_header(4, 1), m_footer(12, 1) {}
 
-    // which: 0 the header, 1 the footer; the first block of each.
-    QStringList& Lines(int which);
+    // The lines of the first block of the header or the footer.
+    QStringList& Lines(TKopVoet welke);
     // Asking for the footer font first copies the header font into it while the footer
     // follows the header.
-    TLetter& BlockFont(int which);
-    void SetRule(int which, bool on);
+    TLetter& BlockFont(TKopVoet welke);
+    void SetRule(TKopVoet welke, bool on);
     int FooterHeight(TTekstmeter& meter) const { return m_footer.TotalHeight(meter); }
 
     TBlockList& Header() { return m_header; }

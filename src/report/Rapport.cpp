@@ -236,14 +236,16 @@ void TNPRPrint::WrapWhole() {
 
 void TNPRPrint::SetupHeaderFooter() {
     THeaderFooter& hf = m_job->HeaderFooter();
-    hf.BlockFont(0) = TLetter{QStringLiteral("Arial"), 7.0, false};
-    hf.SetRule(0, true);
-    hf.Lines(0) = QStringList{QStringLiteral("Zelk$$Berekening opvang- en doorstroomcapaciteit")};
+    hf.BlockFont(TKopVoet::Kop) = TLetter{QStringLiteral("Arial"), 7.0, false};
+    hf.SetRule(TKopVoet::Kop, true);
+    hf.Lines(TKopVoet::Kop) =
+        QStringList{QStringLiteral("Zelk$$Berekening opvang- en doorstroomcapaciteit")};
     m_job->WriteLn();
     const QString datum = FooterDateText(m_fileName);
-    hf.BlockFont(1) = TLetter{QStringLiteral("Arial"), 7.0, false};
-    hf.SetRule(1, true);
-    hf.Lines(1) = QStringList{QStringLiteral(ZELK_VERSIE_TEKST "$$") + datum + QStringLiteral(" blz. ##")};
+    hf.BlockFont(TKopVoet::Voet) = TLetter{QStringLiteral("Arial"), 7.0, false};
+    hf.SetRule(TKopVoet::Voet, true);
+    hf.Lines(TKopVoet::Voet) =
+        QStringList{QStringLiteral(ZELK_VERSIE_TEKST "$$") + datum + QStringLiteral(" blz. ##")};
 }
 
 // ---- PROJECTGEGEVENS

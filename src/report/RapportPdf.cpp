@@ -2,8 +2,7 @@
 
 #include "model/Project.h"
 #include "printing/PdfUitvoer.h"
-#include "printing/PrintJob.h"
-#include "report/Rapport.h"
+#include "report/RapportBouwen.h"
 
 #include <vector>
 
@@ -39,15 +38,8 @@ int SchrijfRapportPdf(TProject& project, const std::string& projectbestand, cons
     // The print document is titled with the application's title, as on a printer.
     TPdfBestand pdf(pdfpad, QStringLiteral("Zelk"));
     TVerzamelaar verzamelaar(pdf.Uitvoer().Apparaat(), paginaKlaar);
-    {
-        TPrintJob job(verzamelaar);
-        TNPRPrint::PrepareJob(job);
-        TNPRPrint rapport(projectbestand, &project, locale);
-        rapport.SetAppendix(bijlage);
-        rapport.SetMaximaleBezetting(maximaleBezetting, afbreken);
-        rapport.BuildReport(job);
-        job.Finish();
-    }
+    BouwRapport(project, verzamelaar,
+                {projectbestand, locale, bijlage, maximaleBezetting, afbreken});
     const int aantal = static_cast<int>(verzamelaar.paginas.size());
     IPaginaUitvoer& uitvoer = pdf.Uitvoer();
     for (int i = 0; i < aantal; ++i) {

@@ -47,8 +47,8 @@ TEST(PrintJob, AJobWhoseOutputRefusedAPageEndsWithoutDrawingOnIt) {
     WeigerendeUitvoer uitvoer;
     {
         TPrintJob job(uitvoer);
-        job.HeaderFooter().Lines(1) << QStringLiteral("Voet ##");
-        job.HeaderFooter().SetRule(1, true);
+        job.HeaderFooter().Lines(TKopVoet::Voet) << QStringLiteral("Voet ##");
+        job.HeaderFooter().SetRule(TKopVoet::Voet, true);
         job.Write(QStringLiteral("abc"));
         EXPECT_THROW(job.FormFeed(), std::runtime_error);
         // The owner's report gives up here; the job goes out of scope unfinished.
@@ -69,8 +69,8 @@ TEST(PrintJob, MarginsAreConvertedFromMillimetresWithIntegerDivision) {
 
 TEST(PrintJob, LineFeedAndFormFeedMoveThroughLinesAndPages) {
     JobOpPapier p;
-    p.job.HeaderFooter().Lines(0) << QStringLiteral("Kop ##");
-    p.job.HeaderFooter().Lines(1) << QStringLiteral("Voet ##");
+    p.job.HeaderFooter().Lines(TKopVoet::Kop) << QStringLiteral("Kop ##");
+    p.job.HeaderFooter().Lines(TKopVoet::Voet) << QStringLiteral("Voet ##");
     p.job.Write(QStringLiteral("abc"));
     const int yNaKop = p.job.Y();
     const int regel = p.job.LineHeight();
@@ -121,7 +121,7 @@ TEST(PrintJob, LongTextBreaksAtTheLastCharacterThatFitsEvenInAWord) {
 
 TEST(PrintJob, FooterSplitsAtDollarsAndRightAlignsThePageNumberPart) {
     JobOpPapier p;
-    p.job.HeaderFooter().Lines(1) << QStringLiteral("A$$B ##");
+    p.job.HeaderFooter().Lines(TKopVoet::Voet) << QStringLiteral("A$$B ##");
     p.job.WriteLn(QStringLiteral("x"));
     p.job.Finish();
     const auto teksten = TekstenVan(p.Pagina(0));
@@ -136,10 +136,10 @@ TEST(PrintJob, FooterSplitsAtDollarsAndRightAlignsThePageNumberPart) {
 
 TEST(PrintJob, HeaderRuleAndFooterRuleSitAtTheirPlaces) {
     JobOpPapier p;
-    p.job.HeaderFooter().Lines(0) << QStringLiteral("Kop");
-    p.job.HeaderFooter().SetRule(0, true);
-    p.job.HeaderFooter().Lines(1) << QStringLiteral("Voet");
-    p.job.HeaderFooter().SetRule(1, true);
+    p.job.HeaderFooter().Lines(TKopVoet::Kop) << QStringLiteral("Kop");
+    p.job.HeaderFooter().SetRule(TKopVoet::Kop, true);
+    p.job.HeaderFooter().Lines(TKopVoet::Voet) << QStringLiteral("Voet");
+    p.job.HeaderFooter().SetRule(TKopVoet::Voet, true);
     p.job.WriteLn(QStringLiteral("tekst"));
     const int regel = p.job.LineHeight();
     EXPECT_EQ(p.job.Y(), p.job.TopMargin() + regel + 4 + regel) << "a ruled header adds 4 units";
@@ -158,11 +158,11 @@ TEST(PrintJob, HeaderRuleAndFooterRuleSitAtTheirPlaces) {
 
 TEST(PrintJob, FooterReserveIsFixedWhenTheFirstPageBegins) {
     JobOpPapier p;
-    p.job.HeaderFooter().Lines(1) << QStringLiteral("voet");
+    p.job.HeaderFooter().Lines(TKopVoet::Voet) << QStringLiteral("voet");
     p.job.WriteLn();
     const int grens = p.job.BottomLimit();
     EXPECT_EQ(grens, 3508 - 236 - (p.meter.Hoogte(TLetter{}) + 15));
-    p.job.HeaderFooter().Lines(1) << QStringLiteral("tweede regel");
+    p.job.HeaderFooter().Lines(TKopVoet::Voet) << QStringLiteral("tweede regel");
     p.job.FormFeed();
     EXPECT_EQ(p.job.BottomLimit(), grens);
 }
@@ -186,10 +186,11 @@ TEST(PrintJob, LinesLeftLinesFitAndTheNextStartsPageTwo) {
     for (const int extra : {0, 1}) {
         SCOPED_TRACE(extra);
         JobOpPapier p;
-        p.job.HeaderFooter().Lines(0) << QStringLiteral("Kop");
-        p.job.HeaderFooter().SetRule(0, true);
-        p.job.HeaderFooter().Lines(1) << QStringLiteral("Voet ##") << QStringLiteral("tweede");
-        p.job.HeaderFooter().SetRule(1, true);
+        p.job.HeaderFooter().Lines(TKopVoet::Kop) << QStringLiteral("Kop");
+        p.job.HeaderFooter().SetRule(TKopVoet::Kop, true);
+        p.job.HeaderFooter().Lines(TKopVoet::Voet)
+            << QStringLiteral("Voet ##") << QStringLiteral("tweede");
+        p.job.HeaderFooter().SetRule(TKopVoet::Voet, true);
         p.job.Write(QString());
         const int bovenaan = p.job.Y();
         const int aantal = p.job.LinesLeft() + extra;
@@ -273,7 +274,7 @@ TEST(PrintJob, PageBreaksAreIgnoredInsideAnOverlongFooter) {
     JobOpPapier p;
     p.job.WriteLn(QStringLiteral("x"));
     // Added after the first page began, so the footer no longer fits above the bottom margin.
-    QStringList& voet = p.job.HeaderFooter().Lines(1);
+    QStringList& voet = p.job.HeaderFooter().Lines(TKopVoet::Voet);
     for (int i = 0; i < 300; ++i)
         voet << QStringLiteral("regel %1").arg(i);
     p.job.FormFeed();
@@ -284,7 +285,7 @@ TEST(PrintJob, PageBreaksAreIgnoredInsideAnOverlongFooter) {
 
 TEST(PrintJob, PreviewBoxIsTheWholePrintableAreaFooterIncluded) {
     JobOpPapier p;
-    p.job.HeaderFooter().Lines(1) << QStringLiteral("voet");
+    p.job.HeaderFooter().Lines(TKopVoet::Voet) << QStringLiteral("voet");
     p.job.EnsureStarted();
     const auto [breedte, hoogte] = p.job.PreviewBox();
     EXPECT_EQ(breedte, 2480);

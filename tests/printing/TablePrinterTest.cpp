@@ -236,7 +236,7 @@ TEST(TablePrinter, WrappedCellIsMeasuredOnTheWidthItIsDrawnIn) {
 
 TEST(TablePrinter, TableLongerThanAPageSplitsBetweenRowsAndGoesOnBelowTheHeader) {
     JobOpPapier p;
-    p.job.HeaderFooter().Lines(0) << QStringLiteral("Kop");
+    p.job.HeaderFooter().Lines(TKopVoet::Kop) << QStringLiteral("Kop");
     p.job.WriteLn(QStringLiteral("boven de tabel"));
     TPrintTableData t = Tabel({3.0, 3.0});
     for (int i = 0; i < 150; ++i)

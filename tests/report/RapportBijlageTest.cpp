@@ -3,6 +3,7 @@
 // pages before the appendix stay exactly as without it.
 #include "report/Rapport.h"
 #include "report/RapportBijlage.h"
+#include "report/RapportBouwen.h"
 #include "calc/AlleScenarios.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -46,13 +47,9 @@ struct TOpgemaakt {
 };
 
 void Maak(TProject& project, IRapportBijlage* bijlage, TOpgemaakt& uit) {
-    TPrintJob job(uit.uitvoer);
-    TNPRPrint::PrepareJob(job);
-    TNPRPrint rapport(std::string(), &project, QLocale(QLocale::Dutch, QLocale::Netherlands));
-    rapport.SetAppendix(bijlage);
-    rapport.BuildReport(job);
-    uit.onderrand = job.BottomLimit();
-    job.Finish();
+    uit.onderrand = BouwRapport(project, uit.uitvoer,
+                                {std::string(), QLocale(QLocale::Dutch, QLocale::Netherlands), bijlage})
+                        .onderrand;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // Set ZELK_SCHRIJF_DUMPS=1 to rewrite the expected files after a deliberate change: the test
 // then fails, so that the new dumps are reviewed (git diff) before they count.
 #include "report/Rapport.h"
+#include "report/RapportBouwen.h"
 #include "calc/AlleScenarios.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
@@ -39,13 +40,7 @@ struct Rapport {
 Rapport Maak(TProject& project, const std::string& bestand = std::string()) {
     BerekenAlleScenarios(project, TTijdstapDetail::AlleenAantal);
     Rapport r;
-    {
-        TPrintJob job(r.uitvoer);
-        TNPRPrint::PrepareJob(job);
-        TNPRPrint rapport(bestand, &project, QLocale(QLocale::Dutch, QLocale::Netherlands));
-        rapport.BuildReport(job);
-        job.Finish();
-    }
+    BouwRapport(project, r.uitvoer, {bestand, QLocale(QLocale::Dutch, QLocale::Netherlands)});
     r.dump = DumpPaginas(r.uitvoer.Paginas());
     for (const auto& pagina : r.uitvoer.Paginas())
         for (const auto& t : TekstenVan(*pagina))

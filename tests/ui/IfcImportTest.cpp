@@ -3,9 +3,9 @@
 // unsaved project made of it; a reader that crashes or hangs leaves the open project alone.
 #include "TrapVerdGridVenster.h"
 
-#include "ui/ifc/IfcBeoordeling.h"
-#include "ui/ifc/IfcImport.h"
-#include "ui/ifc/IfcKindproces.h"
+#include "ui/dialogen/IfcBeoordeling.h"
+#include "ui/venster/IfcImport.h"
+#include "ui/dialogen/IfcKindproces.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -39,12 +39,15 @@ public:
     void TrappenhuisVerwijderen() override {}
     void ScenarioToevoegen() override {}
     void ScenarioDupliceren() override {}
+    void ScenariosPerVerdieping() override {}
     void ScenarioVerwijderen() override {}
     bool ValidateInputs() override { return invoerGeldig; }
     void GroepGeopend(TGroep groep) override { geopend.push_back(groep); }
     void Geactiveerd() override { ++activeringen; }
+    TSelectieSoort Selectie() const override { return selectie; }
 
     bool invoerGeldig = true;
+    TSelectieSoort selectie;
     std::vector<TGroep> geopend;
     std::vector<std::uint8_t> statussen;
     int trappenhuizenToegevoegd = 0;
@@ -366,7 +369,7 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
         m_venster->OpenGroep(geval.groep);
         if (geval.tab > 0)
             m_venster->Tabs()->setCurrentIndex(geval.tab);
-        m_venster->SelectieSoort().OneColumn = geval.oneColumn;
+        grid.selectie.OneColumn = geval.oneColumn;
         m_venster->UpdateActions();
         const TActies& a = m_venster->Acties();
         EXPECT_EQ(a.TrappenhuisToevoegen->isEnabled(), geval.th);
@@ -384,7 +387,7 @@ TEST_F(MainWindowTest, ActionsAreEnabledByGroupConfirmationAndSelection) {
               a.RapportPdf, a.Help, a.ProjectgegevensOpenen, a.GebouwdefOpenen,
               a.ScenariosOpenen, a.ResultatenOpenen})
             EXPECT_TRUE(actie->isEnabled()) << actie->objectName().toStdString();
-        m_venster->SelectieSoort() = {};
+        grid.selectie = {};
     }
     m_venster->SetGridCommandos(nullptr);
 }

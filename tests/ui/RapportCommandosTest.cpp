@@ -8,6 +8,7 @@
 #include "cli/CliUitvoering.h"
 #include "printing/PrintJob.h"
 #include "report/Rapport.h"
+#include "report/RapportBouwen.h"
 #include "ui/commandos/RapportCommandos.h"
 #include "ui/dialogen/Voortgang.h"
 #include "ui/document/ProjectDocument.h"
@@ -55,11 +56,7 @@ std::vector<QStringList> Teksten(const std::vector<std::unique_ptr<TPagina>>& pa
 std::vector<QStringList> Rapport(TProject& project, const QString& bestand,
                                  const TApparaat& apparaat) {
     TOpnameUitvoer opname(apparaat);
-    TPrintJob job(opname);
-    TNPRPrint::PrepareJob(job);
-    TNPRPrint rapport(QFile::encodeName(bestand).toStdString(), &project, QLocale::system());
-    rapport.BuildReport(job);
-    job.Finish();
+    BouwRapport(project, opname, {QFile::encodeName(bestand).toStdString(), QLocale::system()});
     return Teksten(opname.Paginas());
 }
 

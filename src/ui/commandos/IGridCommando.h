@@ -4,6 +4,8 @@
 // project lifecycle and view switching.
 #pragma once
 
+#include "ui/grid/SelectieSoort.h"
+
 #include <cstdint>
 
 // The four groups of the group bar, in their order.
@@ -25,6 +27,7 @@ public:
     virtual void TrappenhuisVerwijderen() = 0;
     virtual void ScenarioToevoegen() = 0;
     virtual void ScenarioDupliceren() = 0;
+    virtual void ScenariosPerVerdieping() = 0;
     virtual void ScenarioVerwijderen() = 0;
 
     // ---- Steps of the main window's own algorithms ----
@@ -49,4 +52,7 @@ public:
     virtual void TabGewijzigd(TGroep /*groep*/, int /*tab*/) {}
     // The main window became the active window (the phasing choices are reloaded).
     virtual void Geactiveerd() {}
+    // The classification of the grid's selection, from which the window enables the grid's
+    // actions.
+    virtual TSelectieSoort Selectie() const { return {}; }
 };

@@ -4,15 +4,16 @@
 #include "graphs/GrafiekBijlage.h"
 #include "model/Project.h"
 #include "persistence/ZelfdeBestand.h"
+#include "printing/PaginaTeller.h"
 #include "printing/PdfUitvoer.h"
-#include "printing/PrintJob.h"
-#include "report/Rapport.h"
+#include "report/RapportBouwen.h"
 #include "report/RapportPdf.h"
 #include "ui/bronnen/Versie.h"
+#include "ui/commandos/Resultaten.h"
+#include "ui/dialogen/MessageDialog.h"
 #include "ui/dialogen/PrintPreview.h"
 #include "ui/dialogen/Voortgang.h"
 #include "ui/document/ProjectDocument.h"
-#include "ui/venster/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStatusBar>
 
 #include <atomic>
 #include <new>
@@ -38,39 +38,9 @@ std::string Bestandsnaam(const QString& pad) {
     return QFile::encodeName(pad).toStdString();
 }
 
-// Counts the pages for the progress window and passes on those the printer is to print.
-class TDoorgifte : public IPaginaUitvoer {
-public:
-    TDoorgifte(IPaginaUitvoer& doel, TRapportStand& stand, QPageRanges bereik = {})
-        : m_doel(doel), m_teller(stand.pagina), m_bereik(std::move(bereik)) {}
-    TApparaat Apparaat() const override { return m_doel.Apparaat(); }
-    void PaginaKlaar(std::unique_ptr<TPagina> pagina) override {
-        const int nummer = ++m_teller;
-        if (m_bereik.isEmpty() || m_bereik.contains(nummer))
-            m_doel.PaginaKlaar(std::move(pagina));
-    }
-    void Afsluiten() override { m_doel.Afsluiten(); }
-
-private:
-    IPaginaUitvoer& m_doel;
-    std::atomic<int>& m_teller;
-    QPageRanges m_bereik;
-};
-
-// The calculation report onto an output, as zelk-cli lays it out.
-void BouwRapport(TProject& project, const std::string& bestand, IPaginaUitvoer& uitvoer,
-                 QSize* box, IRapportBijlage* bijlage, bool maximaleBezetting) {
-    TPrintJob job(uitvoer);
-    TNPRPrint::PrepareJob(job);
-    TNPRPrint rapport(bestand, &project, QLocale::system());
-    rapport.SetAppendix(bijlage);
-    rapport.SetMaximaleBezetting(maximaleBezetting);
-    rapport.BuildReport(job);
-    job.Finish();
-    if (box) {
-        const auto [breedte, hoogte] = job.PreviewBox();
-        *box = QSize(breedte, hoogte);
-    }
+// The pages for the progress window, as they are laid out.
+std::function<void(int)> Tel(TRapportStand& stand) {
+    return [&stand](int pagina) { stand.pagina = pagina; };
 }
 
 // What the progress window says while the report is made.
@@ -125,8 +95,8 @@ QString KiesPdf(QWidget* eigenaar, const QString& voorstel) {
 
 } // namespace
 
-TRapportCommandos::TRapportCommandos(TfrmMain& venster)
-    : m_venster(venster), m_printers(&GeinstalleerdePrinters), m_printDialoog(&ToonPrintDialoog),
+TRapportCommandos::TRapportCommandos(TRapportOmgeving omgeving)
+    : m_omgeving(std::move(omgeving)), m_printers(&GeinstalleerdePrinters), m_printDialoog(&ToonPrintDialoog),
       m_toonVoorbeeld(&ToonPreview), m_kiesPdf(&KiesPdf),
       m_nieuwePrinter([] { return std::make_unique<QPrinter>(QPrinter::HighResolution); }),
       m_voortgang(&VoerUitMetVoortgang) {}
@@ -157,18 +127,27 @@ QString TRapportCommandos::PdfVoorstel(const QString& projectbestand) {
 void TRapportCommandos::StelPdfBestandVoor(QPrinter& printer) const {
     if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
         return;
-    const QString voorstel = PdfVoorstel(m_venster.CurrentFileName());
+    const QString voorstel = PdfVoorstel(m_omgeving.document.Bestand());
     printer.setOutputFileName(QFileInfo(voorstel).isAbsolute() ? voorstel
                                                                : QDir::home().filePath(voorstel));
 }
 
+bool TRapportCommandos::InvoerGeldig() const {
+    return !m_omgeving.invoerGeldig || m_omgeving.invoerGeldig();
+}
+
+void TRapportCommandos::Meld(const QString& tekst) const {
+    if (m_omgeving.statusmelding)
+        m_omgeving.statusmelding(tekst);
+}
+
 void TRapportCommandos::Waarschuw(const QString& tekst) {
-    m_venster.ToonBericht(
+    m_omgeving.toonBericht(
         {berichticoon::Waarschuwing, Applicatietitel, tekst, {QStringLiteral("OK")}, -1, 0, 0, 0});
 }
 
 void TRapportCommandos::MeldFout(const QString& tekst) {
-    m_venster.ToonBericht(
+    m_omgeving.toonBericht(
         {berichticoon::Fout, Applicatietitel, tekst, {QStringLiteral("OK")}, -1, 0, 0, 0});
 }
 
@@ -183,7 +162,7 @@ bool TRapportCommandos::MeldGeweigerd(const QStringList& geweigerd) {
 }
 
 bool TRapportCommandos::MeldOnbevestigd() {
-    if (m_venster.Project().Bevestigd())
+    if (m_omgeving.document.Project().Bevestigd())
         return true;
     Waarschuw(QStringLiteral("Het rapport kan niet worden gemaakt, omdat het gebouw nog niet is "
                              "bevestigd."));
@@ -191,20 +170,20 @@ bool TRapportCommandos::MeldOnbevestigd() {
 }
 
 std::string TRapportCommandos::DatumBestand() const {
-    if (m_venster.Document().IsGewijzigd())
+    if (m_omgeving.document.IsGewijzigd())
         return {};
-    return Bestandsnaam(m_venster.CurrentFileName());
+    return Bestandsnaam(m_omgeving.document.Bestand());
 }
 
 TRapportCommandos::TKopie TRapportCommandos::Kopie() {
     // A value being typed belongs in the report; left open, the editor would commit it into
     // the project while the report is being made, as soon as the progress window takes the
     // focus.
-    if (IGridCommandos* grid = m_venster.GridCommandos())
-        grid->BeeindigBewerken();
+    if (m_omgeving.beeindigBewerken)
+        m_omgeving.beeindigBewerken();
     TKopie kopie;
     try {
-        kopie.toestand = TProjectDocument::Momentopname(m_venster.Project());
+        kopie.toestand = TProjectDocument::Momentopname(m_omgeving.document.Project());
         kopie.project = TProjectDocument::UitMomentopname(kopie.toestand);
     } catch (const std::exception& fout) {
         // The undo history reads the same states back; should one be refused all the same,
@@ -214,16 +193,12 @@ TRapportCommandos::TKopie TRapportCommandos::Kopie() {
         return kopie;
     }
     // The copy counts as changed when the window's project does, as the report may say.
-    kopie.project->Projectgegevens().SetGewijzigd(m_venster.Document().IsGewijzigd());
+    kopie.project->Projectgegevens().SetGewijzigd(m_omgeving.document.IsGewijzigd());
     return kopie;
 }
 
-bool TRapportCommandos::MaximaleBezetting() const {
-    return m_venster.Acties().MaximaleBezettingInRapport->isChecked();
-}
-
 std::unique_ptr<IRapportBijlage> TRapportCommandos::Bijlage(TProject& kopie) const {
-    if (!m_venster.Acties().GrafiekenInRapport->isChecked())
+    if (!m_omgeving.grafiekenInRapport || !m_omgeving.grafiekenInRapport())
         return nullptr;
     return std::make_unique<TGrafiekBijlage>(kopie);
 }
@@ -233,16 +208,17 @@ std::optional<QString> TRapportCommandos::VoerUit(TKopie& kopie, bool berekend, 
                                                  std::atomic<bool>* afbreken) {
     std::optional<QString> reden;
     try {
-        m_voortgang(m_venster.centralWidget(), Stand(stand), werk, [&] { return Stand(stand); },
+        m_voortgang(m_omgeving.voortgangBoven, Stand(stand), werk, [&] { return Stand(stand); },
                     afbreken);
     } catch (const std::exception& fout) {
         reden = Reden(fout);
     }
     // Calculated before the failure or not, the results are those of the project as it stands,
     // unless it changed meanwhile; the views show the results the project now holds.
-    if (berekend && TProjectDocument::Momentopname(m_venster.Project()) == kopie.toestand)
-        KopieerResultaten(*kopie.project, m_venster.Project());
-    m_venster.Document().Meld(TWijziging::Resultaten);
+    TProject& project = m_omgeving.document.Project();
+    if (berekend && TProjectDocument::Momentopname(project) == kopie.toestand)
+        KopieerResultaten(*kopie.project, project);
+    m_omgeving.document.Meld(TWijziging::Resultaten);
     return reden;
 }
 
@@ -250,16 +226,19 @@ bool TRapportCommandos::MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSiz
     ZorgVoorLettertypen();
     TProject& project = *kopie.project;
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
-    const bool bezetting = MaximaleBezetting();
+    const bool bezetting = m_omgeving.maximaleBezettingInRapport && m_omgeving.maximaleBezettingInRapport();
     const std::string bestand = DatumBestand();
     TRapportStand stand;
     QStringList geweigerd;
     if (const std::optional<QString> reden = VoerUit(kopie, true, stand, [&] {
-            geweigerd = TfrmMain::BerekenAlleScenarios(project);
+            geweigerd = ScenariosDoorrekenen(project);
             if (!geweigerd.isEmpty())
                 return;
-            TDoorgifte doorgifte(uitvoer, stand);
-            BouwRapport(project, bestand, doorgifte, box, bijlage.get(), bezetting);
+            TPaginaTeller teller(uitvoer, Tel(stand));
+            const TRapportMaten maten =
+                BouwRapport(project, teller, {bestand, QLocale::system(), bijlage.get(), bezetting});
+            if (box)
+                *box = QSize(maten.voorbeeldBox.first, maten.voorbeeldBox.second);
         })) {
         MeldFout(QStringLiteral("Het rapport kan niet worden gemaakt: %1").arg(*reden));
         return false;
@@ -278,18 +257,18 @@ void TRapportCommandos::DrukAf(QPrinter& printer, TKopie& kopie, bool berekenen)
     TProject& project = *kopie.project;
     const std::string bestand = DatumBestand();
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
-    const bool bezetting = MaximaleBezetting();
+    const bool bezetting = m_omgeving.maximaleBezettingInRapport && m_omgeving.maximaleBezettingInRapport();
     TRapportStand stand;
     QStringList geweigerd;
     if (const std::optional<QString> reden = VoerUit(kopie, berekenen, stand, [&] {
             if (berekenen) {
-                geweigerd = TfrmMain::BerekenAlleScenarios(project);
+                geweigerd = ScenariosDoorrekenen(project);
                 if (!geweigerd.isEmpty())
                     return;
             }
             TPainterUitvoer uitvoer(printer);
-            TDoorgifte doorgifte(uitvoer, stand, bereik);
-            BouwRapport(project, bestand, doorgifte, nullptr, bijlage.get(), bezetting);
+            TPaginaTeller teller(uitvoer, Tel(stand), bereik);
+            BouwRapport(project, teller, {bestand, QLocale::system(), bijlage.get(), bezetting});
             if (printer.printerState() == QPrinter::Error)
                 throw std::runtime_error("de printer meldt een fout");
         })) {
@@ -314,14 +293,14 @@ void TRapportCommandos::Afdrukken() {
     const std::unique_ptr<QPrinter> printer = m_nieuwePrinter();
     RichtPrinterIn(*printer);
     StelPdfBestandVoor(*printer);
-    if (!m_printDialoog(&m_venster, *printer) || !m_venster.ValidateInputs())
+    if (!m_printDialoog(m_omgeving.eigenaar, *printer) || !InvoerGeldig())
         return;
     DrukAf(*printer, kopie, true);
 }
 
 void TRapportCommandos::Afdrukvoorbeeld() {
     TKopie kopie = Kopie();
-    if (!kopie.project || !m_venster.ValidateInputs() || !MeldOnbevestigd())
+    if (!kopie.project || !InvoerGeldig() || !MeldOnbevestigd())
         return;
     if (m_printers().isEmpty()) {
         Waarschuw(QStringLiteral(
@@ -339,14 +318,14 @@ void TRapportCommandos::Afdrukvoorbeeld() {
         if (!MaakRapport(kopie, opname, &box))
             return;
         afdrukken = m_toonVoorbeeld(
-            &m_venster, {opname.Paginas(), box, QSize(apparaat.breedte, apparaat.hoogte)});
+            m_omgeving.eigenaar, {opname.Paginas(), box, QSize(apparaat.breedte, apparaat.hoogte)});
     }
     if (!afdrukken)
         return;
     // Qt's PDF output has no file yet: the print dialog asks where the pages go.
     if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) {
         StelPdfBestandVoor(*printer);
-        if (!m_printDialoog(&m_venster, *printer))
+        if (!m_printDialoog(m_omgeving.eigenaar, *printer))
             return;
     }
     // The pages of the preview: the copy it was made of, calculated already.
@@ -355,10 +334,10 @@ void TRapportCommandos::Afdrukvoorbeeld() {
 
 void TRapportCommandos::OpslaanAlsPdf() {
     TKopie kopie = Kopie();
-    if (!kopie.project || !m_venster.ValidateInputs() || !MeldOnbevestigd())
+    if (!kopie.project || !InvoerGeldig() || !MeldOnbevestigd())
         return;
-    const QString projectbestand = m_venster.CurrentFileName();
-    const QString pad = m_kiesPdf(&m_venster, PdfVoorstel(projectbestand));
+    const QString projectbestand = m_omgeving.document.Bestand();
+    const QString pad = m_kiesPdf(m_omgeving.eigenaar, PdfVoorstel(projectbestand));
     if (pad.isEmpty())
         return;
     if (!projectbestand.isEmpty() && IsZelfdeBestand(QFile::encodeName(pad).toStdString(),
@@ -370,7 +349,7 @@ void TRapportCommandos::OpslaanAlsPdf() {
     ZorgVoorLettertypen();
     TProject& project = *kopie.project;
     const std::unique_ptr<IRapportBijlage> bijlage = Bijlage(project);
-    const bool bezetting = MaximaleBezetting();
+    const bool bezetting = m_omgeving.maximaleBezettingInRapport && m_omgeving.maximaleBezettingInRapport();
     const std::string datumBestand = DatumBestand();
     TRapportStand stand;
     std::atomic<bool> afbreken{false};
@@ -379,7 +358,7 @@ void TRapportCommandos::OpslaanAlsPdf() {
     const std::optional<QString> reden = VoerUit(
         kopie, true, stand,
         [&] {
-            geweigerd = TfrmMain::BerekenAlleScenarios(project);
+            geweigerd = ScenariosDoorrekenen(project);
             if (!geweigerd.isEmpty())
                 return;
             if (afbreken)
@@ -398,9 +377,8 @@ void TRapportCommandos::OpslaanAlsPdf() {
         },
         &afbreken);
     if (afbreken) {
-        m_venster.statusBar()->showMessage(
-            QStringLiteral("Rapport opslaan als PDF geannuleerd: %1 is niet geschreven.")
-                .arg(QDir::toNativeSeparators(pad)));
+        Meld(QStringLiteral("Rapport opslaan als PDF geannuleerd: %1 is niet geschreven.")
+                 .arg(QDir::toNativeSeparators(pad)));
         return;
     }
     if (reden) {
@@ -409,9 +387,8 @@ void TRapportCommandos::OpslaanAlsPdf() {
     }
     if (!MeldGeweigerd(geweigerd))
         return;
-    m_venster.statusBar()->showMessage(
-        QStringLiteral("Rapport geschreven: %1 (%2 %3)")
-            .arg(QDir::toNativeSeparators(pad))
-            .arg(geschreven)
-            .arg(geschreven == 1 ? QStringLiteral("pagina") : QStringLiteral("pagina's")));
+    Meld(QStringLiteral("Rapport geschreven: %1 (%2 %3)")
+             .arg(QDir::toNativeSeparators(pad))
+             .arg(geschreven)
+             .arg(geschreven == 1 ? QStringLiteral("pagina") : QStringLiteral("pagina's")));
 }

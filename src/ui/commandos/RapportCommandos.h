@@ -20,9 +20,10 @@ class IPaginaUitvoer;
 class IRapportBijlage;
 class QPrinter;
 class QWidget;
-class TfrmMain;
 class TPagina;
 class TProject;
+class TProjectDocument;
+struct TBericht;
 
 // The pages of a recorded report as the preview gets them: the page box proportions (the
 // whole printable area, so that the page shows in its true proportions) and the extent of
@@ -38,6 +39,27 @@ struct TVoorbeeldPaginas {
 struct TRapportStand {
     std::atomic<int> pagina{0};
     std::atomic<int> totaal{0};
+};
+
+// What the report commands work with, passed in by the window that carries them.
+struct TRapportOmgeving {
+    // The open project, its file and its unsaved changes.
+    TProjectDocument& document;
+    // The owner of the dialogs: the print dialog, the preview, the PDF's file choice.
+    QWidget* eigenaar = nullptr;
+    // The part of the window the progress window stands over.
+    QWidget* voortgangBoven = nullptr;
+    std::function<int(const TBericht& bericht)> toonBericht;
+    // True when every input is valid (the window says why not).
+    std::function<bool()> invoerGeldig;
+    // Closes an open cell editor, its value kept when valid.
+    std::function<void()> beeindigBewerken;
+    // Whether "Grafieken in rapport" is checked.
+    std::function<bool()> grafiekenInRapport;
+    // Whether "Maximale bezetting in rapport" is checked.
+    std::function<bool()> maximaleBezettingInRapport;
+    // A message for the status bar.
+    std::function<void(const QString& tekst)> statusmelding;
 };
 
 class TRapportCommandos {
@@ -57,7 +79,7 @@ public:
                                           const std::function<QString()>& stand,
                                           std::atomic<bool>* afbreken)>;
 
-    explicit TRapportCommandos(TfrmMain& venster);
+    explicit TRapportCommandos(TRapportOmgeving omgeving);
 
     // Afdrukken: warns when there are no printers, then the print dialog; printed when it was
     // accepted and the inputs are valid.
@@ -96,8 +118,6 @@ private:
     TKopie Kopie();
     // The graphs appendix of the copy when "Grafieken in rapport" is checked, otherwise none.
     std::unique_ptr<IRapportBijlage> Bijlage(TProject& kopie) const;
-    // Whether "Maximale bezetting in rapport" is checked.
-    bool MaximaleBezetting() const;
     // CalculateAllScenarios, then the report onto `uitvoer`, behind the progress window. False
     // after telling the user why there is no report. `box` receives the preview box.
     bool MaakRapport(TKopie& kopie, IPaginaUitvoer& uitvoer, QSize* box = nullptr);
@@ -118,10 +138,12 @@ private:
     std::string DatumBestand() const;
     // Printing to Qt's PDF output proposes the PDF beside the project file.
     void StelPdfBestandVoor(QPrinter& printer) const;
+    bool InvoerGeldig() const;
+    void Meld(const QString& tekst) const;
     void Waarschuw(const QString& tekst);
     void MeldFout(const QString& tekst);
 
-    TfrmMain& m_venster;
+    TRapportOmgeving m_omgeving;
     TPrinterLijst m_printers;
     TPrintDialoog m_printDialoog;
     TToonVoorbeeld m_toonVoorbeeld;

@@ -1,5 +1,6 @@
 #include "ui/commandos/Resultaten.h"
 
+#include "calc/AlleScenarios.h"
 #include "calc/Rekenhart.h"
 #include "model/Gebouw.h"
 #include "model/Scenario.h"
@@ -53,4 +54,18 @@ std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, Q
     if (fout)
         WisResultaten(scenario);
     return fout;
+}
+
+QStringList ScenariosDoorrekenen(TProject& project) {
+    // Every step of the largest buildings would take gigabytes: the export regenerates each
+    // stairwell's course while writing. What the graphs show (the report's appendix, the
+    // results view's pane afterwards) is a few series per stairwell and is kept.
+    QStringList fouten;
+    BerekenAlleScenarios(project, TTijdstapDetail::Verloop,
+                         [&fouten](TScenario& scenario, const ERekenFout& fout) {
+                             fouten << QStringLiteral("%1: %2").arg(
+                                 QString::fromStdString(scenario.Naam()),
+                                 QString::fromStdString(fout.what()));
+                         });
+    return fouten;
 }

@@ -7,11 +7,13 @@
 #include "calc/Rekenhart.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class QWidget;
 class TGebouw;
+class TProject;
 class TScenario;
 
 // Simulates and assesses the scenario. Returns the message of a refused calculation (the
@@ -21,3 +23,8 @@ std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, Q
 
 // Above this Rekenomvang the calculation runs beside a progress window.
 constexpr long long RekenomvangMetVoortgang = 20'000'000;
+
+// Simulates every scenario of a confirmed project, keeping what the graphs show; returns the
+// messages of the scenarios that could not be simulated (their results stay as far as they
+// got). A report's worker calls it on a copy of the project.
+QStringList ScenariosDoorrekenen(TProject& project);

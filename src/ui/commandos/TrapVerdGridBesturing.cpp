@@ -7,6 +7,7 @@
 #include "model/Scenario.h"
 #include "ui/commandos/BezettingBesturing.h"
 #include "ui/commandos/Resultaten.h"
+#include "ui/dialogen/MessageDialog.h"
 #include "ui/dialogen/ScenariosPerVerdiepingDialoog.h"
 #include "ui/document/ProjectDocument.h"
 #include "ui/grid/TrapVerdGrid.h"
@@ -14,7 +15,6 @@
 #include "ui/panelen/GebouwdefinitiePanel.h"
 #include "ui/panelen/ResultatenSamenvatting.h"
 #include "ui/panelen/ScenarioPanel.h"
-#include "ui/venster/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,10 +24,8 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QToolBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,28 +62,20 @@ void NeemProjectgegevensOver(const TProjectgegevens& oud, TProjectgegevens& nieu
     nieuw.LaatstGewijzigdOp = oud.LaatstGewijzigdOp;
 }
 
-class TOpgeschort {
-public:
-    explicit TOpgeschort(TfrmMain& venster) : m_venster(venster) { m_venster.SchortHertekenenOp(); }
-    ~TOpgeschort() { m_venster.HervatHertekenen(); }
-    TOpgeschort(const TOpgeschort&) = delete;
-    TOpgeschort& operator=(const TOpgeschort&) = delete;
-
-private:
-    TfrmMain& m_venster;
-};
-
 } // namespace
 
-TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
-    : QObject(&venster), m_venster(venster) {
+TTrapVerdGridBesturing::TTrapVerdGridBesturing(IGridVenster& venster)
+    : QObject(&venster.Venster()), m_venster(venster) {
     if (dynamic_cast<TTrapVerdGridBesturing*>(m_venster.GridCommandos())) {
         deleteLater();
         return;
     }
+    const TGridPlaatsen plaatsen = m_venster.GridPlaatsen();
+    m_contextMenu = plaatsen.contextMenu;
+    m_statusbalk = plaatsen.statusbalk;
     m_grid = new TTrapVerdGrid;
     m_grid->setObjectName(QStringLiteral("grdTrapVerd"));
-    m_venster.GridPlaats()->layout()->addWidget(m_grid);
+    plaatsen.grid->layout()->addWidget(m_grid);
     m_grid->SetProject(&m_venster.Project());
 
     m_gebouwPanel = new TGebouwdefinitiePanel(*m_grid);
@@ -95,16 +85,16 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
     schuif->setFrameShape(QFrame::NoFrame);
     schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     schuif->setFocusPolicy(Qt::NoFocus); // a Tab stop here would show nothing
-    m_venster.GebouwdefinitiePagina()->layout()->addWidget(schuif);
+    plaatsen.gebouwdefinitie->layout()->addWidget(schuif);
     m_scenarioPanel = new TScenarioPanel(*m_grid);
-    m_venster.ScenarioPagina()->layout()->addWidget(m_scenarioPanel);
+    plaatsen.scenarios->layout()->addWidget(m_scenarioPanel);
     // The results group has no inputs: it explains the results beside it, and keeps the
     // room below the summary free.
     m_samenvatting = new TResultatenSamenvatting;
     auto* bezetting = new TBezettingWeergave;
     m_samenvatting->VoegBezettingToe(bezetting->Reserveregel(), bezetting);
     m_bezetting = new TBezettingBesturing(*bezetting, m_venster.Project(), this);
-    if (QWidget* pagina = m_venster.GroepBalk()->widget(static_cast<int>(TGroep::Resultaten))) {
+    if (QWidget* pagina = plaatsen.resultaten) {
         if (auto* indeling = qobject_cast<QVBoxLayout*>(pagina->layout())) {
             indeling->addWidget(m_samenvatting);
             indeling->addStretch(1);
@@ -115,22 +105,18 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
     // Below the grid: the section and the course graph of the stairwell of the current column
     // (the model's columns are the stairwells; the captions are the header).
     m_verloop = new TVerloopPaneel;
-    m_venster.ResultatenPlaats()->layout()->addWidget(m_verloop);
+    plaatsen.onderGrid->layout()->addWidget(m_verloop);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& huidig) {
                 if (m_venster.OpenGroep() == TGroep::Resultaten && huidig.isValid())
                     m_verloop->KiesTrappenhuis(huidig.column());
             });
-    if (auto* splitter = qobject_cast<QSplitter*>(m_venster.ResultatenPlaats()->parentWidget()))
-        connect(splitter, &QSplitter::splitterMoved, this, [this] { m_resultatenVerdeeld = true; });
     connect(m_verloop, &TVerloopPaneel::TrappenhuisGekozen, this, [this](int trappenhuis) {
         const QModelIndex huidig = m_grid->currentIndex();
         m_grid->setCurrentIndex(m_grid->model()->index(huidig.isValid() ? huidig.row() : 0, trappenhuis));
     });
 
     m_brandkeuzeVraag = &TScenariosPerVerdiepingDialoog::Vraag;
-    connect(m_venster.Acties().ScenariosPerVerdieping, &QAction::triggered, this,
-            &TTrapVerdGridBesturing::ScenariosPerVerdieping);
 
     m_grid->SetMagKlikken([this] {
         m_gebouwPanel->VerlaatInvoer();
@@ -146,10 +132,11 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
 
     connect(m_grid, &TTrapVerdGrid::SelectieGewijzigd, this,
             &TTrapVerdGridBesturing::OpSelectieGewijzigd);
+    // The window enables the grid's actions from the grid's own selection.
     connect(m_grid, &TTrapVerdGrid::SelectieGeclassificeerd, this,
-            &TTrapVerdGridBesturing::OpSelectieGeclassificeerd);
+            [this] { m_venster.UpdateActions(); });
     connect(m_grid, &TTrapVerdGrid::FocusOntvangen, this,
-            [this] { m_venster.Acties().Kopieren->setEnabled(true); });
+            [this] { m_venster.KlembordActiesAan(false); });
     connect(m_gebouwPanel, &TGebouwdefinitiePanel::BevestigenGekozen, this,
             &TTrapVerdGridBesturing::Bevestig);
     connect(m_gebouwPanel, &TGebouwdefinitiePanel::WijzigenGekozen, this,
@@ -178,26 +165,26 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(TfrmMain& venster)
             &TProjectDocument::SluitSamenvoegen);
     connect(m_scenarioPanel, &TScenarioPanel::ScenarioGekozen, this, [this](int tab) {
         if (tab != m_venster.GeselecteerdeTab())
-            m_venster.Tabs()->setCurrentIndex(tab);
+            m_venster.KiesTab(tab);
     });
 
     m_rekenfout = new QLabel;
     m_rekenfout->setObjectName(QStringLiteral("lblRekenfout"));
     m_rekenfout->setStyleSheet(QStringLiteral("color: #C00000;"));
     m_rekenfout->hide();
-    m_venster.statusBar()->addWidget(m_rekenfout, 1);
+    m_statusbalk->addWidget(m_rekenfout, 1);
     // A refused cell value says in the status bar what was typed and why it was refused, for
     // as long as the cell holds it.
     m_invoerfout = new QLabel;
     m_invoerfout->setObjectName(QStringLiteral("lblInvoerfout"));
     m_invoerfout->setStyleSheet(QStringLiteral("color: #C00000;"));
     m_invoerfout->hide();
-    m_venster.statusBar()->addWidget(m_invoerfout, 1);
+    m_statusbalk->addWidget(m_invoerfout, 1);
     connect(m_grid, &TTrapVerdGrid::Gemeld, this,
-            [this](const QString& melding) { m_venster.statusBar()->showMessage(melding); });
+            [this](const QString& melding) { m_statusbalk->showMessage(melding); });
     connect(m_grid, &TTrapVerdGrid::InvoerGeweigerd, this, [this](const QString& melding) {
         if (!melding.isEmpty())
-            m_venster.statusBar()->clearMessage();
+            m_statusbalk->clearMessage();
         m_invoerfout->setText(melding);
         m_invoerfout->setVisible(!melding.isEmpty());
     });
@@ -214,7 +201,7 @@ void TTrapVerdGridBesturing::ToonRekenfout(const QString& reden) {
 void TTrapVerdGridBesturing::ToonContextMenu(QWidget* bron, const QPoint& positie) {
     const QPoint globaal =
         bron == m_grid ? m_grid->viewport()->mapToGlobal(positie) : bron->mapToGlobal(positie);
-    m_venster.ContextMenu()->popup(globaal);
+    m_contextMenu->popup(globaal);
 }
 
 // ---- The window's commands ----
@@ -246,7 +233,6 @@ void TTrapVerdGridBesturing::TrappenhuisToevoegen() {
         return;
     BeeindigBewerken();
     m_grid->TrappenhuisToevoegen();
-    m_venster.SetRightClickedColumn(-1);
 }
 
 void TTrapVerdGridBesturing::TrappenhuisVerwijderen() {
@@ -254,7 +240,6 @@ void TTrapVerdGridBesturing::TrappenhuisVerwijderen() {
         return;
     BeeindigBewerken();
     m_grid->TrappenhuisVerwijderen();
-    m_venster.SetRightClickedColumn(-1);
 }
 
 void TTrapVerdGridBesturing::ScenarioToevoegen() {
@@ -265,7 +250,7 @@ void TTrapVerdGridBesturing::ScenarioToevoegen() {
     project.Gebouw().VoegScenarioToe();
     m_venster.Document().Vastleggen(QStringLiteral("Scenario toevoegen"), TWijziging::Scenarios);
     // As with Dupliceren: the new scenario is what the user will fill in next.
-    m_venster.Tabs()->setCurrentIndex(m_venster.Tabs()->count() - 1);
+    m_venster.KiesTab(m_venster.AantalTabs() - 1);
 }
 
 void TTrapVerdGridBesturing::ScenarioDupliceren() {
@@ -277,7 +262,7 @@ void TTrapVerdGridBesturing::ScenarioDupliceren() {
     project.Gebouw().DupliceerScenario(tab - 1);
     m_venster.Document().Vastleggen(QStringLiteral("Scenario dupliceren"), TWijziging::Scenarios);
     // The copy is what the user will edit next.
-    m_venster.Tabs()->setCurrentIndex(m_venster.Tabs()->count() - 1);
+    m_venster.KiesTab(m_venster.AantalTabs() - 1);
 }
 
 void TTrapVerdGridBesturing::ScenariosPerVerdieping() {
@@ -286,13 +271,13 @@ void TTrapVerdGridBesturing::ScenariosPerVerdieping() {
     if (!project.Bevestigd() || tab < 1 || tab > project.Gebouw().AantalScenarios())
         return;
     BeeindigBewerken();
-    const std::optional<TBrandkeuze> keuze = m_brandkeuzeVraag(&m_venster, project.Gebouw(), tab - 1);
+    const std::optional<TBrandkeuze> keuze = m_brandkeuzeVraag(&m_venster.Venster(), project.Gebouw(), tab - 1);
     const int eersteNieuwe = project.Gebouw().AantalScenarios();
     if (!keuze || MaakScenariosPerVerdieping(project.Gebouw(), tab - 1, *keuze) == 0)
         return;
     m_venster.Document().Vastleggen(QStringLiteral("Scenario's per verdieping"), TWijziging::Scenarios);
     // The first new scenario, for the user to look over.
-    m_venster.Tabs()->setCurrentIndex(eersteNieuwe + 1);
+    m_venster.KiesTab(eersteNieuwe + 1);
 }
 
 void TTrapVerdGridBesturing::ScenarioVerwijderen() {
@@ -454,16 +439,13 @@ void TTrapVerdGridBesturing::ToonGroepOpnieuw() {
 }
 
 void TTrapVerdGridBesturing::OpSelectieGewijzigd() {
-    const TActies& acties = m_venster.Acties();
     switch (m_venster.OpenGroep()) {
     case TGroep::Gebouwdefinitie:
-        acties.Kopieren->setEnabled(true);
-        acties.Plakken->setEnabled(true);
+        m_venster.KlembordActiesAan(true);
         m_gebouwPanel->SelectieAfhandelen();
         break;
     case TGroep::Scenarios:
-        acties.Kopieren->setEnabled(true);
-        acties.Plakken->setEnabled(true);
+        m_venster.KlembordActiesAan(true);
         m_scenarioPanel->SelectieAfhandelen();
         break;
     default:
@@ -471,21 +453,15 @@ void TTrapVerdGridBesturing::OpSelectieGewijzigd() {
     }
 }
 
-void TTrapVerdGridBesturing::OpSelectieGeclassificeerd() {
-    m_venster.SelectieSoort() = m_grid->SelectieSoort();
-    m_venster.UpdateActions();
+TSelectieSoort TTrapVerdGridBesturing::Selectie() const {
+    return m_grid->SelectieSoort();
 }
 
-void TTrapVerdGridBesturing::VerdeelResultatenRuimte() {
-    auto* splitter = qobject_cast<QSplitter*>(m_venster.ResultatenPlaats()->parentWidget());
-    if (!splitter || m_resultatenVerdeeld || !splitter->isVisible())
-        return;
+int TTrapVerdGridBesturing::GridHoogte() const {
     int nodig = 2 * m_grid->frameWidth() + m_grid->horizontalScrollBar()->sizeHint().height();
     for (int r = 0; r < m_grid->RowCount(); ++r)
         nodig += m_grid->RowHeight(r);
-    const int totaal = splitter->height() - splitter->handleWidth();
-    const int boven = std::min(nodig, totaal * 3 / 5);
-    splitter->setSizes({boven, totaal - boven});
+    return nodig;
 }
 
 void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
@@ -516,7 +492,7 @@ void TTrapVerdGridBesturing::BerekenGeselecteerdScenario() {
         m_bezetting->ToonScenario(scenario);
         const QModelIndex huidig = m_grid->currentIndex();
         m_verloop->Toon(project, scenario, huidig.isValid() ? huidig.column() : -1);
-        VerdeelResultatenRuimte();
+        m_venster.VerdeelResultatenRuimte(GridHoogte());
     }
     m_venster.Document().Meld(TWijziging::Resultaten);
     if (fout)

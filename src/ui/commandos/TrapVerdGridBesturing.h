@@ -4,6 +4,7 @@
 // and the calculation behind the results view.
 #pragma once
 
+#include "ui/commandos/GridVenster.h"
 #include "ui/commandos/IGridCommando.h"
 #include "ui/document/ProjectDocument.h"
 
@@ -15,10 +16,11 @@
 #include <optional>
 
 class QLabel;
+class QMenu;
+class QStatusBar;
 class QWidget;
 class TBezettingBesturing;
 class TGebouw;
-class TfrmMain;
 class TGebouwdefinitiePanel;
 class TResultatenSamenvatting;
 class TScenarioPanel;
@@ -30,7 +32,7 @@ class TTrapVerdGridBesturing : public QObject, public IGridCommandos {
 public:
     // Builds the grid and the panels into the window's places and plugs itself in. The
     // window creates one; a second one for the same window builds nothing and goes away.
-    explicit TTrapVerdGridBesturing(TfrmMain& venster);
+    explicit TTrapVerdGridBesturing(IGridVenster& venster);
 
     TTrapVerdGrid& Grid() const { return *m_grid; }
     TGebouwdefinitiePanel& GebouwdefinitiePanel() const { return *m_gebouwPanel; }
@@ -56,10 +58,11 @@ public:
     void TabGewijzigd(TGroep groep, int tab) override;
     void Geactiveerd() override;
     void BeeindigBewerken() override;
+    TSelectieSoort Selectie() const override;
 
     // Scenario's per verdieping: asks which floors may burn and adds their scenarios, with the
     // persons of the scenario of the selected tab, as one step of the history.
-    void ScenariosPerVerdieping();
+    void ScenariosPerVerdieping() override;
     // The question the command asks (the dialog by default); tests answer it themselves.
     using TBrandkeuzeVraag = std::function<std::optional<TBrandkeuze>(QWidget* ouder, const TGebouw& gebouw, int bron)>;
     void SetBrandkeuzeVraag(TBrandkeuzeVraag vraag) { m_brandkeuzeVraag = std::move(vraag); }
@@ -78,14 +81,15 @@ private:
     void OpDocumentGewijzigd(TWijzigingen soort);
     void ToonGroepOpnieuw();
     void OpSelectieGewijzigd();
-    void OpSelectieGeclassificeerd();
     void ToonRekenfout(const QString& reden);
-    // The grid keeps the height its rows need, up to three fifths; the section and the graph
-    // below get the rest, until the user moves the divider.
-    void VerdeelResultatenRuimte();
+    // The height the grid's rows need: in the results view the grid keeps it, up to three
+    // fifths, and the section and the graph below get the rest.
+    int GridHoogte() const;
     void ToonContextMenu(QWidget* bron, const QPoint& positie);
 
-    TfrmMain& m_venster;
+    IGridVenster& m_venster;
+    QMenu* m_contextMenu = nullptr;
+    QStatusBar* m_statusbalk = nullptr;
     TTrapVerdGrid* m_grid = nullptr;
     TGebouwdefinitiePanel* m_gebouwPanel = nullptr;
     TScenarioPanel* m_scenarioPanel = nullptr;
@@ -94,7 +98,6 @@ private:
     TBezettingBesturing* m_bezetting = nullptr;
     TBrandkeuzeVraag m_brandkeuzeVraag;
     bool m_bezigMetRekenen = false;
-    bool m_resultatenVerdeeld = false;
     // Why the scenario in the results view has no results, in the status bar while shown.
     QLabel* m_rekenfout = nullptr;
     QLabel* m_invoerfout = nullptr;

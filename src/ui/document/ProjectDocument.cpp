@@ -1,11 +1,14 @@
 #include "ui/document/ProjectDocument.h"
 
 #include "model/Project.h"
+#include "persistence/LeesSchrijfFouten.h"
 #include "persistence/Geheugenstroom.h"
 #include "persistence/LeesSchrijfFactory.h"
 #include "persistence/Projectbestand.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -202,4 +205,41 @@ void TProjectDocument::Herstel(const std::string& bytes, TWijzigingen soort) {
     ++m_generatie;
     // Results belong to the input they were computed from; the restored input has none yet.
     emit Gewijzigd(soort | TWijziging::Resultaten, nullptr);
+}
+
+std::string TProjectDocument::Bestandsnaam(const QString& pad) {
+    return QFile::encodeName(pad).toStdString();
+}
+
+std::unique_ptr<TProject> TProjectDocument::LeesBestand(const QString& pad, QString& fout) {
+    auto project = std::make_unique<TProject>();
+    try {
+        project->LoadFromFile(Bestandsnaam(pad));
+    } catch (const EOnleesbaarProjectbestand& onleesbaar) {
+        // Says itself which file, where in it and what is wrong.
+        fout = QString::fromStdString(
+            onleesbaar.Bericht(QFileInfo(pad).fileName().toStdString()));
+        return nullptr;
+    } catch (const std::exception& anders) {
+        // The reader's own words stay below the Dutch line: they tell support what is wrong.
+        fout = QStringLiteral("Het projectbestand %1 kan niet worden geopend.\n%2")
+                   .arg(QFileInfo(pad).fileName(), QString::fromStdString(anders.what()));
+        return nullptr;
+    }
+    return project;
+}
+
+bool TProjectDocument::SchrijfBestand(const QString& pad, QString& fout) {
+    // Undo and redo put back states that count as unchanged, yet the project differs from
+    // its file: saving it stamps "Laatst gewijzigd door/op" as after any other edit.
+    if (IsGewijzigd())
+        m_project->Projectgegevens().SetGewijzigd(true);
+    try {
+        m_project->SaveToFile(Bestandsnaam(pad));
+    } catch (const std::exception& anders) {
+        fout = QString::fromStdString(anders.what());
+        return false;
+    }
+    m_bestand = pad;
+    return true;
 }

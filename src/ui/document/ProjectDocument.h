@@ -1,10 +1,11 @@
-// The open project as the window works on it: the project itself, its undo history and the
-// announcements that views follow. Every edit the window makes is recorded here as one step;
+// The open project as the window works on it: the project itself, the file it lives in, its
+// undo history and the announcements that views follow. Every edit the window makes is recorded here as one step;
 // undo and redo put an earlier state back into the same project object, so that every view
 // keeps pointing at it.
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QUndoStack>
 
 #include <memory>
@@ -63,6 +64,18 @@ public:
     // selection stays as it is.
     void VolgVeldOngedaan(int samenvoegen, bool terug);
 
+    // The file the project was opened from or last saved to; empty for one never saved.
+    const QString& Bestand() const { return m_bestand; }
+    void SetBestand(const QString& pad) { m_bestand = pad; }
+    // Reads the project file at `pad` into a project of its own; null, with the reason (in
+    // Dutch, naming the file) in `fout`, when it cannot be read.
+    static std::unique_ptr<TProject> LeesBestand(const QString& pad, QString& fout);
+    // Writes the project to `pad`, which becomes its file; false, with the reason in `fout`,
+    // when that failed (the file stays what it was).
+    bool SchrijfBestand(const QString& pad, QString& fout);
+    // A file name as the core's file functions want it: the bytes of the local file system.
+    static std::string Bestandsnaam(const QString& pad);
+
     QUndoStack& Geschiedenis() { return m_geschiedenis; }
     // Unsaved changes: steps since the last save or open, or changes not (yet) recorded.
     bool IsGewijzigd() const;
@@ -88,6 +101,7 @@ private:
     void Herstel(const std::string& bytes, TWijzigingen soort);
 
     std::unique_ptr<TProject> m_project;
+    QString m_bestand;
     QUndoStack m_geschiedenis;
     // The state after the last recorded step; each step holds only what differs from it.
     std::string m_huidig;

@@ -89,7 +89,6 @@ TProjectgegevensPagina::TProjectgegevensPagina(QWidget* parent) : QWidget(parent
         if (m_bezigMetTonen || !m_project)
             return;
         m_project->Projectgegevens().SetOverigeInfo(m_overigeInfo->toPlainText().toStdString());
-        emit Gewijzigd();
         emit Bewerkt(QStringLiteral("Overige informatie wijzigen"), TWijziging::Projectgegevens,
                      40 + AantalVelden);
     });
@@ -108,7 +107,6 @@ TProjectgegevensPagina::TProjectgegevensPagina(QWidget* parent) : QWidget(parent
             return;
         if (m_project->Projectgegevens().RekenMethode() != index) {
             m_project->Projectgegevens().SetRekenMethode(static_cast<std::uint8_t>(index));
-            emit Gewijzigd();
             emit Bewerkt(QStringLiteral("Rekenmethode wijzigen"), TWijziging::Projectgegevens, -1);
         }
     });
@@ -146,7 +144,6 @@ void TProjectgegevensPagina::Schrijf(TVeld veld) {
     default:
         return;
     }
-    emit Gewijzigd();
     emit Bewerkt(QStringLiteral("%1 wijzigen").arg(QString::fromUtf8(Opzet[veld].label)),
                  TWijziging::Projectgegevens,
                  40 + veld);

@@ -46,9 +46,8 @@ public:
     TVexaRadioGroup* Rekenmethode() const { return m_rekenmethode; }
 
 signals:
-    // The user changed something of the project data.
-    void Gewijzigd();
-    // One undo step of that change; typing into one field is one step.
+    // The user changed something of the project data: one undo step; typing into one field
+    // is one step.
     void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
 
 private:

@@ -1,7 +1,5 @@
 #include "ui/venster/MainWindow.h"
 
-#include "calc/AlleScenarios.h"
-
 #include "calc/Rekenhart.h"
 #include "calc/Tussenresultaten.h"
 #include "controls/GridKlembord.h"
@@ -9,7 +7,6 @@
 #include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
-#include "persistence/LeesSchrijfFouten.h"
 #include "persistence/ZelfdeBestand.h"
 #include "settings/FormPositie.h"
 #include "settings/GrafiekenInRapport.h"
@@ -17,8 +14,9 @@
 #include "ui/bronnen/Iconen.h"
 #include "ui/bronnen/Versie.h"
 #include "ui/commandos/RapportCommandos.h"
+#include "ui/commandos/Resultaten.h"
 #include "ui/dialogen/About.h"
-#include "ui/ifc/IfcImport.h"
+#include "ui/venster/IfcImport.h"
 #include "ui/document/ProjectDocument.h"
 #include "ui/panelen/ProjectgegevensPagina.h"
 #include "ui/venster/Opdrachtregel.h"
@@ -44,6 +42,8 @@
 #include <QToolBar>
 #include <QToolBox>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -87,25 +87,19 @@ void ToonFoutVenster(QWidget* eigenaar, const QString& tekst) {
     QMessageBox::critical(eigenaar, QLatin1String(Applicatietitel), tekst);
 }
 
-// The file name as the core's file functions want it: the bytes of the local file system.
-std::string Bestandsnaam(const QString& pad) {
-    return QFile::encodeName(pad).toStdString();
-}
-
 QString Map(const QString& pad) {
     return pad.isEmpty() ? QString() : QFileInfo(pad).absolutePath();
 }
 
-class Opgeschort {
-public:
-    explicit Opgeschort(TfrmMain& venster) : m_venster(venster) { m_venster.SchortHertekenenOp(); }
-    ~Opgeschort() { m_venster.HervatHertekenen(); }
-    Opgeschort(const Opgeschort&) = delete;
-    Opgeschort& operator=(const Opgeschort&) = delete;
-
-private:
-    TfrmMain& m_venster;
-};
+// Kopiëren, Plakken and Knippen outside the grid go to the text input that has the focus.
+template <typename TRegelOpdracht, typename TMemoOpdracht>
+void OpTekstinvoer(TRegelOpdracht regelOpdracht, TMemoOpdracht memoOpdracht) {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* regel = qobject_cast<QLineEdit*>(focus))
+        (regel->*regelOpdracht)();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus))
+        (memo->*memoOpdracht)();
+}
 
 } // namespace
 
@@ -121,8 +115,18 @@ TfrmMain::TfrmMain(QStringList argumenten, QWidget* parent)
     setFont(lettertype);
 
     m_acties = MaakActies(this);
-    m_rapport = std::make_unique<TRapportCommandos>(*this);
     BouwVenster();
+    m_rapport = std::make_unique<TRapportCommandos>(TRapportOmgeving{
+        *m_document, this, centralWidget(),
+        [this](const TBericht& bericht) { return ToonBericht(bericht); },
+        [this] { return ValidateInputs(); },
+        [this] {
+            if (m_grid)
+                m_grid->BeeindigBewerken();
+        },
+        [this] { return m_acties.GrafiekenInRapport->isChecked(); },
+        [this] { return m_acties.MaximaleBezettingInRapport->isChecked(); },
+        [this](const QString& tekst) { statusBar()->showMessage(tekst); }});
     VerbindActies();
 
     m_projectgegevens->SetProject(&Project());
@@ -220,15 +224,16 @@ void TfrmMain::BouwVenster() {
     m_resultatenPlaats->setObjectName(QStringLiteral("ResultatenPlaats"));
     (new QVBoxLayout(m_resultatenPlaats))->setContentsMargins(0, 0, 0, 0);
     m_resultatenPlaats->hide();
-    auto* gridSplitter = new QSplitter(Qt::Vertical);
-    gridSplitter->setObjectName(QStringLiteral("GridSplitter"));
-    gridSplitter->setHandleWidth(5);
-    gridSplitter->addWidget(m_gridPlaats);
-    gridSplitter->addWidget(m_resultatenPlaats);
-    gridSplitter->setCollapsible(0, false);
-    gridSplitter->setStretchFactor(0, 1);
-    gridSplitter->setSizes({480, 360});
-    tabIndeling->addWidget(gridSplitter, 1);
+    m_gridSplitter = new QSplitter(Qt::Vertical);
+    m_gridSplitter->setObjectName(QStringLiteral("GridSplitter"));
+    m_gridSplitter->setHandleWidth(5);
+    m_gridSplitter->addWidget(m_gridPlaats);
+    m_gridSplitter->addWidget(m_resultatenPlaats);
+    m_gridSplitter->setCollapsible(0, false);
+    m_gridSplitter->setStretchFactor(0, 1);
+    m_gridSplitter->setSizes({480, 360});
+    connect(m_gridSplitter, &QSplitter::splitterMoved, this, [this] { m_resultatenVerdeeld = true; });
+    tabIndeling->addWidget(m_gridSplitter, 1);
     rechtsIndeling->addWidget(m_tabControl);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
@@ -296,6 +301,7 @@ void TfrmMain::VerbindActies() {
     naarGrid(a.TrappenhuisVerwijderen, [](IGridCommandos& g) { g.TrappenhuisVerwijderen(); });
     naarGrid(a.ScenarioToevoegen, [](IGridCommandos& g) { g.ScenarioToevoegen(); });
     naarGrid(a.ScenarioDupliceren, [](IGridCommandos& g) { g.ScenarioDupliceren(); });
+    naarGrid(a.ScenariosPerVerdieping, [](IGridCommandos& g) { g.ScenariosPerVerdieping(); });
     naarGrid(a.ScenarioVerwijderen, [](IGridCommandos& g) { g.ScenarioVerwijderen(); });
     naarGrid(a.TrapVerdBedreigd, [](IGridCommandos& g) { g.ZetStatus(status::Bedreigd); });
     naarGrid(a.TrapVerdBeinvloed, [](IGridCommandos& g) { g.ZetStatus(status::Beinvloed); });
@@ -333,7 +339,6 @@ void TfrmMain::VervangProject(std::unique_ptr<TProject> nieuw) {
         m_grid->BeeindigBewerken();
     // The views point at the project and let go of it while they follow the signal (a
     // cleared selection is still handled on the old project): it goes only after that.
-    m_selectieSoort = {};
     // A message about the project that goes (where its export went) would be read as being
     // about the next one.
     statusBar()->clearMessage();
@@ -394,6 +399,35 @@ void TfrmMain::VolgScenarioTabs() {
     // The selected tab went with its scenario: the grid shows the one now selected.
     if (m_tabs->currentIndex() != voor)
         OpTabGewijzigd(m_tabs->currentIndex());
+}
+
+void TfrmMain::KiesTab(int tab) {
+    m_tabs->setCurrentIndex(tab);
+}
+
+int TfrmMain::AantalTabs() const {
+    return m_tabs->count();
+}
+
+TGridPlaatsen TfrmMain::GridPlaatsen() const {
+    return {m_gebouwdefinitiePagina, m_scenarioPagina, m_resultatenPagina, m_gridPlaats,
+            m_resultatenPlaats, m_contextMenu, statusBar()};
+}
+
+void TfrmMain::KlembordActiesAan(bool plakken) {
+    m_acties.Kopieren->setEnabled(true);
+    if (plakken)
+        m_acties.Plakken->setEnabled(true);
+}
+
+void TfrmMain::ZetGridSplitsing(int totaal, int gridHoogte) {
+    const int boven = std::min(gridHoogte, totaal * 3 / 5);
+    m_gridSplitter->setSizes({boven, totaal - boven});
+}
+
+void TfrmMain::VerdeelResultatenRuimte(int gridHoogte) {
+    if (!m_resultatenVerdeeld && m_gridSplitter->isVisible())
+        ZetGridSplitsing(m_gridSplitter->height() - m_gridSplitter->handleWidth(), gridHoogte);
 }
 
 void TfrmMain::VerwijderScenarioTabs() {
@@ -460,11 +494,9 @@ void TfrmMain::UpdateViewForGroup() {
     if (resultaten && m_resultatenPlaats->isHidden()) {
         m_resultatenPlaats->show();
         // A splitter gives a child that was hidden when it was laid out no room at all.
-        auto* splitter = qobject_cast<QSplitter*>(m_resultatenPlaats->parentWidget());
-        if (splitter && splitter->sizes().value(1) < m_resultatenPlaats->minimumSizeHint().height()) {
-            const int hoogte = std::max(splitter->height(), 2);
-            splitter->setSizes({hoogte * 3 / 5, hoogte - hoogte * 3 / 5});
-        }
+        if (m_gridSplitter->sizes().value(1) < m_resultatenPlaats->minimumSizeHint().height())
+            ZetGridSplitsing(std::max(m_gridSplitter->height(), 2),
+                             std::numeric_limits<int>::max());
     } else if (!resultaten) {
         m_resultatenPlaats->hide();
     }
@@ -542,7 +574,7 @@ void TfrmMain::UpdateActions() {
     case TGroep::Gebouwdefinitie:
         a.TrappenhuisToevoegen->setEnabled(ruimte);
         a.TrappenhuisVerwijderen->setEnabled(gebouw.AantalTrappenhuizen() > 1 &&
-                                             m_selectieSoort.OneColumn);
+                                             m_grid->Selectie().OneColumn);
         break;
     case TGroep::Scenarios:
         for (QAction* actie :
@@ -560,7 +592,7 @@ void TfrmMain::UpdateActions() {
 // ---- Filling the views ----
 
 void TfrmMain::ClearInputs() {
-    Opgeschort stil(*this);
+    const TOpgeschort stil(*this);
     m_projectgegevens->Leeg();
     VerwijderScenarioTabs();
     if (m_grid)
@@ -568,7 +600,7 @@ void TfrmMain::ClearInputs() {
 }
 
 void TfrmMain::ShowProject(bool metIndeling) {
-    Opgeschort stil(*this);
+    const TOpgeschort stil(*this);
     m_projectgegevens->Toon(Project());
     if (metIndeling)
         VolgScenarioTabs();
@@ -576,18 +608,8 @@ void TfrmMain::ShowProject(bool metIndeling) {
         m_grid->ShowProject(metIndeling);
 }
 
-QStringList TfrmMain::BerekenAlleScenarios(TProject& project) {
-    // Every step of the largest buildings would take gigabytes: the export regenerates each
-    // stairwell's course while writing. What the graphs show (the report's appendix, the
-    // results view's pane afterwards) is a few series per stairwell and is kept.
-    QStringList fouten;
-    ::BerekenAlleScenarios(project, TTijdstapDetail::Verloop,
-                           [&fouten](TScenario& scenario, const ERekenFout& fout) {
-                               fouten << QStringLiteral("%1: %2").arg(
-                                   QString::fromStdString(scenario.Naam()),
-                                   QString::fromStdString(fout.what()));
-                           });
-    return fouten;
+QStringList TfrmMain::BerekenAlleScenarios() {
+    return ScenariosDoorrekenen(Project());
 }
 
 // ---- Project commands ----
@@ -600,9 +622,9 @@ bool TfrmMain::MagVervangen(const QString& pad) {
     // Another project chosen by a slip of the mouse would be lost without a word; the file
     // this project came from is replaced as Opslaan does.
     if (!QFileInfo::exists(pad) ||
-        (!m_currentFileName.isEmpty() &&
-         IsZelfdeBestand(QFile::encodeName(pad).toStdString(),
-                         QFile::encodeName(m_currentFileName).toStdString())))
+        (!m_document->Bestand().isEmpty() &&
+         IsZelfdeBestand(TProjectDocument::Bestandsnaam(pad),
+                         TProjectDocument::Bestandsnaam(m_document->Bestand()))))
         return true;
     return ToonBericht({berichticoon::Waarschuwing,
                         QStringLiteral("Opslaan als"),
@@ -615,11 +637,11 @@ bool TfrmMain::MagVervangen(const QString& pad) {
                         1}) == 0;
 }
 
-int TfrmMain::AskSaveFirst() {
+int TfrmMain::VraagOpslaan(const QString& vraag) {
     const int keuze =
         ToonBericht({berichticoon::Vraag,
                      QLatin1String(Applicatietitel),
-                     QStringLiteral("Wilt u het huidige project eerst opslaan?"),
+                     vraag,
                      {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleren")},
                      2,
                      0,
@@ -628,6 +650,10 @@ int TfrmMain::AskSaveFirst() {
     if (keuze == 0)
         return Opslaan() ? 0 : -1;
     return keuze == 1 ? 1 : -1;
+}
+
+int TfrmMain::AskSaveFirst() {
+    return VraagOpslaan(QStringLiteral("Wilt u het huidige project eerst opslaan?"));
 }
 
 void TfrmMain::Nieuw() {
@@ -639,7 +665,7 @@ void TfrmMain::Nieuw() {
 void TfrmMain::NieuwProject(std::unique_ptr<TProject> project) {
     OpenGroep(TGroep::Projectgegevens);
     VervangProject(std::move(project));
-    m_currentFileName.clear();
+    m_document->SetBestand(QString());
     ClearInputs();
     ShowProject(true);
     OpenGroep(TGroep::Projectgegevens);
@@ -652,7 +678,7 @@ void TfrmMain::NieuwProject(std::unique_ptr<TProject> project) {
 void TfrmMain::Openen() {
     if (m_document->IsGewijzigd() && AskSaveFirst() == -1)
         return;
-    const QString pad = m_kiesOpenBestand(this, Map(m_currentFileName));
+    const QString pad = m_kiesOpenBestand(this, Map(m_document->Bestand()));
     if (pad.isEmpty() || !ValidateInputs())
         return;
     OpenProjectFile(pad);
@@ -661,22 +687,15 @@ void TfrmMain::Openen() {
 bool TfrmMain::OpenProjectFile(const QString& pad) {
     // Read into a fresh project and switch only when it succeeded, so that a damaged file
     // leaves the open project exactly as it was.
-    auto nieuw = std::make_unique<TProject>();
-    try {
-        nieuw->LoadFromFile(Bestandsnaam(pad));
-    } catch (const EOnleesbaarProjectbestand& fout) {
-        // Says itself which file, where in it and what is wrong.
-        m_toonFout(this, QString::fromStdString(fout.Bericht(QFileInfo(pad).fileName().toStdString())));
-        return false;
-    } catch (const std::exception& fout) {
-        // The reader's own words stay below the Dutch line: they tell support what is wrong.
-        m_toonFout(this, QStringLiteral("Het projectbestand %1 kan niet worden geopend.\n%2")
-                             .arg(QFileInfo(pad).fileName(), QString::fromStdString(fout.what())));
+    QString fout;
+    std::unique_ptr<TProject> nieuw = TProjectDocument::LeesBestand(pad, fout);
+    if (!nieuw) {
+        m_toonFout(this, fout);
         return false;
     }
     OpenGroep(TGroep::Projectgegevens);
     VervangProject(std::move(nieuw));
-    m_currentFileName = pad;
+    m_document->SetBestand(pad);
     TRecenteBestanden::Voeg(pad);
     ClearInputs();
     ShowProject(true);
@@ -688,14 +707,9 @@ bool TfrmMain::OpenProjectFile(const QString& pad) {
 }
 
 bool TfrmMain::SchrijfNaar(const QString& pad) {
-    // Undo and redo put back states that count as unchanged, yet the project differs from
-    // its file: saving it stamps "Laatst gewijzigd door/op" as after any other edit.
-    if (m_document->IsGewijzigd())
-        Project().Projectgegevens().SetGewijzigd(true);
-    try {
-        Project().SaveToFile(Bestandsnaam(pad));
-    } catch (const std::exception& fout) {
-        m_toonFout(this, QString::fromStdString(fout.what()));
+    QString fout;
+    if (!m_document->SchrijfBestand(pad, fout)) {
+        m_toonFout(this, fout);
         return false;
     }
     TRecenteBestanden::Voeg(pad);
@@ -705,9 +719,9 @@ bool TfrmMain::SchrijfNaar(const QString& pad) {
 bool TfrmMain::Opslaan() {
     if (!ValidateInputs())
         return false;
-    if (m_currentFileName.isEmpty())
+    if (m_document->Bestand().isEmpty())
         return OpslaanAls();
-    if (!SchrijfNaar(m_currentFileName))
+    if (!SchrijfNaar(m_document->Bestand()))
         return false;
     m_document->BeginGeschiedenis();
     WerkTitelBij();
@@ -716,12 +730,11 @@ bool TfrmMain::Opslaan() {
 }
 
 bool TfrmMain::OpslaanAls() {
-    const QString pad = m_kiesOpslaanBestand(this, Map(m_currentFileName));
+    const QString pad = m_kiesOpslaanBestand(this, Map(m_document->Bestand()));
     if (pad.isEmpty() || !ValidateInputs() || !MagVervangen(pad))
         return false;
     if (!SchrijfNaar(pad))
         return false;
-    m_currentFileName = pad;
     m_document->BeginGeschiedenis();
     WerkTitelBij();
     ShowProject(false);
@@ -742,7 +755,7 @@ void TfrmMain::ExporteerTussenresultaten() {
         return;
     // The files are named after the project file and written beside it; a project without a
     // file would put them wherever the program happened to be started.
-    if (m_currentFileName.isEmpty()) {
+    if (m_document->Bestand().isEmpty()) {
         const int keuze = ToonBericht(
             {berichticoon::Informatie,
              QLatin1String(Applicatietitel),
@@ -759,7 +772,7 @@ void TfrmMain::ExporteerTussenresultaten() {
     BerekenAlleScenarios();
     std::vector<std::string> geschreven;
     ::ExporteerTussenresultaten(
-        Project().Gebouw(), Bestandsnaam(m_currentFileName),
+        Project().Gebouw(), TProjectDocument::Bestandsnaam(m_document->Bestand()),
         [this](const std::string& titel, const std::string& tekst) {
             ToonBericht({berichticoon::Waarschuwing,
                          QString::fromStdString(titel),
@@ -773,7 +786,7 @@ void TfrmMain::ExporteerTussenresultaten() {
         &geschreven);
     m_document->Meld(TWijziging::Resultaten);
     statusBar()->showMessage(ExportMelding(static_cast<int>(geschreven.size()),
-                                           QFileInfo(m_currentFileName).absolutePath()));
+                                           QFileInfo(m_document->Bestand()).absolutePath()));
 }
 
 void TfrmMain::ToonHelp() {
@@ -798,11 +811,7 @@ void TfrmMain::Kopieren() {
         m_grid->KopieerSelectie();
         return;
     }
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* regel = qobject_cast<QLineEdit*>(focus))
-        regel->copy();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus))
-        memo->copy();
+    OpTekstinvoer(&QLineEdit::copy, &QPlainTextEdit::copy);
 }
 
 void TfrmMain::Plakken() {
@@ -814,19 +823,11 @@ void TfrmMain::Plakken() {
     // editors included; the fields refuse them the same way for their own keys and menus.
     if (GridCopied())
         return;
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* regel = qobject_cast<QLineEdit*>(focus))
-        regel->paste();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus))
-        memo->paste();
+    OpTekstinvoer(&QLineEdit::paste, &QPlainTextEdit::paste);
 }
 
 void TfrmMain::Knippen() {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* regel = qobject_cast<QLineEdit*>(focus))
-        regel->cut();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus))
-        memo->cut();
+    OpTekstinvoer(&QLineEdit::cut, &QPlainTextEdit::cut);
 }
 
 // ---- Undo and redo ----
@@ -893,11 +894,11 @@ void TfrmMain::OpenRecentBestand(const QString& pad) {
 }
 
 void TfrmMain::WerkTitelBij() {
-    QString naam = m_currentFileName.isEmpty() ? QStringLiteral("Naamloos")
-                                               : QFileInfo(m_currentFileName).fileName();
+    const QString& bestand = m_document->Bestand();
+    QString naam = bestand.isEmpty() ? QStringLiteral("Naamloos") : QFileInfo(bestand).fileName();
     // "[*]" is the marker's place holder; one in the file name itself is doubled to stay text.
     naam.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    setWindowFilePath(m_currentFileName);
+    setWindowFilePath(bestand);
     setWindowTitle(QStringLiteral("%1[*] - %2 %3")
                        .arg(naam, QLatin1String(ProductNaam), QLatin1String(VersieTekst)));
     setWindowModified(m_document->IsGewijzigd());
@@ -950,7 +951,6 @@ void TfrmMain::Activeer() {
     if (m_grid)
         m_grid->Geactiveerd();
     UpdateViewForGroup();
-    m_rightClickedColumn = -1;
     UpdateActions();
     if (m_eersteActiveringGedaan)
         return;
@@ -967,21 +967,11 @@ void TfrmMain::Activeer() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (m_document->IsGewijzigd()) {
-        const int keuze =
-            ToonBericht({berichticoon::Vraag,
-                         QLatin1String(Applicatietitel),
-                         QStringLiteral("Wilt u de wijzigingen opslaan?"),
-                         {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleren")},
-                         2,
-                         0,
-                         0,
-                         2});
-        // "Ja" whose save did not happen keeps the window open: the changes are not lost.
-        if (keuze == -1 || (keuze == 0 && !Opslaan())) {
-            event->ignore();
-            return;
-        }
+    // "Ja" whose save did not happen keeps the window open: the changes are not lost.
+    if (m_document->IsGewijzigd() &&
+        VraagOpslaan(QStringLiteral("Wilt u de wijzigingen opslaan?")) == -1) {
+        event->ignore();
+        return;
     }
     THelp::SluitAlles();
     SaveFormPos(this, QStringLiteral("TfrmMain"));

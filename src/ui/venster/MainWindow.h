@@ -1,12 +1,13 @@
-// The main window: it owns the open project and its file name, hosts the four views (group
-// bar on the left, tab bar and stair-floor grid on the right), carries every action, and runs
-// the project lifecycle (new, open, save, save as, close) and the switching between views.
+// The main window: it owns the open project's document, hosts the four views (group bar on the
+// left, tab bar and stair-floor grid on the right), carries every action, and runs the project
+// lifecycle (new, open, save, save as, close) and the switching between views. The grid's
+// controller reaches it through IGridVenster only.
 #pragma once
 
+#include "ui/commandos/GridVenster.h"
 #include "ui/commandos/IGridCommando.h"
 #include "ui/dialogen/MessageDialog.h"
 #include "ui/document/ProjectDocument.h"
-#include "ui/grid/SelectieSoort.h"
 #include "ui/venster/Acties.h"
 
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include <memory>
 
 class QMenu;
+class QSplitter;
 class QTabBar;
 class QToolBox;
 class QVBoxLayout;
@@ -27,7 +29,7 @@ class TRapportCommandos;
 // The status bar's word after an export: "3 bestanden geschreven in /map".
 QString ExportMelding(int aantal, const QString& map);
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public IGridVenster {
     Q_OBJECT
 public:
     // The dialogs the window opens, replaceable so that the lifecycle can be driven without
@@ -42,23 +44,23 @@ public:
     ~TfrmMain() override;
 
     // ---- The project ----
-    TProject& Project();
-    TProjectDocument& Document() { return *m_document; }
-    const QString& CurrentFileName() const { return m_currentFileName; }
+    TProject& Project() override;
+    TProjectDocument& Document() override { return *m_document; }
+    const QString& CurrentFileName() const { return m_document->Bestand(); }
     // Releases the open project and takes the new one (Wijzigen). The document announces
     // it; the views that follow the document let go of the old content and show the new.
-    void VervangProject(std::unique_ptr<TProject> nieuw);
+    void VervangProject(std::unique_ptr<TProject> nieuw) override;
     // Every view shows the project anew: ClearInputs, ShowProject with layout,
     // UpdateViewForGroup, UpdateActions.
     void WerkWeergavenBij();
     // Suspends repainting of the window while many controls are filled at once; nests.
-    void SchortHertekenenOp();
-    void HervatHertekenen();
+    void SchortHertekenenOp() override;
+    void HervatHertekenen() override;
 
     // ---- Groups, tabs and the places the grid and its panels live in ----
-    TGroep OpenGroep() const;
+    TGroep OpenGroep() const override;
     // Opens a group as a click in the group bar does (nothing happens when it is open).
-    void OpenGroep(TGroep groep);
+    void OpenGroep(TGroep groep) override;
     QToolBox* GroepBalk() const { return m_groepBalk; }
     QWidget* GebouwdefinitiePagina() const { return m_gebouwdefinitiePagina; }
     QWidget* ScenarioPagina() const { return m_scenarioPagina; }
@@ -68,7 +70,9 @@ public:
     QWidget* ResultatenPlaats() const { return m_resultatenPlaats; }
     QTabBar* Tabs() const { return m_tabs; }
     // Tab 0 is "Gebouwdefinitie"; tab t (t >= 1) shows scenario t-1.
-    int GeselecteerdeTab() const;
+    int GeselecteerdeTab() const override;
+    void KiesTab(int tab) override;
+    int AantalTabs() const override;
     // Removes every tab but "Gebouwdefinitie".
     void VerwijderScenarioTabs();
     bool TabControlZichtbaar() const;
@@ -76,14 +80,12 @@ public:
 
     // ---- The grid and its panels plug in here ----
     // Plugging in a grid brings every view up to date with the open project.
-    void SetGridCommandos(IGridCommandos* grid);
-    IGridCommandos* GridCommandos() const { return m_grid; }
-    // Filled by the grid's classification of its selection; read by UpdateActions.
-    TSelectieSoort& SelectieSoort() { return m_selectieSoort; }
-    int RightClickedColumn() const { return m_rightClickedColumn; }
-    void SetRightClickedColumn(int kolom) { m_rightClickedColumn = kolom; }
-    bool MouseDownOnGrid() const { return m_mouseDownOnGrid; }
-    void SetMouseDownOnGrid(bool omlaag) { m_mouseDownOnGrid = omlaag; }
+    void SetGridCommandos(IGridCommandos* grid) override;
+    IGridCommandos* GridCommandos() const override { return m_grid; }
+    QWidget& Venster() override { return *this; }
+    TGridPlaatsen GridPlaatsen() const override;
+    void KlembordActiesAan(bool plakken) override;
+    void VerdeelResultatenRuimte(int gridHoogte) override;
     // The clipboard holds cells copied from a grid (not text for an input field).
     bool GridCopied() const;
     // The context menu of the grid and of the tab bar.
@@ -94,16 +96,14 @@ public:
     const TActies& Acties() const { return m_acties; }
 
     // ---- Steps the other views call ----
-    void UpdateActions();
-    void UpdateViewForGroup();
+    void UpdateActions() override;
+    void UpdateViewForGroup() override;
     bool ValidateInputs();
     void ClearInputs();
     void ShowProject(bool metIndeling);
     // Simulates every scenario of a confirmed project; returns the messages of the
     // scenarios that could not be simulated (their results stay as far as they got).
-    QStringList BerekenAlleScenarios() { return BerekenAlleScenarios(Project()); }
-    // The same for a copy of the project (a report's worker calculates its own).
-    static QStringList BerekenAlleScenarios(TProject& project);
+    QStringList BerekenAlleScenarios();
 
     // ---- Project commands ----
     void Nieuw();
@@ -128,7 +128,7 @@ public:
     void ToonInfo();
 
     // ---- Dialogs ----
-    int ToonBericht(const TBericht& bericht);
+    int ToonBericht(const TBericht& bericht) override;
     void SetBerichtFunctie(TBerichtFunctie functie) { m_toonBericht = std::move(functie); }
     void SetOpenBestandKeuze(TBestandKeuze keuze) { m_kiesOpenBestand = std::move(keuze); }
     void SetOpslaanBestandKeuze(TBestandKeuze keuze) { m_kiesOpslaanBestand = std::move(keuze); }
@@ -158,6 +158,10 @@ private:
     void OpGroepGewijzigd(int index);
     void OpTabGewijzigd(int tab);
     bool SchrijfNaar(const QString& pad);
+    // The save question of Nieuw, Openen and closing, with the answers of AskSaveFirst.
+    int VraagOpslaan(const QString& vraag);
+    // Of `totaal`, the grid gets `gridHoogte` at most three fifths, the results the rest.
+    void ZetGridSplitsing(int totaal, int gridHoogte);
     void Kopieren();
     void Plakken();
     void Knippen();
@@ -175,14 +179,12 @@ private:
 
     // Not a child object: the views, which read the project, go before it.
     std::unique_ptr<TProjectDocument> m_document;
-    QString m_currentFileName;
     QStringList m_argumenten;
     TActies m_acties;
-    TSelectieSoort m_selectieSoort;
     IGridCommandos* m_grid = nullptr;
-    int m_rightClickedColumn = -1;
-    bool m_mouseDownOnGrid = false;
     bool m_eersteActiveringGedaan = false;
+    // The user moved the divider above the results: the grid keeps the height they chose.
+    bool m_resultatenVerdeeld = false;
     int m_hertekenenOpgeschort = 0;
 
     QToolBox* m_groepBalk = nullptr;
@@ -195,6 +197,7 @@ private:
     QTabBar* m_tabs = nullptr;
     QWidget* m_gridPlaats = nullptr;
     QWidget* m_resultatenPlaats = nullptr;
+    QSplitter* m_gridSplitter = nullptr;
     QMenu* m_contextMenu = nullptr;
     QMenu* m_recenteBestanden = nullptr;
 

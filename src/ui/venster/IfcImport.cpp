@@ -1,8 +1,8 @@
-#include "ui/ifc/IfcImport.h"
+#include "ui/venster/IfcImport.h"
 
 #include "model/Project.h"
-#include "ui/ifc/IfcBeoordeling.h"
-#include "ui/ifc/IfcKindproces.h"
+#include "ui/dialogen/IfcBeoordeling.h"
+#include "ui/dialogen/IfcKindproces.h"
 #include "ui/venster/MainWindow.h"
 
 #include <QFileDialog>

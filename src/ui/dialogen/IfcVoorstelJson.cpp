@@ -1,4 +1,4 @@
-#include "ui/ifc/IfcVoorstelJson.h"
+#include "ui/dialogen/IfcVoorstelJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

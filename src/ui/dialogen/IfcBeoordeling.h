@@ -4,7 +4,7 @@
 // gives the proposal as the user left it.
 #pragma once
 
-#include "ui/ifc/IfcVoorstelJson.h"
+#include "ui/dialogen/IfcVoorstelJson.h"
 
 #include <QDialog>
 

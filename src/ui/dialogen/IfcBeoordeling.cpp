@@ -1,4 +1,4 @@
-#include "ui/ifc/IfcBeoordeling.h"
+#include "ui/dialogen/IfcBeoordeling.h"
 
 #include "model/Enums.h"
 #include "model/Grenzen.h"

@@ -1,4 +1,4 @@
-#include "ui/ifc/IfcKindproces.h"
+#include "ui/dialogen/IfcKindproces.h"
 
 #include "Bouwgegevens.h"
 
