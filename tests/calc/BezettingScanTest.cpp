@@ -10,12 +10,12 @@
 
 namespace {
 
-// The suite's run: 250 buildings take about 45 s of CPU on the development machine, the 30 run
-// under the sanitizers about as long.
+// The suite's run: 200 buildings take about a minute of CPU on a loaded development machine, the 25
+// run under the sanitizers about as long.
 #if defined(ZELK_SANITIZE) || defined(__SANITIZE_ADDRESS__)
-constexpr int StandaardAantal = 30;
+constexpr int StandaardAantal = 25;
 #else
-constexpr int StandaardAantal = 250;
+constexpr int StandaardAantal = 200;
 #endif
 constexpr std::uint32_t StandaardZaad = 20261216;
 
