@@ -10,8 +10,8 @@
 
 namespace {
 
-// The suite's run: 200 buildings take about a minute of CPU on a loaded development machine, the 25
-// run under the sanitizers about as long.
+// The suite's run: 200 buildings take about a minute of CPU on a loaded development machine,
+// the 25 run under the sanitizers about as long.
 #if defined(ZELK_SANITIZE) || defined(__SANITIZE_ADDRESS__)
 constexpr int StandaardAantal = 25;
 #else
