@@ -26,7 +26,8 @@ std::unique_ptr<TProject> MaakToren(int lagen, int trappenhuizen, int personen, 
     for (int v = 1; v < lagen; ++v)
         gebouw.SetVerdiepingsnaam(v, std::to_string(v) + "e verdieping");
     const int brand = lagen / 2;
-    const std::uint8_t scheiding = soort == TSoort::BrandR200B30 ? scheiding::R200B30 : scheiding::Ra;
+    const std::uint8_t scheiding =
+        soort == TSoort::BrandR200B30 ? scheiding::R200B30 : scheiding::Ra;
     for (int t = 0; t < trappenhuizen; ++t) {
         TTrappenhuisDefinitie& d = gebouw.TrappenhuisDefinitie(t);
         d.SetNaam("Trappenhuis " + std::to_string(t + 1));

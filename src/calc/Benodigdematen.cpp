@@ -14,7 +14,8 @@
 namespace {
 
 constexpr std::int32_t Honderdsten = 100;
-constexpr std::int32_t MaxHonderdsten = static_cast<std::int32_t>(verdiepingwaarden::MaxMaat) * Honderdsten;
+constexpr std::int32_t MaxHonderdsten =
+    static_cast<std::int32_t>(verdiepingwaarden::MaxMaat) * Honderdsten;
 // The regulation's stair widths jump at 1,10 m; see Capaciteitsregels.
 constexpr std::int32_t BreedteSprong = 110;
 
@@ -29,7 +30,8 @@ struct TCapaciteiten {
 TCapaciteiten CapaciteitenVan(TTrapVerdDefinitie& d, int verdieping) {
     if (verdieping == 0)
         return {d.DCDeurPerTijdstap(), 0, d.DCUitgangPerTijdstap(), d.OCBovenbordes(), 0};
-    return {d.DCDeurPerTijdstap(), d.DCTrapPerTijdstap(), 0, d.OCBovenbordes(), d.OCTrapMiddenbordes()};
+    return {d.DCDeurPerTijdstap(), d.DCTrapPerTijdstap(), 0, d.OCBovenbordes(),
+            d.OCTrapMiddenbordes()};
 }
 
 // One input of one floor the search may change.
@@ -79,7 +81,8 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
     const TCapaciteiten grootst = CapaciteitenVan(d, invoer.verdieping);
     const std::int32_t personenVloer = proef.Personen(invoer.verdieping);
     long long personenVanafVloer = 0;
-    const int bereik = std::min(proef.AantalVerdiepingen() - 1, invoer.verdieping + proef.StapGrens());
+    const int bereik =
+        std::min(proef.AantalVerdiepingen() - 1, invoer.verdieping + proef.StapGrens());
     for (int v = invoer.verdieping; v <= bereik; ++v)
         personenVanafVloer += proef.Personen(v);
 
@@ -125,7 +128,8 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
             if (Verzadigd(h, c, grootst, personenVloer, personenVanafVloer))
                 break;
         }
-        h = volgende(h, c, h <= BreedteSprong ? std::min(BreedteSprong, MaxHonderdsten) : MaxHonderdsten);
+        h = volgende(h, c,
+                     h <= BreedteSprong ? std::min(BreedteSprong, MaxHonderdsten) : MaxHonderdsten);
     }
     invoer.zet(proef.Definitie(invoer.verdieping), huidig);
     return gevonden;
@@ -149,8 +153,8 @@ std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
     // A door without persons behind it is never passed: its width cannot matter.
     for (int v = 0; v < aantal; ++v)
         if (proef.Personen(v) > 0)
-            invoer.push_back({TMaatInvoer::Deurbreedte, v, w::Deurbreedte.Minimum, "Deurbreedte", "m",
-                              [](const TTrapVerdDefinitie& d) { return d.Deurbreedte(); },
+            invoer.push_back({TMaatInvoer::Deurbreedte, v, w::Deurbreedte.Minimum, "Deurbreedte",
+                              "m", [](const TTrapVerdDefinitie& d) { return d.Deurbreedte(); },
                               [](TTrapVerdDefinitie& d, double x) { d.SetDeurbreedte(x); }});
     for (int v = 1; v < aantal; ++v)
         invoer.push_back({TMaatInvoer::Trapbreedte, v, w::Trapbreedte.Minimum, "Trapbreedte", "m",
@@ -173,8 +177,8 @@ std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
                           [](const TTrapVerdDefinitie& d) { return d.OppMiddenBordes(); },
                           [](TTrapVerdDefinitie& d, double x) { d.SetOppMiddenBordes(x); }});
     // On the ground floor the stair width holds the width of the exit door.
-    invoer.push_back({TMaatInvoer::DeurbrUitg, 0, w::Trapbreedte.Minimum, "Deurbreedte uitgang", "m",
-                      [](const TTrapVerdDefinitie& d) { return d.Trapbreedte(); },
+    invoer.push_back({TMaatInvoer::DeurbrUitg, 0, w::Trapbreedte.Minimum, "Deurbreedte uitgang",
+                      "m", [](const TTrapVerdDefinitie& d) { return d.Trapbreedte(); },
                       [](TTrapVerdDefinitie& d, double x) { d.SetTrapbreedte(x); }});
 
     // Under threat, the sizes of a floor that lies at least its limit above every judged floor
@@ -200,8 +204,10 @@ std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
         maat.verdieping = i.soort == TMaatInvoer::DeurbrUitg ? -1 : i.verdieping;
         maat.huidig = i.lees(proef.Definitie(i.verdieping));
         maat.nodig = static_cast<double>(h) / Honderdsten;
-        std::string waar = maat.verdieping < 0 ? std::string() : " " + proef.Gebouw().Verdiepingsnaam(i.verdieping);
-        maat.tekst = i.naam + waar + ": " + MaatTekst(maat.huidig) + " → " + MaatTekst(maat.nodig) + " " + i.eenheid;
+        std::string waar = maat.verdieping < 0 ? std::string()
+                                               : " " + proef.Gebouw().Verdiepingsnaam(i.verdieping);
+        maat.tekst = i.naam + waar + ": " + MaatTekst(maat.huidig) + " → " + MaatTekst(maat.nodig) +
+                     " " + i.eenheid;
         maten.push_back(std::move(maat));
     }
     return maten;

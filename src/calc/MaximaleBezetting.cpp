@@ -84,7 +84,8 @@ int ZoekReserveGrens(TTrappenhuisProef& proef) {
 
 // A size outside the range its input takes: only a damaged file can bring one.
 std::string ControleerMaten(const TGebouw& gebouw, const TScenario& scenario) {
-    const int trappenhuizen = std::min(gebouw.AantalTrappenhuizen(), scenario.AantalTrappenhuizen());
+    const int trappenhuizen =
+        std::min(gebouw.AantalTrappenhuizen(), scenario.AantalTrappenhuizen());
     for (int t = 0; t < trappenhuizen; ++t) {
         const TTrappenhuisDefinitie& d = gebouw.TrappenhuisDefinitie(t);
         long long personen = 0;
@@ -113,7 +114,8 @@ std::string ControleerMaten(const TGebouw& gebouw, const TScenario& scenario) {
                                   w::OppBovenBordes, "m²");
             } else if (!(fout = buiten("deurbreedte", f.Deurbreedte(), w::Deurbreedte, "m")) &&
                        !(fout = buiten("trapbreedte", f.Trapbreedte(), w::Trapbreedte, "m")) &&
-                       !(fout = buiten("trapbreedte met aantrede", f.Aantrede(), w::Aantrede, "m")) &&
+                       !(fout =
+                             buiten("trapbreedte met aantrede", f.Aantrede(), w::Aantrede, "m")) &&
                        !(fout = buiten("oppervlakte bovenbordes", f.OppBovenBordes(),
                                        w::OppBovenBordes, "m²"))) {
                 fout = buiten("oppervlakte middenbordes", f.OppMiddenBordes(), w::OppMiddenBordes,
@@ -248,16 +250,19 @@ std::vector<TMaatgevend> Maatgevend(const std::vector<TBezettingsAnalyse>& analy
         if (!analyse.reden.empty())
             continue;
         for (const TVerdiepingTotaal& totaal : analyse.totalen) {
-            auto it = std::find_if(maatgevend.begin(), maatgevend.end(),
-                                   [&](const TMaatgevend& m) { return m.verdieping == totaal.verdieping; });
+            auto it = std::find_if(maatgevend.begin(), maatgevend.end(), [&](const TMaatgevend& m) {
+                return m.verdieping == totaal.verdieping;
+            });
             if (it == maatgevend.end()) {
-                maatgevend.push_back({totaal.verdieping, totaal.max, totaal.aanZoekGrens, analyse.scenario});
+                maatgevend.push_back(
+                    {totaal.verdieping, totaal.max, totaal.aanZoekGrens, analyse.scenario});
             } else if (totaal.max < it->max) {
                 *it = {totaal.verdieping, totaal.max, totaal.aanZoekGrens, analyse.scenario};
             }
         }
     }
-    std::sort(maatgevend.begin(), maatgevend.end(),
-              [](const TMaatgevend& a, const TMaatgevend& b) { return a.verdieping < b.verdieping; });
+    std::sort(maatgevend.begin(), maatgevend.end(), [](const TMaatgevend& a, const TMaatgevend& b) {
+        return a.verdieping < b.verdieping;
+    });
     return maatgevend;
 }

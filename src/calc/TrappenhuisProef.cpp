@@ -64,8 +64,9 @@ TTrappenhuisProef::TTrappenhuisProef(const TProject& project, int scenario, int 
     if (m_opWachttijden) {
         int langste = 0;
         for (int v = 0; v < AantalVerdiepingen(); ++v) {
-            const int grens = MaxWachttijdStappen(kopie.RekenMethode(), Bezetting().Verdieping(v).Status(),
-                                                  Def().Verdieping(v).ScheidingsType());
+            const int grens =
+                MaxWachttijdStappen(kopie.RekenMethode(), Bezetting().Verdieping(v).Status(),
+                                    Def().Verdieping(v).ScheidingsType());
             if (grens >= 0)
                 m_getoetst.push_back({v, grens});
             langste = std::max(langste, grens);
@@ -113,7 +114,8 @@ TTrapVerdDefinitie& TTrappenhuisProef::Definitie(int verdieping) {
     return definitie;
 }
 
-bool TTrappenhuisProef::Bereken(std::string* weigering, int stapGrens, TWachtrijBewaking* bewaking) {
+bool TTrappenhuisProef::Bereken(std::string* weigering, int stapGrens,
+                                TWachtrijBewaking* bewaking) {
     if (m_afbreken && m_afbreken->load(std::memory_order_relaxed))
         throw EBezettingAfgebroken();
     if (Totaal() > MaxPersonenPerTrappenhuis) {

@@ -16,7 +16,8 @@ namespace {
 std::string MaxTekst(std::int32_t max) {
     if (max < 0)
         return "geen";
-    return max >= BezettingZoekGrens ? "≥ " + std::to_string(BezettingZoekGrens) : std::to_string(max);
+    return max >= BezettingZoekGrens ? "≥ " + std::to_string(BezettingZoekGrens)
+                                     : std::to_string(max);
 }
 
 std::string TotaalTekst(const TVerdiepingTotaal& totaal) {
@@ -51,7 +52,8 @@ void SchrijfScenario(std::ostream& uit, const TGebouw& gebouw, const TBezettings
         for (const TTrappenhuisMaxima& t : analyse.trappenhuizen)
             for (const TVerdiepingMaximum& m : t.verdiepingen)
                 if (m.verdieping == v)
-                    tabel.VoegToe({gebouw.Verdiepingsnaam(v), gebouw.TrappenhuisDefinitie(t.trappenhuis).Naam(),
+                    tabel.VoegToe({gebouw.Verdiepingsnaam(v),
+                                   gebouw.TrappenhuisDefinitie(t.trappenhuis).Naam(),
                                    std::to_string(m.huidig), MaxTekst(m.max),
                                    m.heeftBeperking ? m.beperking.tekst : ""});
         if (analyse.trappenhuizen.size() > 1)
@@ -70,11 +72,13 @@ void SchrijfScenario(std::ostream& uit, const TGebouw& gebouw, const TBezettings
         if (analyse.benodigdeMaten.empty())
             uit << "    Geen enkele maat laat het scenario alleen voldoen.\n";
         for (const TBenodigdeMaat& maat : analyse.benodigdeMaten)
-            uit << "    " << gebouw.TrappenhuisDefinitie(maat.trappenhuis).Naam() << ", " << maat.tekst << '\n';
+            uit << "    " << gebouw.TrappenhuisDefinitie(maat.trappenhuis).Naam() << ", "
+                << maat.tekst << '\n';
     }
 }
 
-void SchrijfMaatgevend(std::ostream& uit, const TGebouw& gebouw, const std::vector<TBezettingsAnalyse>& analyses) {
+void SchrijfMaatgevend(std::ostream& uit, const TGebouw& gebouw,
+                       const std::vector<TBezettingsAnalyse>& analyses) {
     const std::vector<TMaatgevend> maatgevend = Maatgevend(analyses);
     if (maatgevend.empty())
         return;
@@ -132,15 +136,18 @@ std::string JsonGetal(double waarde) {
 std::string JsonToets(const TGebouw& gebouw, const TBeperkendeToets& b) {
     const bool wachttijd = b.soort == TBeperkingSoort::Wachttijd;
     const bool berekend = b.soort != TBeperkingSoort::NietBerekenbaar;
-    std::string json = "{\"soort\": " + JsonTekst(SoortTekst(b.soort)) +
-                       ", \"trappenhuis\": " + JsonTekst(gebouw.TrappenhuisDefinitie(b.trappenhuis).Naam()) +
-                       ", \"verdieping\": " + (wachttijd ? JsonTekst(gebouw.Verdiepingsnaam(b.verdieping)) : "null");
+    std::string json = "{\"soort\": " + JsonTekst(SoortTekst(b.soort)) + ", \"trappenhuis\": " +
+                       JsonTekst(gebouw.TrappenhuisDefinitie(b.trappenhuis).Naam()) +
+                       ", \"verdieping\": " +
+                       (wachttijd ? JsonTekst(gebouw.Verdiepingsnaam(b.verdieping)) : "null");
     if (wachttijd)
         json += ", \"status\": " + std::to_string(b.status) +
                 ", \"statusTekst\": " + JsonTekst(EnumTekst(StatusTeksten, b.status));
     if (berekend)
-        json += ", \"tijd\": " + std::to_string(b.tijd) + ", \"tijdTekst\": " + JsonTekst(TijdTekst(b.tijd)) +
-                ", \"max\": " + std::to_string(b.max) + ", \"maxTekst\": " + JsonTekst(TijdTekst(b.max));
+        json += ", \"tijd\": " + std::to_string(b.tijd) +
+                ", \"tijdTekst\": " + JsonTekst(TijdTekst(b.tijd)) +
+                ", \"max\": " + std::to_string(b.max) +
+                ", \"maxTekst\": " + JsonTekst(TijdTekst(b.max));
     return json + ", \"tekst\": " + JsonTekst(b.tekst) + "}";
 }
 
@@ -151,15 +158,17 @@ void SchrijfJsonScenario(std::ostream& uit, const TGebouw& gebouw, const TBezett
     uit << "      \"reden\": " << (berekend ? "null" : JsonTekst(a.reden)) << ",\n";
     uit << "      \"voldoet\": " << (berekend && a.voldoet ? "true" : "false") << ",\n";
     uit << "      \"reservePercentage\": "
-        << (berekend && a.reservePercentage >= 0 ? std::to_string(a.reservePercentage) : "null") << ",\n";
-    uit << "      \"reserveTekst\": " << (berekend ? JsonTekst(ReserveTekst(a.reservePercentage)) : "null")
+        << (berekend && a.reservePercentage >= 0 ? std::to_string(a.reservePercentage) : "null")
         << ",\n";
+    uit << "      \"reserveTekst\": "
+        << (berekend ? JsonTekst(ReserveTekst(a.reservePercentage)) : "null") << ",\n";
     uit << "      \"benodigdeMaten\": [";
     for (size_t i = 0; i < a.benodigdeMaten.size(); ++i) {
         const TBenodigdeMaat& m = a.benodigdeMaten[i];
         uit << (i ? ",\n" : "\n") << "        {\"invoer\": " << JsonTekst(InvoerTekst(m.invoer))
             << ", \"trappenhuis\": " << JsonTekst(gebouw.TrappenhuisDefinitie(m.trappenhuis).Naam())
-            << ", \"verdieping\": " << (m.verdieping < 0 ? "null" : JsonTekst(gebouw.Verdiepingsnaam(m.verdieping)))
+            << ", \"verdieping\": "
+            << (m.verdieping < 0 ? "null" : JsonTekst(gebouw.Verdiepingsnaam(m.verdieping)))
             << ", \"huidig\": " << JsonGetal(m.huidig) << ", \"nodig\": " << JsonGetal(m.nodig)
             << ", \"tekst\": " << JsonTekst(m.tekst) << "}";
     }
@@ -171,21 +180,24 @@ void SchrijfJsonScenario(std::ostream& uit, const TGebouw& gebouw, const TBezett
         uit << (i ? ",\n" : "\n") << "        {\n          \"naam\": "
             << JsonTekst(gebouw.TrappenhuisDefinitie(t.trappenhuis).Naam()) << ",\n";
         // The floors as `calc --json` lists them: the ground floor first, without maximum.
-        uit << "          \"verdiepingen\": [\n            {\"naam\": " << JsonTekst(gebouw.Verdiepingsnaam(0))
+        uit << "          \"verdiepingen\": [\n            {\"naam\": "
+            << JsonTekst(gebouw.Verdiepingsnaam(0))
             << ", \"huidig\": " << bezetting.Verdieping(0).AantPers()
             << ", \"max\": null, \"aanZoekGrens\": false, \"beperkendeToets\": null}";
         for (const TVerdiepingMaximum& m : t.verdiepingen)
             uit << ",\n            {\"naam\": " << JsonTekst(gebouw.Verdiepingsnaam(m.verdieping))
                 << ", \"huidig\": " << m.huidig << ", \"max\": " << JsonMax(m.max)
                 << ", \"aanZoekGrens\": " << (m.max >= BezettingZoekGrens ? "true" : "false")
-                << ", \"beperkendeToets\": " << (m.heeftBeperking ? JsonToets(gebouw, m.beperking) : "null") << "}";
+                << ", \"beperkendeToets\": "
+                << (m.heeftBeperking ? JsonToets(gebouw, m.beperking) : "null") << "}";
         uit << "\n          ]\n        }";
     }
     uit << (a.trappenhuizen.empty() ? "],\n" : "\n      ],\n");
     uit << "      \"totalen\": [";
     for (size_t i = 0; i < a.totalen.size(); ++i) {
         const TVerdiepingTotaal& t = a.totalen[i];
-        uit << (i ? ",\n" : "\n") << "        {\"verdieping\": " << JsonTekst(gebouw.Verdiepingsnaam(t.verdieping))
+        uit << (i ? ",\n" : "\n")
+            << "        {\"verdieping\": " << JsonTekst(gebouw.Verdiepingsnaam(t.verdieping))
             << ", \"huidig\": " << t.huidig << ", \"max\": " << t.max
             << ", \"aanZoekGrens\": " << (t.aanZoekGrens ? "true" : "false")
             << ", \"zonderMaximum\": " << (t.zonderMaximum ? "true" : "false") << "}";
@@ -221,10 +233,11 @@ void SchrijfJsonBezetting(std::ostream& uit, const TProject& project,
     const std::vector<TMaatgevend> maatgevend = Maatgevend(analyses);
     for (size_t i = 0; i < maatgevend.size(); ++i) {
         const TMaatgevend& m = maatgevend[i];
-        uit << (i ? ",\n" : "\n") << "    {\"verdieping\": " << JsonTekst(gebouw.Verdiepingsnaam(m.verdieping))
-            << ", \"max\": " << m.max << ", \"aanZoekGrens\": " << (m.aanZoekGrens ? "true" : "false")
-            << ", \"scenario\": " << (m.scenario >= 0 ? JsonTekst(gebouw.Scenario(m.scenario).Naam()) : "null")
-            << "}";
+        uit << (i ? ",\n" : "\n")
+            << "    {\"verdieping\": " << JsonTekst(gebouw.Verdiepingsnaam(m.verdieping))
+            << ", \"max\": " << m.max
+            << ", \"aanZoekGrens\": " << (m.aanZoekGrens ? "true" : "false") << ", \"scenario\": "
+            << (m.scenario >= 0 ? JsonTekst(gebouw.Scenario(m.scenario).Naam()) : "null") << "}";
     }
     uit << (maatgevend.empty() ? "]\n" : "\n  ]\n") << "}\n";
 }

@@ -144,7 +144,8 @@ inline std::string Vergelijk(std::uint32_t zaad) {
     if (static_cast<int>(a.trappenhuizen.size()) != s.AantalTrappenhuizen())
         return fout.str() + "aantal trappenhuizen verschilt";
     for (const TTrappenhuisMaxima& t : a.trappenhuizen) {
-        if (static_cast<int>(t.verdiepingen.size()) != s.Trappenhuis(t.trappenhuis).AantalVerdiepingen() - 1)
+        if (static_cast<int>(t.verdiepingen.size()) !=
+            s.Trappenhuis(t.trappenhuis).AantalVerdiepingen() - 1)
             return fout.str() + "aantal verdiepingen verschilt";
         for (const TVerdiepingMaximum& m : t.verdiepingen) {
             const int scan = ScanMaximum(project, t.trappenhuis, m.verdieping);
@@ -156,13 +157,14 @@ inline std::string Vergelijk(std::uint32_t zaad) {
             if (m.heeftBeperking != (scan < BezettingZoekGrens))
                 return fout.str() + "beperking ontbreekt of is te veel";
             if (m.heeftBeperking) {
-                TTrappenhuisVerdieping& vloer = s.Trappenhuis(t.trappenhuis).Verdieping(m.verdieping);
+                TTrappenhuisVerdieping& vloer =
+                    s.Trappenhuis(t.trappenhuis).Verdieping(m.verdieping);
                 vloer.SetAantPers(scan + 1);
                 const std::set<std::string> falend = Falend(project);
                 vloer.SetAantPers(m.huidig);
                 if (!falend.count(m.beperking.tekst)) {
-                    fout << "beperking \"" << m.beperking.tekst << "\" faalt niet bij "
-                         << scan + 1 << " op verdieping " << m.verdieping;
+                    fout << "beperking \"" << m.beperking.tekst << "\" faalt niet bij " << scan + 1
+                         << " op verdieping " << m.verdieping;
                     return fout.str();
                 }
             }
@@ -197,12 +199,15 @@ inline std::string Vergelijk(std::uint32_t zaad) {
     const int t = falendeTrappenhuizen[0];
     size_t gevonden = 0;
     for (const TScanInvoer& invoer : Invoer(project, t)) {
-        TTrapVerdDefinitie& d = project.Gebouw().TrappenhuisDefinitie(t).Verdieping(invoer.verdieping);
+        TTrapVerdDefinitie& d =
+            project.Gebouw().TrappenhuisDefinitie(t).Verdieping(invoer.verdieping);
         const int verdieping = invoer.soort == TMaatInvoer::DeurbrUitg ? -1 : invoer.verdieping;
-        auto maat = std::find_if(a.benodigdeMaten.begin(), a.benodigdeMaten.end(), [&](const TBenodigdeMaat& m) {
-            return m.invoer == invoer.soort && m.verdieping == verdieping && m.trappenhuis == t;
-        });
-        const int zoeken = maat == a.benodigdeMaten.end() ? -1 : static_cast<int>(std::lround(maat->nodig * 100));
+        auto maat = std::find_if(
+            a.benodigdeMaten.begin(), a.benodigdeMaten.end(), [&](const TBenodigdeMaat& m) {
+                return m.invoer == invoer.soort && m.verdieping == verdieping && m.trappenhuis == t;
+            });
+        const int zoeken =
+            maat == a.benodigdeMaten.end() ? -1 : static_cast<int>(std::lround(maat->nodig * 100));
         gevonden += zoeken >= 0;
         const double huidig = invoer.lees(d);
         const int eerste = static_cast<int>(std::ceil(invoer.minimum * 100 - 1e-6));

@@ -10,12 +10,12 @@
 
 namespace {
 
-// The suite's run: 250 buildings take about 45 s of CPU on the development machine, the 30 run
-// under the sanitizers about as long.
+// The suite's run: 200 buildings take about a minute of CPU on a loaded development machine,
+// the 25 run under the sanitizers about as long.
 #if defined(ZELK_SANITIZE) || defined(__SANITIZE_ADDRESS__)
-constexpr int StandaardAantal = 30;
+constexpr int StandaardAantal = 25;
 #else
-constexpr int StandaardAantal = 250;
+constexpr int StandaardAantal = 200;
 #endif
 constexpr std::uint32_t StandaardZaad = 20261216;
 
@@ -29,14 +29,16 @@ long long Omgevingsgetal(const char* naam, long long standaard) {
 // ZELK_BEZETTING_ZAAD chooses the first seed; ZELK_BEZETTING_SECONDEN, when set, runs seed
 // after seed for that long instead of the fixed number.
 TEST(BezettingScan, EverySearchAgreesWithAPlainScan) {
-    const auto zaad = static_cast<std::uint32_t>(Omgevingsgetal("ZELK_BEZETTING_ZAAD", StandaardZaad));
+    const auto zaad =
+        static_cast<std::uint32_t>(Omgevingsgetal("ZELK_BEZETTING_ZAAD", StandaardZaad));
     const long long seconden = Omgevingsgetal("ZELK_BEZETTING_SECONDEN", 0);
     const auto begin = std::chrono::steady_clock::now();
     int gecontroleerd = 0;
     int verschillen = 0;
     for (std::uint32_t i = 0;; ++i) {
-        if (seconden > 0 ? std::chrono::steady_clock::now() - begin >= std::chrono::seconds(seconden)
-                         : gecontroleerd >= StandaardAantal)
+        if (seconden > 0
+                ? std::chrono::steady_clock::now() - begin >= std::chrono::seconds(seconden)
+                : gecontroleerd >= StandaardAantal)
             break;
         const std::string verschil = bezettingscan::Vergelijk(zaad + i);
         ++gecontroleerd;

@@ -1,8 +1,8 @@
 // The occupancy searches on buildings small enough to reason about: the limits of the search,
 // scenarios that cannot be searched, cancelling, and the project left as it was. The values
 // themselves are held to plain scans in BezettingScanTest.
-#include "calc/AlleScenarios.h"
 #include "calc/MaximaleBezetting.h"
+#include "calc/AlleScenarios.h"
 #include "calc/Rekenhart.h"
 #include "calc/Scenariotoets.h"
 #include "model/Project.h"
@@ -20,7 +20,8 @@ namespace {
 // Stairwells of the initial sizes under method 0, floors named "1e verdieping" and up.
 struct Gebouw {
     TProject project;
-    Gebouw(int trappenhuizen, std::vector<int> personen, std::uint8_t methode = rekenmethode::Nen6089) {
+    Gebouw(int trappenhuizen, std::vector<int> personen,
+           std::uint8_t methode = rekenmethode::Nen6089) {
         project.Bevestig(methode, trappenhuizen, static_cast<int>(personen.size()));
         for (int v = 1; v < static_cast<int>(personen.size()); ++v)
             project.Gebouw().SetVerdiepingsnaam(v, std::to_string(v) + "e verdieping");
@@ -101,7 +102,8 @@ TEST(MaximaleBezetting, TheLimitingCheckIsWhatTheSummaryWritesAtOneMore) {
             EXPECT_EQ(m.beperking.tekst, ToetsTekst(g.project.Gebouw(), v));
         }
     EXPECT_TRUE(gevonden);
-    EXPECT_NE(m.beperking.tekst.find("verdieping, bedreigd: wachttijd "), std::string::npos) << m.beperking.tekst;
+    EXPECT_NE(m.beperking.tekst.find("verdieping, bedreigd: wachttijd "), std::string::npos)
+        << m.beperking.tekst;
 }
 
 TEST(MaximaleBezetting, ScenariosThatCannotBeSearchedGiveTheirReasonAndNothingElse) {
@@ -111,7 +113,8 @@ TEST(MaximaleBezetting, ScenariosThatCannotBeSearchedGiveTheirReasonAndNothingEl
         const char* reden;
     };
     const std::vector<Geval> gevallen{
-        {"a door narrower than the panel takes", [](Gebouw& g) { g.Definitie(0).Verdieping(1).SetDeurbreedte(0.01); },
+        {"a door narrower than the panel takes",
+         [](Gebouw& g) { g.Definitie(0).Verdieping(1).SetDeurbreedte(0.01); },
          "Trappenhuis A, 1e verdieping: deurbreedte 0,01 m ligt buiten 0,10 tot 9999,00 m."},
         {"a capacity below one person",
          [](Gebouw& g) {
@@ -125,7 +128,8 @@ TEST(MaximaleBezetting, ScenariosThatCannotBeSearchedGiveTheirReasonAndNothingEl
                  g.Vloer(0, v).SetAantPers(9999);
          },
          "meer dan 99.999"},
-        {"an unconfirmed building", [](Gebouw& g) { g.project.SetBevestigd(false); }, "niet bevestigd"},
+        {"an unconfirmed building", [](Gebouw& g) { g.project.SetBevestigd(false); },
+         "niet bevestigd"},
     };
     for (const Geval& geval : gevallen) {
         Gebouw g(1, std::vector<int>(12, 10));
@@ -170,10 +174,12 @@ TEST(MaximaleBezetting, TheProjectIsLeftExactlyAsItWas) {
             waarden.push_back(s.Tijdstappen().Aantal());
             for (int v = 0; v < 4; ++v) {
                 const TTrapVerdDefinitie& d = g.Definitie(t).Verdieping(v);
-                waarden.insert(waarden.end(), {double(s.Verdieping(v).AantPers()), double(s.Verdieping(v).ResWachttijd()),
-                                               double(s.Verdieping(v).VoldoetAanNorm()), double(s.Verdieping(v).PasOp()),
-                                               d.Deurbreedte(), d.Trapbreedte(), d.Aantrede(), d.OppBovenBordes(),
-                                               d.OppMiddenBordes()});
+                waarden.insert(waarden.end(),
+                               {double(s.Verdieping(v).AantPers()),
+                                double(s.Verdieping(v).ResWachttijd()),
+                                double(s.Verdieping(v).VoldoetAanNorm()),
+                                double(s.Verdieping(v).PasOp()), d.Deurbreedte(), d.Trapbreedte(),
+                                d.Aantrede(), d.OppBovenBordes(), d.OppMiddenBordes()});
             }
         }
         return waarden;
@@ -192,22 +198,28 @@ TEST(MaximaleBezetting, TheVerdictIsTheSummarysOnTheSampleLikeBuildings) {
         if (brand > 0)
             g.Vloer(1, brand).SetStatus(status::Bedreigd);
         BerekenAlleScenarios(g.project, TTijdstapDetail::AlleenAantal);
-        EXPECT_EQ(g.Analyse().voldoet, ToetsVan(g.project.Gebouw(), g.Scenario()).voldoet == voldoet::Ja) << brand;
+        EXPECT_EQ(g.Analyse().voldoet,
+                  ToetsVan(g.project.Gebouw(), g.Scenario()).voldoet == voldoet::Ja)
+            << brand;
     }
 }
 
 TEST(MaximaleBezetting, ReserveTexts) {
     const std::vector<std::pair<int, std::string>> gevallen{
-        {135, "Bezetting kan 35 % groeien"}, {80, "Bezetting moet 20 % omlaag"},
-        {100, "Bezetting kan niet groeien"}, {0, "Bezetting moet 100 % omlaag"},
-        {1000, "Bezetting kan 900 % of meer groeien"}, {-1, "Het scenario voldoet ook zonder personen niet"},
+        {135, "Bezetting kan 35 % groeien"},
+        {80, "Bezetting moet 20 % omlaag"},
+        {100, "Bezetting kan niet groeien"},
+        {0, "Bezetting moet 100 % omlaag"},
+        {1000, "Bezetting kan 900 % of meer groeien"},
+        {-1, "Het scenario voldoet ook zonder personen niet"},
     };
     for (const auto& [p, tekst] : gevallen)
         EXPECT_EQ(ReserveTekst(p), tekst) << p;
 }
 
 TEST(MaximaleBezetting, MaatgevendTakesTheSmallestTotalPerFloorAndSkipsUncalculatedScenarios) {
-    auto analyse = [](int scenario, std::vector<long long> maxima, bool aanGrens = false, std::string reden = {}) {
+    auto analyse = [](int scenario, std::vector<long long> maxima, bool aanGrens = false,
+                      std::string reden = {}) {
         TBezettingsAnalyse a;
         a.scenario = scenario;
         a.reden = std::move(reden);
@@ -223,7 +235,8 @@ TEST(MaximaleBezetting, MaatgevendTakesTheSmallestTotalPerFloorAndSkipsUncalcula
         return a;
     };
     const std::vector<TMaatgevend> m =
-        Maatgevend({analyse(0, {100, 50, 9999}, true), analyse(1, {}, false, "kan niet"), analyse(2, {80, 60, 70})});
+        Maatgevend({analyse(0, {100, 50, 9999}, true), analyse(1, {}, false, "kan niet"),
+                    analyse(2, {80, 60, 70})});
     ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[0].verdieping, 1);
     EXPECT_EQ(m[0].max, 80);

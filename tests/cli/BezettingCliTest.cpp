@@ -54,15 +54,28 @@ TEST(BezettingCli, ExitCodesAndMessages) {
         {{"--help"}, 0, "zelk-cli bezetting BESTAND.zlk [--scenario N] [--json]", ""},
         {{"bezetting", kantoor, "--help"}, 0, "zelk-cli bezetting", ""},
         {{"bezetting"}, 2, "", "Geen projectbestand"},
-        {{"bezetting", kantoor, "--save", "x.zlk"}, 2, "", "Onbekende optie voor bezetting: --save"},
+        {{"bezetting", kantoor, "--save", "x.zlk"},
+         2,
+         "",
+         "Onbekende optie voor bezetting: --save"},
         {{"bezetting", kantoor, "--scenario"}, 2, "", "Optie --scenario verwacht een waarde."},
         {{"bezetting", (map.Pad() / "ontbreekt.zlk").string()}, 1, "", "niet gevonden"},
-        {{"bezetting", kantoor, "--scenario", "9"}, 1, "", "Geen scenario 9 in het project (1 tot en met 2"},
-        {{"bezetting", kantoor, "--scenario", "Brand entreehal"}, 0, "Scenario: Brand entreehal", ""},
+        {{"bezetting", kantoor, "--scenario", "9"},
+         1,
+         "",
+         "Geen scenario 9 in het project (1 tot en met 2"},
+        {{"bezetting", kantoor, "--scenario", "Brand entreehal"},
+         0,
+         "Scenario: Brand entreehal",
+         ""},
         {{"bezetting", onbevestigd}, 0, "", "het gebouw is nog niet bevestigd"},
-        {{"bezetting", onberekenbaar}, 1, "Geen maximale bezetting: Berekening van Trappenhuis 2 niet mogelijk",
+        {{"bezetting", onberekenbaar},
+         1,
+         "Geen maximale bezetting: Berekening van Trappenhuis 2 niet mogelijk",
          "zelk-cli: Scenario 1: Berekening van Trappenhuis 2 niet mogelijk"},
-        {{"bezetting", onberekenbaar, "--json"}, 1, "\"reden\": \"Berekening van Trappenhuis 2 niet mogelijk",
+        {{"bezetting", onberekenbaar, "--json"},
+         1,
+         "\"reden\": \"Berekening van Trappenhuis 2 niet mogelijk",
          "Berekening van Trappenhuis 2 niet mogelijk"},
     };
     for (const Geval& g : gevallen) {
@@ -85,14 +98,16 @@ TEST(BezettingCli, TheTableShowsEveryStairwellFloorTheReserveAndTheGoverningScen
     const TGebouw& g = project->Gebouw();
     for (int s = 0; s < g.AantalScenarios(); ++s) {
         const TBezettingsAnalyse a = AnalyseerBezetting(*project, s);
-        EXPECT_NE(u.uit.find("Scenario: " + g.Scenario(s).Naam() + "\nOordeel: " +
-                             (a.voldoet ? "Voldoet\n" : "Voldoet niet\n") + ReserveTekst(a.reservePercentage)),
+        EXPECT_NE(u.uit.find("Scenario: " + g.Scenario(s).Naam() +
+                             "\nOordeel: " + (a.voldoet ? "Voldoet\n" : "Voldoet niet\n") +
+                             ReserveTekst(a.reservePercentage)),
                   std::string::npos)
             << u.uit;
         for (const TTrappenhuisMaxima& t : a.trappenhuizen)
             for (const TVerdiepingMaximum& m : t.verdiepingen)
                 if (m.heeftBeperking) {
-                    EXPECT_NE(u.uit.find(std::to_string(m.max) + "  " + m.beperking.tekst), std::string::npos)
+                    EXPECT_NE(u.uit.find(std::to_string(m.max) + "  " + m.beperking.tekst),
+                              std::string::npos)
                         << m.beperking.tekst;
                 }
     }
@@ -115,8 +130,9 @@ TEST(BezettingCli, JsonIsShapedLikeCalcAndGivesTheSearchsAnswers) {
         analyses.push_back(AnalyseerBezetting(*project, s));
         const TBezettingsAnalyse& a = analyses.back();
         const JsonWaarde& sj = json["scenarios"][static_cast<size_t>(s)];
-        EXPECT_EQ(sj.Sleutels(), (Sleutels{"naam", "reden", "voldoet", "reservePercentage", "reserveTekst",
-                                           "benodigdeMaten", "trappenhuizen", "totalen"}));
+        EXPECT_EQ(sj.Sleutels(),
+                  (Sleutels{"naam", "reden", "voldoet", "reservePercentage", "reserveTekst",
+                            "benodigdeMaten", "trappenhuizen", "totalen"}));
         EXPECT_EQ(sj["naam"].tekst, g.Scenario(s).Naam());
         EXPECT_EQ(sj["reden"].soort, JsonWaarde::Soort::Null);
         EXPECT_EQ(sj["voldoet"].waarheid, a.voldoet);
@@ -134,8 +150,10 @@ TEST(BezettingCli, JsonIsShapedLikeCalcAndGivesTheSearchsAnswers) {
             EXPECT_EQ(vloeren[0]["max"].soort, JsonWaarde::Soort::Null);
             for (int v = 1; v < g.AantalVerdiepingen(); ++v) {
                 const JsonWaarde& vj = vloeren[static_cast<size_t>(v)];
-                const TVerdiepingMaximum& m = a.trappenhuizen[static_cast<size_t>(t)].verdiepingen[static_cast<size_t>(v - 1)];
-                EXPECT_EQ(vj.Sleutels(), (Sleutels{"naam", "huidig", "max", "aanZoekGrens", "beperkendeToets"}));
+                const TVerdiepingMaximum& m = a.trappenhuizen[static_cast<size_t>(t)]
+                                                  .verdiepingen[static_cast<size_t>(v - 1)];
+                EXPECT_EQ(vj.Sleutels(),
+                          (Sleutels{"naam", "huidig", "max", "aanZoekGrens", "beperkendeToets"}));
                 EXPECT_EQ(vj["naam"].tekst, g.Verdiepingsnaam(v));
                 EXPECT_EQ(vj["huidig"].getal, m.huidig);
                 if (m.max < 0) {
@@ -150,7 +168,8 @@ TEST(BezettingCli, JsonIsShapedLikeCalcAndGivesTheSearchsAnswers) {
                 }
                 const JsonWaarde& bj = vj["beperkendeToets"];
                 EXPECT_EQ(bj["tekst"].tekst, m.beperking.tekst);
-                EXPECT_EQ(bj["trappenhuis"].tekst, g.TrappenhuisDefinitie(m.beperking.trappenhuis).Naam());
+                EXPECT_EQ(bj["trappenhuis"].tekst,
+                          g.TrappenhuisDefinitie(m.beperking.trappenhuis).Naam());
                 EXPECT_EQ(bj["tijd"].getal, m.beperking.tijd);
                 EXPECT_EQ(bj["tijdTekst"].tekst, TijdTekst(m.beperking.tijd));
                 EXPECT_EQ(bj["max"].getal, m.beperking.max);
