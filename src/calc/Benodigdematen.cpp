@@ -114,7 +114,11 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
 
     std::int32_t gevonden = -1;
     std::optional<TCapaciteiten> vorige;
-    const auto eerste = static_cast<std::int32_t>(std::ceil(invoer.minimum * Honderdsten - 1e-6));
+    // Only sizes from the current one up count: the stairwell fails as it stands, and a
+    // narrower door or smaller landing that passes only because it holds persons back on
+    // their floor is no size a consultant can build to.
+    const auto eerste = static_cast<std::int32_t>(
+        std::ceil(std::max(invoer.minimum, huidig) * Honderdsten - 1e-6));
     for (std::int32_t h = eerste; h <= MaxHonderdsten;) {
         const TCapaciteiten c = capaciteiten(h);
         // The stairwell fails as it stands, and failed with the last capacities tried.

@@ -1,5 +1,6 @@
 // The sizes that would make a failing stairwell pass: per input, that input alone changed,
-// the smallest value within the range the building panel takes, at its two decimals.
+// the smallest value from the current one up to the building panel's maximum, at its two
+// decimals.
 #pragma once
 
 #include "calc/MaximaleBezetting.h"

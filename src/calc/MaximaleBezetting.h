@@ -80,7 +80,7 @@ enum class TMaatInvoer {
 };
 
 // One input that, alone changed to `nodig`, makes the failing scenario pass; the smallest
-// such value within the panel's range at the panel's two decimals.
+// such value from the current one up to the panel's maximum, at the panel's two decimals.
 struct TBenodigdeMaat {
     TMaatInvoer invoer = TMaatInvoer::Deurbreedte;
     int trappenhuis = 0;

@@ -210,7 +210,7 @@ inline std::string Vergelijk(std::uint32_t zaad) {
             maat == a.benodigdeMaten.end() ? -1 : static_cast<int>(std::lround(maat->nodig * 100));
         gevonden += zoeken >= 0;
         const double huidig = invoer.lees(d);
-        const int eerste = static_cast<int>(std::ceil(invoer.minimum * 100 - 1e-6));
+        const int eerste = static_cast<int>(std::ceil(std::max(invoer.minimum, huidig) * 100 - 1e-6));
         const int laatste = zoeken >= 0 ? zoeken : ScanTotGeen;
         int scan = -1;
         for (int h = eerste; h <= laatste && scan < 0; ++h) {

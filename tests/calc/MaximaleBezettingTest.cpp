@@ -265,3 +265,18 @@ TEST(MaximaleBezetting, TheReserveStopsWhereAFloorWouldHoldMoreThanAFloorCan) {
     // 5000 persons at 200 % would be 10,000 on one floor.
     EXPECT_EQ(a.reservePercentage, 199);
 }
+
+// A size that passes only because a narrower door or a smaller landing holds persons back on
+// their floor is no advice: every needed size lies above the size it replaces. The school
+// sample has such a door on its first floor.
+TEST(MaximaleBezetting, NeededSizesOnlyGrow) {
+    TProject project;
+    project.LoadFromFile(ZELK_EXAMPLES_DIR "/school-het-baken.zlk");
+    size_t maten = 0;
+    for (int s = 0; s < project.Gebouw().AantalScenarios(); ++s)
+        for (const TBenodigdeMaat& maat : AnalyseerBezetting(project, s).benodigdeMaten) {
+            ++maten;
+            EXPECT_GT(maat.nodig, maat.huidig) << maat.tekst;
+        }
+    EXPECT_GT(maten, 0u) << "the sample has a scenario that fails";
+}
