@@ -330,9 +330,13 @@ void TVerloopPaneel::WerkGrafiekBij() {
     delete vorige;
     m_legenda->Zet(LegendaVan(*grafiek), opties.letter);
     PasLegendaAan();
-    // Fewer ticks on a low plot: every label keeps its number.
+    // Fewer ticks on a low plot: every label keeps its number. A chart that takes the place of
+    // one of the same size may have had its plot area laid out already, without a change to
+    // come: it is fitted once in any case.
     const int letter = opties.letter;
     connect(grafiek, &QChart::plotAreaChanged, grafiek,
             [grafiek, letter] { PasAssenAan(*grafiek, letter); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(grafiek, [grafiek, letter] { PasAssenAan(*grafiek, letter); },
+                              Qt::QueuedConnection);
     m_stapel->setCurrentWidget(m_grafiek);
 }

@@ -250,46 +250,65 @@ TEST_F(VerloopPaneelTest, RechterklikKopieertOfSlaatDeGrafiekOp) {
     EXPECT_GT(doorsnede.width(), 100);
 }
 
-// At a laptop's 1366 x 768, at the default size with the floors' curves, and in a window only
-// 700 pixels wide, the persons axis shows its numbers (Qt Charts writes "..." for a label it
-// has no room for), the legend gives way to the graph, and the graph lies within its pane.
+// At a laptop's 1366 x 768, at the default size with the floors' curves, on a small screen and
+// in a window only 700 pixels wide, the persons axis shows its numbers (Qt Charts writes "..."
+// for a label it has no room for), the legend gives way to the graph, and the graph lies within
+// its pane; also for the chart of another scenario and the chart an undo brings back, each
+// taking the place of one of the same size.
 TEST_F(VerloopPaneelTest, DeGrafiekBlijftLeesbaarInEenKleinVenster) {
     Bevestig(1, 8);
     for (int v = 0; v < 8; ++v) {
         Vloer(0, v).SetAantPers(120 + 10 * v);
         Vloer(0, v).SetStatus(v % 2 ? status::Bedreigd : status::Beinvloed);
     }
+    m_venster->OpenGroep(TGroep::Scenarios);
+    m_venster->Acties().ScenarioDupliceren->trigger();
+    ASSERT_EQ(m_venster->Project().Gebouw().AantalScenarios(), 2);
+    for (int v = 0; v < 8; ++v)
+        m_venster->Project().Gebouw().Scenario(1).Trappenhuis(0).Verdieping(v).SetAantPers(30 + 40 * v);
     m_venster->OpenGroep(TGroep::Resultaten);
     Paneel().Verdiepingen()->setChecked(true);
-    const QSize maten[] = {{1366, 740}, {1014, 922}, {700, 728}};
-    for (const QSize& maat : maten) {
-        SCOPED_TRACE(std::to_string(maat.width()) + " x " + std::to_string(maat.height()));
-        m_venster->resize(maat);
-        // The chart lays out in steps, and fits its axis to the room it got.
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        QChartView* view = Paneel().Grafiek();
-        ASSERT_TRUE(view->isVisible());
-        // The axes' labels and titles; the chart's title may give way in a narrow window.
-        QStringList afgekapt;
-        for (QGraphicsItem* item : view->scene()->items())
-            if (auto* tekst = dynamic_cast<QGraphicsTextItem*>(item);
-                tekst && tekst->isVisible() && tekst->toPlainText().endsWith(QStringLiteral("...")) &&
-                !view->chart()->title().startsWith(tekst->toPlainText().chopped(3)))
-                afgekapt << tekst->toPlainText();
-        EXPECT_TRUE(afgekapt.isEmpty()) << afgekapt.join(QStringLiteral(", ")).toStdString();
-        // The graph gets more room than its legend.
-        auto* legenda = Paneel().findChild<QWidget*>(QStringLiteral("VerloopLegenda"));
-        ASSERT_NE(legenda, nullptr);
-        EXPECT_GT(view->height(), legenda->height());
-        // Nothing of the graph lies beyond the pane.
-        const QRect vak(view->mapTo(&Paneel(), QPoint(0, 0)), view->size());
-        EXPECT_TRUE(Paneel().rect().contains(vak))
-            << "graph " << vak.right() << "," << vak.bottom() << " pane " << Paneel().width() << ","
-            << Paneel().height();
-        const QRect inVenster(Paneel().mapTo(m_venster.get(), QPoint(0, 0)), Paneel().size());
-        EXPECT_LE(inVenster.right(), m_venster->width()) << "the pane lies within the window";
-    }
+    const QSize maten[] = {{1366, 740}, {1014, 922}, {700, 728}, {1024, 560}};
+    for (const QSize& maat : maten)
+        for (int stap : {1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(maat.width()) + " x " + std::to_string(maat.height()) +
+                         ", stap " + std::to_string(stap));
+            m_venster->resize(maat);
+            if (stap < 3) {
+                m_venster->Tabs()->setCurrentIndex(stap);
+            } else {
+                // More persons and back again: the chart is rebuilt twice at the same size.
+                Vloer(0, 3).SetAantPers(Vloer(0, 3).AantPers() + 200);
+                m_venster->Document().Vastleggen(QStringLiteral("Aantal personen"), TWijziging::Personen);
+                for (int i = 0; i < 5; ++i)
+                    QApplication::processEvents();
+                m_venster->Acties().OngedaanMaken->trigger();
+            }
+            // The chart lays out in steps, and fits its axis to the room it got.
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            QChartView* view = Paneel().Grafiek();
+            ASSERT_TRUE(view->isVisible());
+            // The axes' labels and titles; the chart's title may give way in a narrow window.
+            QStringList afgekapt;
+            for (QGraphicsItem* item : view->scene()->items())
+                if (auto* tekst = dynamic_cast<QGraphicsTextItem*>(item);
+                    tekst && tekst->isVisible() && tekst->toPlainText().endsWith(QStringLiteral("...")) &&
+                    !view->chart()->title().startsWith(tekst->toPlainText().chopped(3)))
+                    afgekapt << tekst->toPlainText();
+            EXPECT_TRUE(afgekapt.isEmpty()) << afgekapt.join(QStringLiteral(", ")).toStdString();
+            // The graph gets more room than its legend.
+            auto* legenda = Paneel().findChild<QWidget*>(QStringLiteral("VerloopLegenda"));
+            ASSERT_NE(legenda, nullptr);
+            EXPECT_GT(view->height(), legenda->height());
+            // Nothing of the graph lies beyond the pane.
+            const QRect vak(view->mapTo(&Paneel(), QPoint(0, 0)), view->size());
+            EXPECT_TRUE(Paneel().rect().contains(vak))
+                << "graph " << vak.right() << "," << vak.bottom() << " pane " << Paneel().width() << ","
+                << Paneel().height();
+            const QRect inVenster(Paneel().mapTo(m_venster.get(), QPoint(0, 0)), Paneel().size());
+            EXPECT_LE(inVenster.right(), m_venster->width()) << "the pane lies within the window";
+        }
 }
 
 } // namespace
