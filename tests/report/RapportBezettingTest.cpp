@@ -3,6 +3,7 @@
 // the governing maxima over all scenarios; the pages before it stay exactly as without it.
 #include "report/BezettingTabellen.h"
 #include "report/Rapport.h"
+#include "report/RapportBouwen.h"
 #include "report/RapportBijlage.h"
 #include "calc/AlleScenarios.h"
 #include "model/Project.h"
@@ -42,15 +43,8 @@ struct TOpgemaakt {
 };
 
 void Maak(TProject& project, bool bezetting, IRapportBijlage* bijlage, TOpgemaakt& uit) {
-    {
-        TPrintJob job(uit.uitvoer);
-        TNPRPrint::PrepareJob(job);
-        TNPRPrint rapport(std::string(), &project, QLocale(QLocale::Dutch, QLocale::Netherlands));
-        rapport.SetAppendix(bijlage);
-        rapport.SetMaximaleBezetting(bezetting);
-        rapport.BuildReport(job);
-        job.Finish();
-    }
+    BouwRapport(project, uit.uitvoer,
+                {std::string(), QLocale(QLocale::Dutch, QLocale::Netherlands), bijlage, bezetting});
     const auto& paginas = uit.uitvoer.Paginas();
     for (size_t p = 0; p < paginas.size(); ++p)
         for (const TGeplaatsteTekst& t : TekstenVan(*paginas[p]))
