@@ -44,8 +44,9 @@ QString MaximumTekst(std::int32_t max) {
     return QString::number(max);
 }
 
-QString TotaalTekst(long long max, bool aanZoekGrens) {
-    return (aanZoekGrens ? QStringLiteral("≥ ") : QString()) + QString::number(max);
+QString TotaalTekst(long long max, bool aanZoekGrens, bool zonderMaximum) {
+    return (aanZoekGrens ? QStringLiteral("≥ ") : QString()) + QString::number(max) +
+           (zonderMaximum ? QStringLiteral("*") : QString());
 }
 
 std::vector<TBezettingRij> MaximaleBezettingRijen(const TGebouw& gebouw, const TBezettingsAnalyse& analyse) {
@@ -73,10 +74,22 @@ std::vector<TBezettingRij> MaximaleBezettingRijen(const TGebouw& gebouw, const T
         const auto totaal = totalen.find(it->first);
         if (it->second.size() > 1 && totaal != totalen.end())
             rijen.push_back({{QString(), QStringLiteral("Totaal"), QString::number(totaal->second->huidig),
-                              TotaalTekst(totaal->second->max, totaal->second->aanZoekGrens), QString()},
+                              TotaalTekst(totaal->second->max, totaal->second->aanZoekGrens,
+                                          totaal->second->zonderMaximum),
+                              QString()},
                              true});
     }
     return rijen;
+}
+
+QString ZonderMaximumVoetnoot(const TBezettingsAnalyse& analyse) {
+    // Totals show only with more than one stairwell.
+    if (!analyse.reden.empty() || analyse.trappenhuizen.size() < 2)
+        return {};
+    for (const TVerdiepingTotaal& totaal : analyse.totalen)
+        if (totaal.zonderMaximum)
+            return QStringLiteral("* Een trappenhuis zonder maximum telt in het totaal als 0.");
+    return {};
 }
 
 std::vector<TBezettingRij> BenodigdeMatenRijen(const TGebouw& gebouw, const TBezettingsAnalyse& analyse) {
@@ -99,7 +112,7 @@ std::vector<TBezettingRij> MaatgevendRijen(const TGebouw& gebouw, const std::vec
     for (auto it = maatgevend.rbegin(); it != maatgevend.rend(); ++it) {
         const bool berekend = it->scenario >= 0 && it->scenario < gebouw.AantalScenarios();
         rijen.push_back({{Verdieping(gebouw, it->verdieping),
-                          berekend ? TotaalTekst(it->max, it->aanZoekGrens) : QStringLiteral("geen"),
+                          berekend ? TotaalTekst(it->max, it->aanZoekGrens, false) : QStringLiteral("geen"),
                           berekend ? Q(gebouw.Scenario(it->scenario).Naam()) : QStringLiteral("niet berekend")},
                          false});
     }

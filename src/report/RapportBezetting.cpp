@@ -59,6 +59,9 @@ void TNPRPrint::PrintMaximumOccupancy() {
         PrintCaption(QStringLiteral("Maximale bezetting"));
         PrintOccupancyTable(MaximaleBezettingKoppen(), {3.0, 3.0, 1.2, 1.4, 9.4},
                             MaximaleBezettingRijen(gebouw, analyse));
+        const QString voetnoot = ZonderMaximumVoetnoot(analyse);
+        if (!voetnoot.isEmpty())
+            PrintOneColumn(voetnoot);
         if (!analyse.voldoet) {
             PrintCaption(QStringLiteral("Benodigde maten"));
             const QString geen = GeenBenodigdeMaatTekst(analyse);

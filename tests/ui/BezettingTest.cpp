@@ -88,6 +88,7 @@ TEST_F(BezettingTest, TabellenTonenDeZoektochtVanHetScenario) {
     EXPECT_EQ(rijen[5], QStringLiteral("|Totaal|0|0|"));
     EXPECT_TRUE(rijen[4].startsWith(QStringLiteral("|Trappenhuis 2|0|0|"))) << "the floor's name once";
     EXPECT_TRUE(Weergave().Maxima()->topLevelItem(5)->font(0).bold()) << "a floor total stands out";
+    EXPECT_TRUE(Weergave().MaximaVoetnoot()->isHidden()) << "every stairwell has a maximum";
 
     // The scenario passes: no sizes are needed.
     EXPECT_TRUE(verwacht.voldoet);
@@ -115,6 +116,33 @@ TEST_F(BezettingTest, EenFalendScenarioToontDeBenodigdeMaten) {
     ASSERT_EQ(maten.size(), static_cast<int>(verwacht.benodigdeMaten.size()));
     EXPECT_EQ(maten[0], QStringLiteral("Trappenhuis 1|") + QString::fromStdString(verwacht.benodigdeMaten[0].tekst));
     EXPECT_EQ(Weergave().Reserveregel()->text().toStdString(), ReserveTekst(verwacht.reservePercentage));
+}
+
+TEST_F(BezettingTest, EenTotaalMetEenTrappenhuisZonderMaximumZegtHoeHetTelt) {
+    // The second stairwell's threatened floor holds far more than its door lets through in
+    // time, so no count on any floor of the first stairwell makes the scenario pass.
+    KleinProject();
+    Vloer(1, 2).SetAantPers(2000);
+    m_venster->Document().Vastleggen(QStringLiteral("Personen"), TWijziging::Personen);
+    m_venster->OpenGroep(TGroep::Resultaten);
+    ASSERT_TRUE(WachtOpZoektocht());
+    const QStringList rijen = Rijen(Weergave().Maxima());
+    ASSERT_EQ(rijen.size(), 6) << rijen.join(u'\n').toStdString();
+    EXPECT_TRUE(rijen[0].startsWith(QStringLiteral("Verdieping 2|Trappenhuis 1|10|geen|")));
+    EXPECT_TRUE(rijen[2].startsWith(QStringLiteral("|Totaal|2010|"))) << rijen[2].toStdString();
+    EXPECT_TRUE(rijen[2].section(u'|', 3, 3).endsWith(u'*')) << rijen[2].toStdString();
+    EXPECT_FALSE(Weergave().MaximaVoetnoot()->isHidden());
+    EXPECT_EQ(Weergave().MaximaVoetnoot()->text(), QStringLiteral("* Een trappenhuis zonder maximum telt in het totaal als 0."));
+
+    // In a narrow panel the limiting check wraps onto more lines instead of being cut off.
+    QTreeWidget* maxima = Weergave().Maxima();
+    Weergave().resize(300, Weergave().height());
+    QTest::qWait(50);
+    const int regel = maxima->fontMetrics().height();
+    EXPECT_GE(maxima->visualItemRect(maxima->topLevelItem(0)).height(), 2 * regel)
+        << rijen[0].toStdString();
+    EXPECT_GE(maxima->height(), maxima->visualItemRect(maxima->topLevelItem(0)).height() * 2)
+        << "the list grows with its rows";
 }
 
 TEST_F(BezettingTest, EenWijzigingLaatDeZoektochtOpnieuwBeginnen) {

@@ -5,6 +5,8 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -35,15 +37,52 @@ QLabel* Tekst(const char* naam) {
     return label;
 }
 
-// A list as high as its rows, up to a screenful of them.
+// A quiet note under a table.
+QLabel* Voetnoot(const char* naam) {
+    QLabel* voetnoot = Tekst(naam);
+    voetnoot->setForegroundRole(QPalette::PlaceholderText);
+    return voetnoot;
+}
+
+// The stretching last column wraps its text and needs its width to know its height (the style
+// alone measures it on one line); the other columns fit their text on one line.
+class TOmloopDelegate : public QStyledItemDelegate {
+public:
+    explicit TOmloopDelegate(QTreeView* lijst) : QStyledItemDelegate(lijst), m_lijst(lijst) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.column() != m_lijst->header()->count() - 1)
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem breedte(option);
+        // The style wraps only within a valid rectangle; the height is what it measures.
+        breedte.rect = QRect(0, 0, m_lijst->header()->sectionSize(index.column()), QWIDGETSIZE_MAX);
+        return QStyledItemDelegate::sizeHint(breedte, index);
+    }
+
+private:
+    QTreeView* m_lijst;
+};
+
+// A list as high as its rows, up to a screenful of them. A long limiting check wraps rather
+// than widening the narrow panel, so the rows grow when the panel narrows and the height
+// follows.
 class TBezettingLijst : public QTreeWidget {
 public:
+    TBezettingLijst() {
+        setWordWrap(true);
+        setUniformRowHeights(false);
+        setItemDelegate(new TOmloopDelegate(this));
+        connect(header(), &QHeaderView::sectionResized, this, [this] {
+            scheduleDelayedItemsLayout();
+            QTimer::singleShot(0, this, [this] { PasHoogteAan(); });
+        });
+    }
+
     void PasHoogteAan() {
         doItemsLayout();
         int inhoud = 0;
         const int aantal = std::min(topLevelItemCount(), ZichtbareRijen);
         for (int i = 0; i < aantal; ++i)
-            inhoud += std::max(visualItemRect(topLevelItem(i)).height(), fontMetrics().height());
+            inhoud += std::max(rowHeight(indexFromItem(topLevelItem(i))), fontMetrics().height());
         if (aantal == 0)
             inhoud = fontMetrics().height() + 4;
         setFixedHeight(header()->sizeHint().height() + 2 * frameWidth() + inhoud + 2);
@@ -63,9 +102,6 @@ QTreeWidget* Lijst(const char* naam, const QStringList& koppen, int rechts, int 
     lijst->setAlternatingRowColors(true);
     lijst->setSelectionMode(QAbstractItemView::NoSelection);
     lijst->setFocusPolicy(Qt::NoFocus);
-    // A long limiting check is cut off rather than widening the narrow panel; its tooltip
-    // holds it whole.
-    lijst->setTextElideMode(Qt::ElideRight);
     lijst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lijst->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QHeaderView* kop = lijst->header();
@@ -133,6 +169,8 @@ TBezettingWeergave::TBezettingWeergave(QWidget* parent) : QWidget(parent) {
     m_maten = Lijst("trvBenodigdeMaten", BenodigdeMatenKoppen(), 2, 1);
     m_geenMaat = Tekst("lblGeenBenodigdeMaat");
     scenario->addWidget(m_maxima);
+    m_maximaVoetnoot = Voetnoot("lblZonderMaximumVoetnoot");
+    scenario->addWidget(m_maximaVoetnoot);
     scenario->addSpacing(6);
     scenario->addWidget(m_matenKop);
     scenario->addWidget(m_maten);
@@ -199,6 +237,8 @@ void TBezettingWeergave::Toon(const TGebouw& gebouw, const TBezettingsAnalyse& a
     m_melding->hide();
     m_scenarioDeel->show();
     Vul(m_maxima, MaximaleBezettingRijen(gebouw, analyse), 2, 3);
+    m_maximaVoetnoot->setText(ZonderMaximumVoetnoot(analyse));
+    m_maximaVoetnoot->setVisible(!m_maximaVoetnoot->text().isEmpty());
     const bool faalt = !analyse.voldoet;
     m_matenKop->setVisible(faalt);
     const QString geen = GeenBenodigdeMaatTekst(analyse);

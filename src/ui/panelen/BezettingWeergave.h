@@ -34,6 +34,7 @@ public:
 
     QLabel* Melding() const { return m_melding; }
     QTreeWidget* Maxima() const { return m_maxima; }
+    QLabel* MaximaVoetnoot() const { return m_maximaVoetnoot; }
     QTreeWidget* BenodigdeMaten() const { return m_maten; }
     QLabel* GeenMaat() const { return m_geenMaat; }
     QTreeWidget* Maatgevend() const { return m_maatgevend; }
@@ -50,6 +51,7 @@ private:
     QWidget* m_scenarioDeel = nullptr;
     QLabel* m_maximaKop = nullptr;
     QTreeWidget* m_maxima = nullptr;
+    QLabel* m_maximaVoetnoot = nullptr;
     QLabel* m_matenKop = nullptr;
     QTreeWidget* m_maten = nullptr;
     QLabel* m_geenMaat = nullptr;
