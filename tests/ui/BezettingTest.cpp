@@ -235,11 +235,14 @@ TEST_F(BezettingTest, ScenariosPerVerdiepingIsEenStap) {
             voorbeeld << dialoog.Voorbeeld()->item(i)->text();
         EXPECT_EQ(voorbeeld, (QStringList{QStringLiteral("Brand Verdieping 1"), QStringLiteral("Brand Verdieping 2"),
                                           QStringLiteral("Brand Verdieping 3")}));
-        dialoog.Verdiepingen()->item(0)->setCheckState(Qt::Unchecked); // the top floor
+        // The floors in the order of the scenarios they make, the ground floor first.
+        ASSERT_EQ(dialoog.Verdiepingen()->count(), 4);
+        EXPECT_EQ(dialoog.Verdiepingen()->item(1)->text(), QStringLiteral("Verdieping 1"));
+        dialoog.Verdiepingen()->item(3)->setCheckState(Qt::Unchecked); // the top floor
         EXPECT_EQ(dialoog.Voorbeeld()->count(), 2);
         dialoog.Onder()->setChecked(true);
         const TBrandkeuze keuze = dialoog.Keuze();
-        EXPECT_EQ(keuze.brandVerdiepingen, (std::vector<int>{2, 1}));
+        EXPECT_EQ(keuze.brandVerdiepingen, (std::vector<int>{1, 2}));
         EXPECT_TRUE(keuze.bovenBeinvloed && keuze.onderBeinvloed);
         for (int i = 0; i < dialoog.Verdiepingen()->count(); ++i)
             dialoog.Verdiepingen()->item(i)->setCheckState(Qt::Unchecked);
@@ -259,6 +262,12 @@ TEST_F(BezettingTest, ScenariosPerVerdiepingIsEenStap) {
     EXPECT_EQ(m_venster->Document().Geschiedenis().count(), stappen);
 
     antwoord = TBrandkeuze{{1, 3}, true, false};
+    ASSERT_TRUE(m_venster->Acties().ScenariosPerVerdieping->isEnabled());
+    // Elsewhere the greyed command says where it can be used.
+    m_venster->OpenGroep(TGroep::Resultaten);
+    EXPECT_FALSE(m_venster->Acties().ScenariosPerVerdieping->isEnabled());
+    EXPECT_TRUE(m_venster->Acties().ScenariosPerVerdieping->statusTip().contains(QStringLiteral("groep Scenario's")));
+    m_venster->OpenGroep(TGroep::Scenarios);
     ASSERT_TRUE(m_venster->Acties().ScenariosPerVerdieping->isEnabled());
     m_venster->Acties().ScenariosPerVerdieping->trigger();
     ASSERT_EQ(Gebouw().AantalScenarios(), 3);

@@ -32,9 +32,10 @@ TScenariosPerVerdiepingDialoog::TScenariosPerVerdiepingDialoog(const TGebouw& ge
     auto* brandIndeling = new QVBoxLayout(brand);
     m_verdiepingen = new QListWidget;
     m_verdiepingen->setObjectName(QStringLiteral("lstBrandverdiepingen"));
-    // From the top floor down, as the grid shows the building; the ground floor is left out
-    // at first, as a fire there rarely sets what the floors above may hold.
-    for (int v = gebouw.AantalVerdiepingen() - 1; v >= 0; --v) {
+    // From the ground floor up, the order in which the scenarios are added and listed beside;
+    // the ground floor is left out at first, as a fire there rarely sets what the floors above
+    // may hold.
+    for (int v = 0; v < gebouw.AantalVerdiepingen(); ++v) {
         auto* item = new QListWidgetItem(QString::fromStdString(BrandVerdiepingNaam(gebouw, v)));
         item->setData(Qt::UserRole, v);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);

@@ -32,6 +32,13 @@ void ZetHint(QAction* actie, const QString& hint) {
     actie->setStatusTip(lang);
 }
 
+QString ScenariosPerVerdiepingHint(bool beschikbaar) {
+    return beschikbaar ? QStringLiteral("Scenario's per verdieping | Per verdieping die in brand kan staan een "
+                                        "scenario toevoegen, met de personen van het geselecteerde scenario")
+                       : QStringLiteral("Scenario's per verdieping | Te gebruiken in de groep Scenario's, na het "
+                                        "bevestigen van de gebouwdefinitie");
+}
+
 TActies MaakActies(QObject* e) {
     TActies a;
     a.FileNew = Maak(e, "FileNew", QStringLiteral("Nieuw"), QKeySequence(Qt::CTRL | Qt::Key_N),
@@ -98,9 +105,7 @@ TActies MaakActies(QObject* e) {
         "scenario_dupliceren");
     a.ScenariosPerVerdieping =
         Maak(e, "actScenariosPerVerdieping", QStringLiteral("Scenario's pe&r verdieping..."), {},
-             QStringLiteral("Scenario's per verdieping | Per verdieping die in brand kan staan een scenario "
-                            "toevoegen, met de personen van het geselecteerde scenario"),
-             nullptr);
+             ScenariosPerVerdiepingHint(true), nullptr);
     a.ScenarioVerwijderen =
         Maak(e, "actScenarioVerwijderen", QStringLiteral("S&cenario verwijderen"), {},
              QStringLiteral("Scenario verwijderen | Het geselecteerde scenario verwijderen"),

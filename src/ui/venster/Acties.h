@@ -52,6 +52,8 @@ TActies MaakActies(QObject* eigenaar);
 
 // A hint "short | long": the short part becomes the tooltip, the long part the status text.
 void ZetHint(QAction* actie, const QString& hint);
+// What "Scenario's per verdieping..." does, or, where it cannot be used, where it can.
+QString ScenariosPerVerdiepingHint(bool beschikbaar);
 
 // `recenteBestanden` is the window's own submenu, filled when it opens.
 void BouwMenus(QMenuBar* balk, const TActies& acties, QMenu* recenteBestanden);

@@ -559,6 +559,8 @@ void TfrmMain::UpdateActions() {
                                             "worden verwijderd")
                            : QStringLiteral("Scenario verwijderen | Het geselecteerde scenario "
                                             "verwijderen"));
+    ZetHint(a.ScenariosPerVerdieping,
+            ScenariosPerVerdiepingHint(bevestigd && m_grid && OpenGroep() == TGroep::Scenarios));
     a.ExportTussenRes->setVisible(bevestigd);
     a.ExportTussenRes->setEnabled(bevestigd);
     if (!m_grid || !bevestigd)
