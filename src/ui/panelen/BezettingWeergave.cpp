@@ -1,4 +1,5 @@
 #include "ui/panelen/BezettingWeergave.h"
+#include "ui/panelen/Samenvattingsopmaak.h"
 
 #include "report/BezettingTabellen.h"
 
@@ -20,14 +21,6 @@ constexpr int BreedteNaastElkaar = 640;
 // A list shows this many rows before it scrolls.
 constexpr int ZichtbareRijen = 14;
 
-QLabel* Kop(const QString& tekst) {
-    auto* kop = new QLabel(tekst);
-    QFont vet = kop->font();
-    vet.setBold(true);
-    kop->setFont(vet);
-    return kop;
-}
-
 QLabel* Tekst(const char* naam) {
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(naam));
@@ -35,13 +28,6 @@ QLabel* Tekst(const char* naam) {
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-// A quiet note under a table.
-QLabel* Voetnoot(const char* naam) {
-    QLabel* voetnoot = Tekst(naam);
-    voetnoot->setForegroundRole(QPalette::PlaceholderText);
-    return voetnoot;
 }
 
 // The stretching last column wraps its text and needs its width to know its height (the style
@@ -149,7 +135,7 @@ TBezettingWeergave::TBezettingWeergave(QWidget* parent) : QWidget(parent) {
 
     auto* indeling = new QVBoxLayout(this);
     indeling->setContentsMargins(0, 6, 0, 0);
-    m_maximaKop = Kop(QStringLiteral("Maximale bezetting"));
+    m_maximaKop = MaakKop(QStringLiteral("Maximale bezetting"));
     indeling->addWidget(m_maximaKop);
     m_melding = Tekst("lblBezettingMelding");
     indeling->addWidget(m_melding);
@@ -165,11 +151,12 @@ TBezettingWeergave::TBezettingWeergave(QWidget* parent) : QWidget(parent) {
     m_maxima->headerItem()->setToolTip(
         3, QStringLiteral("Het grootste aantal personen waarmee het scenario nog voldoet, de rest gelijk"));
     m_maxima->headerItem()->setToolTip(4, QStringLiteral("Wat als eerste niet meer voldoet bij één persoon meer"));
-    m_matenKop = Kop(QStringLiteral("Benodigde maten"));
+    m_matenKop = MaakKop(QStringLiteral("Benodigde maten"));
     m_maten = Lijst("trvBenodigdeMaten", BenodigdeMatenKoppen(), 2, 1);
     m_geenMaat = Tekst("lblGeenBenodigdeMaat");
     scenario->addWidget(m_maxima);
-    m_maximaVoetnoot = Voetnoot("lblZonderMaximumVoetnoot");
+    m_maximaVoetnoot = MaakVoetnoot(QString());
+    m_maximaVoetnoot->setObjectName(QStringLiteral("lblZonderMaximumVoetnoot"));
     scenario->addWidget(m_maximaVoetnoot);
     scenario->addSpacing(6);
     scenario->addWidget(m_matenKop);
@@ -184,7 +171,7 @@ TBezettingWeergave::TBezettingWeergave(QWidget* parent) : QWidget(parent) {
     m_maatgevend = Lijst("trvMaatgevend", MaatgevendKoppen(), 1, 1);
     m_maatgevend->headerItem()->setToolTip(
         1, QStringLiteral("Het kleinste totaal van de verdieping over alle scenario's"));
-    maatgevend->addWidget(Kop(QStringLiteral("Maatgevend")));
+    maatgevend->addWidget(MaakKop(QStringLiteral("Maatgevend")));
     maatgevend->addWidget(m_maatgevendMelding);
     maatgevend->addWidget(m_maatgevend);
     maatgevend->addStretch(1);

@@ -1,4 +1,5 @@
 #include "ui/panelen/ResultatenSamenvatting.h"
+#include "ui/panelen/Samenvattingsopmaak.h"
 
 #include "calc/Scenariotoets.h"
 #include "model/Enums.h"
@@ -175,14 +176,6 @@ QTreeWidget* MaakLijst(const char* naam, const std::vector<std::pair<QString, QS
     return lijst;
 }
 
-QLabel* MaakKop(const QString& tekst) {
-    auto* kop = new QLabel(tekst);
-    QFont vet = kop->font();
-    vet.setBold(true);
-    kop->setFont(vet);
-    return kop;
-}
-
 } // namespace
 
 QString MargeTekst(int stappen) {
@@ -272,10 +265,8 @@ TResultatenSamenvatting::TResultatenSamenvatting(QWidget* parent) : QWidget(pare
     gegevensIndeling->addSpacing(6);
     gegevensIndeling->addWidget(m_trappenhuizenKop);
     gegevensIndeling->addWidget(m_trappenhuizen);
-    m_voetnoot = new QLabel(QStringLiteral("Tijden in minuten:seconden. Marge = max. − berekend; "
-                                           "een negatieve marge voldoet niet."));
-    m_voetnoot->setWordWrap(true);
-    m_voetnoot->setForegroundRole(QPalette::PlaceholderText);
+    m_voetnoot = MaakVoetnoot(QStringLiteral("Tijden in minuten:seconden. Marge = max. − berekend; "
+                                             "een negatieve marge voldoet niet."));
     gegevensIndeling->addWidget(m_voetnoot);
     indeling->addWidget(m_gegevens);
 
