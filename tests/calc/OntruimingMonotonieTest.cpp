@@ -1,7 +1,8 @@
 // The property the search without threat relies on (KleinsteFalendeAantal): one more person on
 // a floor never lets more than that one person more out of the stairwell by any step, so the
 // persons still inside at the end of every step never drop. Checked step by step on random
-// stairwells of both methods, with and without phasing, against runs with one person less.
+// stairwells of both methods, with and without phasing, against runs with one person less;
+// and a refused calculation stays refused with more persons.
 #include "BezettingGenerator.h"
 
 #include "calc/Rekenhart.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -51,12 +53,20 @@ std::string Vergelijk(const std::vector<std::int32_t>& minder, std::int32_t tota
 
 } // namespace
 
+// ZELK_MONOTONIE_ZADEN runs that many buildings instead of the suite's number, for long runs.
 TEST(OntruimingMonotonie, OneMorePersonNeverEmptiesAStairwellSooner) {
+    const char* zaden = std::getenv("ZELK_MONOTONIE_ZADEN");
+    const std::uint32_t aantal =
+        zaden && *zaden ? static_cast<std::uint32_t>(std::strtoul(zaden, nullptr, 10)) : 400;
     int vergeleken = 0;
-    for (std::uint32_t zaad = 1; zaad <= 400; ++zaad) {
+    for (std::uint32_t zaad = 1; zaad <= aantal; ++zaad) {
         TProject project;
         TBezettingGenerator generator(zaad);
-        generator.Maak(project);
+        // Every third building is taller, with more persons coming down from above.
+        if (zaad % 3 == 0)
+            generator.Maak(project, 6, 14, 250);
+        else
+            generator.Maak(project);
         TScenario& s = project.Gebouw().Scenario(0);
         // Without threat every floor waits at its door for its turn; under threat the blocked
         // floors are judged on waiting times instead, which the property does not cover.
@@ -75,9 +85,12 @@ TEST(OntruimingMonotonie, OneMorePersonNeverEmptiesAStairwellSooner) {
         for (std::int32_t m = 0; m < 150; ++m) {
             vloer.SetAantPers(m + 1);
             std::optional<std::vector<std::int32_t>> volgende = Buiten(project, t);
-            if (vorige) {
-                ASSERT_TRUE(volgende) << "zaad " << zaad << ": " << m + 1
-                                      << " personen geweigerd, " << m << " niet";
+            if (!vorige) {
+                // A refusal with fewer persons is one with more: the checks look at the
+                // occupied floors, and the floor stays occupied.
+                ASSERT_FALSE(volgende) << "zaad " << zaad << ": " << m << " personen geweigerd, "
+                                       << m + 1 << " niet";
+            } else if (volgende) { // refused with one more person fails too: allowed
                 const std::string fout = Vergelijk(*vorige, anderen + m, *volgende);
                 ASSERT_TRUE(fout.empty()) << "zaad " << zaad << ", trappenhuis " << t
                                           << ", verdieping " << v << ", " << m << " → " << m + 1
