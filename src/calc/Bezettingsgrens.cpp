@@ -5,6 +5,31 @@
 #include "calc/TrappenhuisProef.h"
 
 #include <algorithm>
+#include <functional>
+
+std::int32_t KleinsteFalendeOplopend(std::int32_t grens,
+                                     const std::function<bool(std::int32_t)>& faalt) {
+    if (faalt(0))
+        return 0;
+    // Leap until a value fails, then halve the gap back: `voldoet` passes, `falend` fails.
+    std::int32_t voldoet = 0;
+    std::int32_t falend = -1;
+    for (std::int32_t stap = 1; voldoet < grens; stap *= 2) {
+        const std::int32_t probeer = std::min(grens, voldoet + stap);
+        if (faalt(probeer)) {
+            falend = probeer;
+            break;
+        }
+        voldoet = probeer;
+    }
+    if (falend < 0)
+        return -1;
+    while (falend - voldoet > 1) {
+        const std::int32_t midden = voldoet + (falend - voldoet) / 2;
+        (faalt(midden) ? falend : voldoet) = midden;
+    }
+    return falend;
+}
 
 namespace {
 
@@ -28,32 +53,10 @@ namespace {
 // many persons fails for that alone. OntruimingMonotonieTest holds the simulation to this
 // step by step on random stairwells of both methods, with phasing.
 std::int32_t KleinsteFalendeZonderDreiging(TTrappenhuisProef& proef, int verdieping) {
-    auto faalt = [&](std::int32_t n) {
+    return KleinsteFalendeOplopend(BezettingZoekGrens, [&](std::int32_t n) {
         proef.ZetPersonen(verdieping, n);
         return !proef.Voldoet();
-    };
-    if (faalt(0))
-        return 0;
-    // Leap until a count fails, then halve the gap back: `voldoet` passes, `faalt` fails.
-    std::int32_t voldoet = 0;
-    std::int32_t stap = 1;
-    std::int32_t falend = -1;
-    while (voldoet < BezettingZoekGrens) {
-        const std::int32_t probeer = std::min(BezettingZoekGrens, voldoet + stap);
-        if (faalt(probeer)) {
-            falend = probeer;
-            break;
-        }
-        voldoet = probeer;
-        stap *= 2;
-    }
-    if (falend < 0)
-        return -1;
-    while (falend - voldoet > 1) {
-        const std::int32_t midden = voldoet + (falend - voldoet) / 2;
-        (faalt(midden) ? falend : voldoet) = midden;
-    }
-    return falend;
+    });
 }
 
 } // namespace

@@ -57,6 +57,22 @@ int ZoekReserveGrens(TTrappenhuisProef& proef) {
     };
     std::vector<std::int32_t> vorige;
     std::vector<std::int32_t> aantallen(static_cast<size_t>(aantal));
+    if (!proef.OpWachttijden()) {
+        // Without threat failing is monotone in the persons of each floor (see
+        // KleinsteFalendeAantal), and a larger percentage never gives a floor fewer: once a
+        // percentage fails, every larger one does.
+        const std::int32_t falend = KleinsteFalendeOplopend(ReserveZoekGrens, [&](std::int32_t q) {
+            for (int v = 0; v < aantal; ++v) {
+                const long long n = static_cast<long long>(huidig[static_cast<size_t>(v)]) * q / 100;
+                if (n > projectgrenzen::MaxPersonen)
+                    return true;
+                proef.ZetPersonen(v, static_cast<std::int32_t>(n));
+            }
+            return !proef.Voldoet();
+        });
+        herstel();
+        return falend < 0 ? ReserveZoekGrens + 1 : falend;
+    }
     for (int q = 0; q <= ReserveZoekGrens; ++q) {
         for (int v = 0; v < aantal; ++v) {
             const long long n = static_cast<long long>(huidig[static_cast<size_t>(v)]) * q / 100;
