@@ -49,8 +49,10 @@ namespace {
 // meet), and whichever of the two the alternation favours, the room is filled the same
 // (the shares differ only where the landing fills). So the landing takes at most one more,
 // and what is held back above only waits longer. The capacity checks before a run look at
-// the occupied floors, which stay the same from one person on, and a stairwell holding too
-// many persons fails for that alone. OntruimingMonotonieTest holds the simulation to this
+// the occupied floors, which with one person more are the same or more, so a refused count
+// stays refused; and a stairwell holding too many persons fails for that alone. Where this
+// argument is least direct, the alternation state carried through the repeated passes of one
+// floor within a step, OntruimingMonotonieTest holds the whole simulation to the property
 // step by step on random stairwells of both methods, with phasing.
 std::int32_t KleinsteFalendeZonderDreiging(TTrappenhuisProef& proef, int verdieping) {
     return KleinsteFalendeOplopend(BezettingZoekGrens, [&](std::int32_t n) {
