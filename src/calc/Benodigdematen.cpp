@@ -43,6 +43,9 @@ struct TInvoer {
     const char* eenheid;
     std::function<double(const TTrapVerdDefinitie&)> lees;
     std::function<void(TTrapVerdDefinitie&, double)> zet;
+    // The part of the stair with a tread of at least 0,17 m is part of the stair: it is never
+    // proposed wider than the floor's own stair width, which the search leaves as it is.
+    bool totTrapbreedte = false;
 };
 
 // Whether no larger value of the input can change the calculation any more. Every capacity
@@ -77,7 +80,13 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
     TTrapVerdDefinitie& d = proef.Definitie(invoer.verdieping);
     const double huidig = invoer.lees(d);
     const TCapaciteiten nu = CapaciteitenVan(d, invoer.verdieping);
-    invoer.zet(proef.Definitie(invoer.verdieping), verdiepingwaarden::MaxMaat);
+    const std::int32_t grootste =
+        invoer.totTrapbreedte
+            ? std::min(MaxHonderdsten, static_cast<std::int32_t>(
+                                           std::floor(d.Trapbreedte() * Honderdsten + 1e-6)))
+            : MaxHonderdsten;
+    invoer.zet(proef.Definitie(invoer.verdieping),
+               static_cast<double>(std::max(grootste, 0)) / Honderdsten);
     const TCapaciteiten grootst = CapaciteitenVan(d, invoer.verdieping);
     const std::int32_t personenVloer = proef.Personen(invoer.verdieping);
     long long personenVanafVloer = 0;
@@ -119,7 +128,7 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
     // their floor is no size a consultant can build to.
     const auto eerste = static_cast<std::int32_t>(
         std::ceil(std::max(invoer.minimum, huidig) * Honderdsten - 1e-6));
-    for (std::int32_t h = eerste; h <= MaxHonderdsten;) {
+    for (std::int32_t h = eerste; h <= grootste;) {
         const TCapaciteiten c = capaciteiten(h);
         // The stairwell fails as it stands, and failed with the last capacities tried.
         if (!(c == nu) && !(vorige && c == *vorige)) {
@@ -133,7 +142,7 @@ std::int32_t ZoekKleinste(TTrappenhuisProef& proef, const TInvoer& invoer) {
                 break;
         }
         h = volgende(h, c,
-                     h <= BreedteSprong ? std::min(BreedteSprong, MaxHonderdsten) : MaxHonderdsten);
+                     h <= BreedteSprong ? std::min(BreedteSprong, grootste) : grootste);
     }
     invoer.zet(proef.Definitie(invoer.verdieping), huidig);
     return gevonden;
@@ -169,7 +178,7 @@ std::vector<TBenodigdeMaat> BenodigdeMaten(TTrappenhuisProef& proef) {
             invoer.push_back({TMaatInvoer::Aantrede, v, w::Aantrede.Minimum,
                               "Trapbreedte met aantrede ≥ 0,17 m", "m",
                               [](const TTrapVerdDefinitie& d) { return d.Aantrede(); },
-                              [](TTrapVerdDefinitie& d, double x) { d.SetAantrede(x); }});
+                              [](TTrapVerdDefinitie& d, double x) { d.SetAantrede(x); }, true});
     for (int v = 1; v < aantal; ++v)
         invoer.push_back({TMaatInvoer::OppBovenBordes, v, w::OppBovenBordes.Minimum,
                           "Oppervlakte bovenbordes", "m²",

@@ -57,6 +57,22 @@ int ZoekReserveGrens(TTrappenhuisProef& proef) {
     };
     std::vector<std::int32_t> vorige;
     std::vector<std::int32_t> aantallen(static_cast<size_t>(aantal));
+    if (!proef.OpWachttijden()) {
+        // Without threat failing is monotone in the persons of each floor (see
+        // KleinsteFalendeAantal), and a larger percentage never gives a floor fewer: once a
+        // percentage fails, every larger one does.
+        const std::int32_t falend = KleinsteFalendeOplopend(ReserveZoekGrens, [&](std::int32_t q) {
+            for (int v = 0; v < aantal; ++v) {
+                const long long n = static_cast<long long>(huidig[static_cast<size_t>(v)]) * q / 100;
+                if (n > projectgrenzen::MaxPersonen)
+                    return true;
+                proef.ZetPersonen(v, static_cast<std::int32_t>(n));
+            }
+            return !proef.Voldoet();
+        });
+        herstel();
+        return falend < 0 ? ReserveZoekGrens + 1 : falend;
+    }
     for (int q = 0; q <= ReserveZoekGrens; ++q) {
         for (int v = 0; v < aantal; ++v) {
             const long long n = static_cast<long long>(huidig[static_cast<size_t>(v)]) * q / 100;
@@ -134,9 +150,12 @@ std::string ControleerMaten(const TGebouw& gebouw, const TScenario& scenario) {
 
 } // namespace
 
-std::string ReserveTekst(int reservePercentage) {
+std::string ReserveTekst(const TBezettingsAnalyse& analyse) {
+    const int reservePercentage = analyse.reservePercentage;
     if (reservePercentage < 0)
         return "Het scenario voldoet ook zonder personen niet";
+    if (analyse.personen == 0)
+        return "Geen personen ingevoerd: er is geen bezettingsreserve te bepalen";
     if (reservePercentage >= ReserveZoekGrens)
         return "Bezetting kan " + std::to_string(ReserveZoekGrens - 100) + " % of meer groeien";
     if (reservePercentage > 100)
@@ -144,6 +163,18 @@ std::string ReserveTekst(int reservePercentage) {
     if (reservePercentage == 100)
         return "Bezetting kan niet groeien";
     return "Bezetting moet " + std::to_string(100 - reservePercentage) + " % omlaag";
+}
+
+std::string TotaalTekst(long long max, bool aanZoekGrens, bool zonderMaximum) {
+    return (aanZoekGrens ? "≥ " : "") + std::to_string(max) + (zonderMaximum ? "*" : "");
+}
+
+std::string ZonderMaximumVoetnoot() {
+    return "* Een trappenhuis zonder maximum telt in het totaal als 0.";
+}
+
+std::string GeenBenodigdeMaatTekst() {
+    return "Geen enkele maat laat het scenario op zichzelf voldoen.";
 }
 
 TBezettingsAnalyse AnalyseerBezetting(const TProject& project, int scenario,
@@ -162,6 +193,9 @@ TBezettingsAnalyse AnalyseerBezetting(const TProject& project, int scenario,
         return analyse;
 
     const int aantal = std::min(gebouw.AantalTrappenhuizen(), s.AantalTrappenhuizen());
+    for (int t = 0; t < aantal; ++t)
+        for (int v = 0; v < s.Trappenhuis(t).AantalVerdiepingen(); ++v)
+            analyse.personen += s.Trappenhuis(t).Verdieping(v).AantPers();
     std::vector<std::unique_ptr<TTrappenhuisProef>> proeven;
     std::vector<TTrappenhuisUitkomst> uitkomsten(static_cast<size_t>(aantal));
     int falend = 0;
@@ -253,12 +287,15 @@ std::vector<TMaatgevend> Maatgevend(const std::vector<TBezettingsAnalyse>& analy
             auto it = std::find_if(maatgevend.begin(), maatgevend.end(), [&](const TMaatgevend& m) {
                 return m.verdieping == totaal.verdieping;
             });
-            if (it == maatgevend.end()) {
-                maatgevend.push_back(
-                    {totaal.verdieping, totaal.max, totaal.aanZoekGrens, analyse.scenario});
-            } else if (totaal.max < it->max) {
-                *it = {totaal.verdieping, totaal.max, totaal.aanZoekGrens, analyse.scenario};
-            }
+            const TMaatgevend rij{totaal.verdieping, totaal.max, totaal.aanZoekGrens,
+                                  totaal.zonderMaximum, analyse.scenario};
+            // At an equal sum an exact one governs over a lower bound ("≥"), which may be
+            // more in truth.
+            if (it == maatgevend.end())
+                maatgevend.push_back(rij);
+            else if (totaal.max < it->max ||
+                     (totaal.max == it->max && it->aanZoekGrens && !totaal.aanZoekGrens))
+                *it = rij;
         }
     }
     std::sort(maatgevend.begin(), maatgevend.end(), [](const TMaatgevend& a, const TMaatgevend& b) {

@@ -100,6 +100,8 @@ struct TBezettingsAnalyse {
     // floor(persons * q / 100) passes for every q in 0..p; -1 when even 0 % fails. A floor
     // that would hold more than a floor can (9999), or a stairwell more than 99,999, fails.
     int reservePercentage = -1;
+    // The persons the scenario holds now, every stairwell and floor (the ground floor too).
+    long long personen = 0;
     std::vector<TTrappenhuisMaxima> trappenhuizen;
     std::vector<TVerdiepingTotaal> totalen; // from the first floor up
     // Only for a failing scenario: the stairwells that fail and the inputs that alone can make
@@ -108,8 +110,18 @@ struct TBezettingsAnalyse {
 };
 
 // "Bezetting kan 35 % groeien" (p = 135), "Bezetting moet 20 % omlaag" (p = 80), and the
-// texts for p = 100 and p = -1.
-std::string ReserveTekst(int reservePercentage);
+// texts for p = 100 and p = -1. A scenario without any persons has no reserve to speak of:
+// every percentage of nothing is nothing, so it says that instead of a growth.
+std::string ReserveTekst(const TBezettingsAnalyse& analyse);
+
+// A floor total or governing maximum as the tables show it: "≥ " before a sum that holds a
+// floor at BezettingZoekGrens (a lower bound), "*" after one that counts a stairwell without
+// maximum as 0 (ZonderMaximumVoetnoot explains the mark).
+std::string TotaalTekst(long long max, bool aanZoekGrens, bool zonderMaximum);
+std::string ZonderMaximumVoetnoot();
+
+// Under "Benodigde maten" of a failing scenario for which no single input can make it pass.
+std::string GeenBenodigdeMaatTekst();
 
 // Searches one scenario. `afbreken` may be set from another thread; the search then throws
 // EBezettingAfgebroken at its next calculation. Works on its own copy of what it changes.
@@ -122,6 +134,7 @@ struct TMaatgevend {
     int verdieping = 0;
     long long max = 0;
     bool aanZoekGrens = false;
-    int scenario = -1; // -1 when no scenario could be calculated
+    bool zonderMaximum = false; // the governing total counts a stairwell without maximum as 0
+    int scenario = -1;          // -1 when no scenario could be calculated
 };
 std::vector<TMaatgevend> Maatgevend(const std::vector<TBezettingsAnalyse>& analyses);

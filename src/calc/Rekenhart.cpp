@@ -128,6 +128,25 @@ void TRekenhart::VerwerkTijdstap(TWerk& werk, int fase) {
     }
 }
 
+// A floor's waiting time is the step in which its queue empties, and a queue never fills
+// again; so once every judged floor has emptied its queue or is still waiting after its limit's
+// step, no later step changes a verdict. Nor can a later step refuse the run: once the checks
+// before it passed, every capacity from the highest occupied floor down to the exit holds at
+// least one person, so outside the phasing someone always moves (the lowest of them, into room
+// below that is empty or leaves), and the stall guard below never fires.
+bool TRekenhart::OordeelVast(const std::vector<bool>& wachtend, int nummer) const {
+    if (!m_getoetst)
+        return false;
+    for (const TGetoetsteVloer& vloer : *m_getoetst) {
+        const auto v = static_cast<size_t>(vloer.verdieping);
+        if (v >= wachtend.size())
+            continue;
+        if (wachtend[v] && nummer < vloer.maxWachttijd)
+            return false;
+    }
+    return true;
+}
+
 void TRekenhart::ControleerCapaciteiten(int index, const std::vector<VerdiepingData>& stap0) const {
     // Persons behind a capacity below one can never leave; refuse instead of running forever.
     const std::string& trappenhuis = m_gebouw.TrappenhuisDefinitie(index).Naam();
@@ -262,7 +281,7 @@ void TRekenhart::BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk
         if (werk.verplaatst == 0 && fase != 1)
             throw ERekenFout("Berekening van " + d.Naam() +
                              " niet mogelijk: de personen kunnen het trappenhuis niet verlaten.");
-        if (m_stapGrens > 0 && nummer >= m_stapGrens) {
+        if ((m_stapGrens > 0 && nummer >= m_stapGrens) || OordeelVast(wachtte, nummer)) {
             for (int f = 0; f < aantal; ++f)
                 if (wachtte[static_cast<size_t>(f)])
                     wachttijd[static_cast<size_t>(f)] = nummer + 1;

@@ -46,6 +46,12 @@ struct TWachtrijBewaking {
     bool verzadigd = true;
 };
 
+// A floor judged on its waiting time, with its limit in steps.
+struct TGetoetsteVloer {
+    int verdieping;
+    int maxWachttijd;
+};
+
 // What a run reads of one floor's sizes: the capacities of its landing, its flight (outside on
 // the ground floor), the flow onto the flight (the exit on the ground floor) and its door.
 struct TVloerCapaciteiten {
@@ -78,6 +84,11 @@ public:
     // more as its waiting time, a stairwell still holding persons the last step simulated as
     // its evacuation time: less than the truth, but beyond any limit below the step.
     void BegrensStappen(int stappen) { m_stapGrens = stappen; }
+    // For a caller that needs only the verdict of a scenario judged on waiting times: stops a
+    // run as soon as every floor given has settled it, each having emptied its queue or
+    // waited beyond its limit (nullptr: runs on). Waiting times of floors still waiting are
+    // then counted as in BegrensStappen.
+    void StopBijOordeel(const std::vector<TGetoetsteVloer>* getoetst) { m_getoetst = getoetst; }
     // Watches a queue in the runs that follow (nullptr: none); see TWachtrijBewaking.
     void Bewaak(TWachtrijBewaking* bewaking) { m_bewaking = bewaking; }
     // Capacities worked out before (VloerCapaciteiten of the stairwell as it stands), for a
@@ -98,6 +109,7 @@ private:
 
     void BerekenTrappenhuis(int index, TTijdstapLijst& doel, TWerk& werk);
     void ControleerCapaciteiten(int index, const std::vector<VerdiepingData>& stap0) const;
+    bool OordeelVast(const std::vector<bool>& wachtend, int nummer) const;
     static void VerwerkTijdstap(TWerk& werk, int fase);
     static std::int32_t VerwerkVerdieping(TWerk& werk, int fase, int verdieping);
     static std::int32_t Doorstroom(TWerk& werk, TPaar& bron, TPaar& doorgang, TPaar& doel);
@@ -111,6 +123,7 @@ private:
     int m_stapGrens = 0;
     TWachtrijBewaking* m_bewaking = nullptr;
     const std::vector<TVloerCapaciteiten>* m_capaciteiten = nullptr;
+    const std::vector<TGetoetsteVloer>* m_getoetst = nullptr;
     // Per stairwell and floor: the step in which the last waiting person entered.
     std::vector<std::vector<std::int32_t>> m_wachttijden;
 };

@@ -126,6 +126,11 @@ bool TTrappenhuisProef::Bereken(std::string* weigering, int stapGrens,
     }
     TRekenhart hart(m_kopie.Gebouw(), Scenario(), TTijdstapDetail::AlleenAantal);
     hart.BegrensStappen(stapGrens);
+    // A run for the verdict alone ends once the judged floors have settled it. The queue a
+    // TWachtrijBewaking watches then decided nothing in the steps that settled the verdict,
+    // which is all its argument needs.
+    if (stapGrens > 0 && m_opWachttijden)
+        hart.StopBijOordeel(&m_getoetst);
     hart.Bewaak(bewaking);
     for (size_t v = 0; v < m_teHerberekenen.size(); ++v)
         if (m_teHerberekenen[v]) {

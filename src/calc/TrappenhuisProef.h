@@ -56,10 +56,7 @@ public:
     // in steps. Empty when the scenario is judged on evacuation times, or nothing of this
     // stairwell is judged.
     bool OpWachttijden() const { return m_opWachttijden; }
-    struct TGetoetst {
-        int verdieping;
-        int maxWachttijd;
-    };
+    using TGetoetst = TGetoetsteVloer;
     const std::vector<TGetoetst>& Getoetst() const { return m_getoetst; }
     // What fails as it now stands: of the failing checks the one furthest over its limit, or
     // why it cannot be calculated. Only for a stairwell that does not pass.

@@ -20,13 +20,6 @@ std::string MaxTekst(std::int32_t max) {
                                      : std::to_string(max);
 }
 
-std::string TotaalTekst(const TVerdiepingTotaal& totaal) {
-    std::string tekst = (totaal.aanZoekGrens ? "≥ " : "") + std::to_string(totaal.max);
-    if (totaal.zonderMaximum)
-        tekst += "*";
-    return tekst;
-}
-
 const TVerdiepingTotaal* TotaalVan(const TBezettingsAnalyse& analyse, int verdieping) {
     for (const TVerdiepingTotaal& totaal : analyse.totalen)
         if (totaal.verdieping == verdieping)
@@ -41,7 +34,7 @@ void SchrijfScenario(std::ostream& uit, const TGebouw& gebouw, const TBezettings
         return;
     }
     uit << "Oordeel: " << (analyse.voldoet ? "Voldoet" : "Voldoet niet") << '\n';
-    uit << ReserveTekst(analyse.reservePercentage) << "\n\n";
+    uit << ReserveTekst(analyse) << "\n\n";
 
     uit << "  Maximale bezetting\n";
     TTekstTabel tabel({"Verdieping", "Trappenhuis", "Nu", "Max.", "Beperkt door"},
@@ -59,18 +52,20 @@ void SchrijfScenario(std::ostream& uit, const TGebouw& gebouw, const TBezettings
         if (analyse.trappenhuizen.size() > 1)
             if (const TVerdiepingTotaal* totaal = TotaalVan(analyse, v))
                 tabel.VoegToe({gebouw.Verdiepingsnaam(v), "Totaal", std::to_string(totaal->huidig),
-                               TotaalTekst(*totaal), ""});
+                               TotaalTekst(totaal->max, totaal->aanZoekGrens,
+                                           totaal->zonderMaximum),
+                               ""});
     }
     tabel.Schrijf(uit, "    ");
     if (analyse.trappenhuizen.size() > 1 &&
         std::any_of(analyse.totalen.begin(), analyse.totalen.end(),
                     [](const TVerdiepingTotaal& t) { return t.zonderMaximum; }))
-        uit << "    * Een trappenhuis zonder maximum telt in het totaal als 0.\n";
+        uit << "    " << ZonderMaximumVoetnoot() << '\n';
 
     if (!analyse.voldoet) {
         uit << "\n  Benodigde maten\n";
         if (analyse.benodigdeMaten.empty())
-            uit << "    Geen enkele maat laat het scenario alleen voldoen.\n";
+            uit << "    " << GeenBenodigdeMaatTekst() << '\n';
         for (const TBenodigdeMaat& maat : analyse.benodigdeMaten)
             uit << "    " << gebouw.TrappenhuisDefinitie(maat.trappenhuis).Naam() << ", "
                 << maat.tekst << '\n';
@@ -86,9 +81,12 @@ void SchrijfMaatgevend(std::ostream& uit, const TGebouw& gebouw,
     TTekstTabel tabel({"Verdieping", "Max.", "Scenario"}, {false, true, false});
     for (auto it = maatgevend.rbegin(); it != maatgevend.rend(); ++it)
         tabel.VoegToe({gebouw.Verdiepingsnaam(it->verdieping),
-                       (it->aanZoekGrens ? "≥ " : "") + std::to_string(it->max),
+                       TotaalTekst(it->max, it->aanZoekGrens, it->zonderMaximum),
                        it->scenario >= 0 ? gebouw.Scenario(it->scenario).Naam() : ""});
     tabel.Schrijf(uit, "  ");
+    if (std::any_of(maatgevend.begin(), maatgevend.end(),
+                    [](const TMaatgevend& m) { return m.zonderMaximum; }))
+        uit << "  " << ZonderMaximumVoetnoot() << '\n';
 }
 
 // ---- JSON ----
@@ -161,7 +159,7 @@ void SchrijfJsonScenario(std::ostream& uit, const TGebouw& gebouw, const TBezett
         << (berekend && a.reservePercentage >= 0 ? std::to_string(a.reservePercentage) : "null")
         << ",\n";
     uit << "      \"reserveTekst\": "
-        << (berekend ? JsonTekst(ReserveTekst(a.reservePercentage)) : "null") << ",\n";
+        << (berekend ? JsonTekst(ReserveTekst(a)) : "null") << ",\n";
     uit << "      \"benodigdeMaten\": [";
     for (size_t i = 0; i < a.benodigdeMaten.size(); ++i) {
         const TBenodigdeMaat& m = a.benodigdeMaten[i];
@@ -236,7 +234,8 @@ void SchrijfJsonBezetting(std::ostream& uit, const TProject& project,
         uit << (i ? ",\n" : "\n")
             << "    {\"verdieping\": " << JsonTekst(gebouw.Verdiepingsnaam(m.verdieping))
             << ", \"max\": " << m.max
-            << ", \"aanZoekGrens\": " << (m.aanZoekGrens ? "true" : "false") << ", \"scenario\": "
+            << ", \"aanZoekGrens\": " << (m.aanZoekGrens ? "true" : "false")
+            << ", \"zonderMaximum\": " << (m.zonderMaximum ? "true" : "false") << ", \"scenario\": "
             << (m.scenario >= 0 ? JsonTekst(gebouw.Scenario(m.scenario).Naam()) : "null") << "}";
     }
     uit << (maatgevend.empty() ? "]\n" : "\n  ]\n") << "}\n";

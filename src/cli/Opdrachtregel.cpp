@@ -207,7 +207,8 @@ std::string Gebruikstekst() {
                    "           gebouw en per trappenhuis de grafiek van het verloop, naast het\n"
                    "           projectbestand: \"<project> <scenario> doorsnede.png\" en\n"
                    "           \"<project> <scenario> verloop <trappenhuis>.png\".\n"
-                   "             --scenario N    alleen scenario N (nummer vanaf 1, of de naam)\n"
+                   "             --scenario N    alleen scenario N (nummer vanaf 1, of de naam, zo nodig\n"
+                   "                             zonder op hoofdletters te letten)\n"
                    "             --trappenhuis M alleen het verloop van trappenhuis M (nummer of naam)\n"
                    "             -o MAP          schrijft in MAP in plaats van naast het projectbestand\n"
                    "             --formaat F     png (standaard) of svg\n"
@@ -241,7 +242,8 @@ std::string Gebruikstekst() {
            "           niet voldoet; met de totalen per verdieping, hoeveel de hele bezetting kan\n"
            "           groeien of moet dalen, voor een scenario dat niet voldoet de maten die het\n"
            "           alleen gewijzigd laten voldoen, en per verdieping het maatgevende scenario.\n"
-           "             --scenario N    alleen scenario N (nummer vanaf 1, of de naam)\n"
+           "             --scenario N    alleen scenario N (nummer vanaf 1, of de naam, zo nodig\n"
+           "                             zonder op hoofdletters te letten)\n"
            "             --json          als JSON, opgebouwd als die van calc --json\n" +
            rapport +
            (IfcBeschikbaar()

@@ -12,6 +12,7 @@
 #include "model/Scenario.h"
 #include "persistence/LeesSchrijfFouten.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <ostream>
@@ -52,6 +53,17 @@ bool OpenBevestigdProject(TProject& project, const TOpdracht& opdracht, std::ost
     return true;
 }
 
+namespace {
+
+bool GelijkZonderHoofdletters(const std::string& a, const std::string& b) {
+    // ASCII letters only: a byte of a UTF-8 letter such as "É" is never taken for another.
+    auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return klein(x) == klein(y); });
+}
+
+} // namespace
+
 int KiesIndex(const std::optional<std::string>& keuze, int aantal,
               const std::function<std::string(int)>& naam, const std::string& wat) {
     if (!keuze)
@@ -65,6 +77,17 @@ int KiesIndex(const std::optional<std::string>& keuze, int aantal,
     for (int i = 0; i < aantal; ++i)
         if (naam(i) == tekst)
             return i;
+    // Typed without minding capitals: a name that differs only in those, when just one does.
+    int gevonden = -1;
+    for (int i = 0; i < aantal; ++i)
+        if (GelijkZonderHoofdletters(naam(i), tekst)) {
+            if (gevonden >= 0)
+                throw EOpdrachtFout("Meer dan één " + wat + " heet " + tekst +
+                                    " als hoofdletters niet tellen; geef de naam precies of het nummer.");
+            gevonden = i;
+        }
+    if (gevonden >= 0)
+        return gevonden;
     throw EOpdrachtFout("Geen " + wat + " " + tekst + " in het project (1 tot en met " + std::to_string(aantal) +
                         ", of de naam).");
 }

@@ -34,7 +34,9 @@ void OpenProjectbestand(TProject& project, const std::string& bestand);
 bool OpenBevestigdProject(TProject& project, const TOpdracht& opdracht, std::ostream& fout, const std::string& wat);
 
 // The index of a scenario or stairwell chosen on the command line by number (from 1) or,
-// failing that, by name; -1 when the option was not given. EOpdrachtFout when there is none.
+// failing that, by its exact name, or failing that by the one name that differs only in the
+// capitals of the letters A to Z; -1 when the option was not given. EOpdrachtFout when there
+// is none, or more than one name differs only in capitals.
 int KiesIndex(const std::optional<std::string>& keuze, int aantal,
               const std::function<std::string(int)>& naam, const std::string& wat);
 

@@ -18,8 +18,48 @@ std::vector<int> BrandVerdiepingen(const TGebouw& gebouw, const TBrandkeuze& keu
     return {verdiepingen.begin(), verdiepingen.end()};
 }
 
+// A capital of plain ASCII or of the Latin-1 letters in UTF-8 ("É" is C3 89), and its
+// lower-case form; Latin-1's lower-case letters lie 0x20 above their capitals.
+bool IsHoofdletter(const std::string& tekst, size_t i, size_t* lengte) {
+    const auto c = static_cast<unsigned char>(tekst[i]);
+    if (c >= 'A' && c <= 'Z') {
+        *lengte = 1;
+        return true;
+    }
+    if (c != 0xC3 || i + 1 >= tekst.size())
+        return false;
+    const auto d = static_cast<unsigned char>(tekst[i + 1]);
+    *lengte = 2;
+    return d >= 0x80 && d <= 0x9E && d != 0x97; // not the multiplication sign
+}
+
+bool IsKleineLetter(const std::string& tekst, size_t i) {
+    if (i >= tekst.size())
+        return false;
+    const auto c = static_cast<unsigned char>(tekst[i]);
+    if (c >= 'a' && c <= 'z')
+        return true;
+    if (c != 0xC3 || i + 1 >= tekst.size())
+        return false;
+    const auto d = static_cast<unsigned char>(tekst[i + 1]);
+    return d >= 0x9F && d <= 0xBF && d != 0xB7; // not the division sign
+}
+
+} // namespace
+
+std::string VerdiepingsnaamInZin(const std::string& naam) {
+    size_t lengte = 0;
+    if (naam.empty() || !IsHoofdletter(naam, 0, &lengte) || !IsKleineLetter(naam, lengte))
+        return naam;
+    std::string zin = naam;
+    zin[lengte - 1] = static_cast<char>(zin[lengte - 1] + 0x20);
+    return zin;
+}
+
+namespace {
+
 std::string Omschrijving(const TGebouw& gebouw, int verdieping, const TBrandkeuze& keuze) {
-    std::string tekst = "Brand op " + BrandVerdiepingNaam(gebouw, verdieping);
+    std::string tekst = "Brand op " + VerdiepingsnaamInZin(BrandVerdiepingNaam(gebouw, verdieping));
     const bool boven = keuze.bovenBeinvloed && verdieping + 1 < gebouw.AantalVerdiepingen();
     const bool onder = keuze.onderBeinvloed && verdieping > 0;
     if (boven && onder)
@@ -44,7 +84,7 @@ std::vector<std::string> ScenarioNamenPerVerdieping(const TGebouw& gebouw, const
         bezet.insert(gebouw.Scenario(s).Naam());
     std::vector<std::string> namen;
     for (int v : BrandVerdiepingen(gebouw, keuze)) {
-        const std::string basis = "Brand " + BrandVerdiepingNaam(gebouw, v);
+        const std::string basis = "Brand " + VerdiepingsnaamInZin(BrandVerdiepingNaam(gebouw, v));
         std::string naam = basis;
         for (int n = 2; bezet.count(naam) > 0; ++n)
             naam = basis + " (" + std::to_string(n) + ")";

@@ -18,8 +18,14 @@ struct TBrandkeuze {
 // The floor's name as a scenario name takes it; a floor without a name is "Verdieping 3".
 std::string BrandVerdiepingNaam(const TGebouw& gebouw, int verdieping);
 
+// A floor's name as it reads inside a sentence: "Begane grond" becomes "begane grond", but only
+// a capital followed by a lower-case letter is lowered, so that "3e verdieping", "A-vleugel"
+// and "BG" stay as they are.
+std::string VerdiepingsnaamInZin(const std::string& naam);
+
 // The names of the scenarios MaakScenariosPerVerdieping would add, in their order: "Brand "
-// followed by the floor's name, numbered "(2)", "(3)" where that name is taken already.
+// followed by the floor's name as it reads in a sentence, numbered "(2)", "(3)" where that
+// name is taken already.
 // Floors outside the building or named twice are left out.
 std::vector<std::string> ScenarioNamenPerVerdieping(const TGebouw& gebouw, const TBrandkeuze& keuze);
 

@@ -55,7 +55,7 @@ void TNPRPrint::PrintMaximumOccupancy() {
             PrintOneColumn(QStringLiteral("Niet te berekenen: ") + Q(analyse.reden));
             continue;
         }
-        PrintOneColumn(Q(ReserveTekst(analyse.reservePercentage)));
+        PrintOneColumn(Q(ReserveTekst(analyse)));
         PrintCaption(QStringLiteral("Maximale bezetting"));
         PrintOccupancyTable(MaximaleBezettingKoppen(), {3.0, 3.0, 1.2, 1.4, 9.4},
                             MaximaleBezettingRijen(gebouw, analyse));

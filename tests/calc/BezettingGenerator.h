@@ -14,10 +14,13 @@ class TBezettingGenerator {
 public:
     explicit TBezettingGenerator(std::uint32_t zaad) : m_rng(zaad) {}
 
-    void Maak(TProject& project) {
+    // Floors from `minVerdiepingen` to `maxVerdiepingen`, up to `maxPersonen` on a floor above
+    // the ground floor.
+    void Maak(TProject& project, int minVerdiepingen = 2, int maxVerdiepingen = 5,
+              int maxPersonen = 70) {
         const std::uint8_t methode = static_cast<std::uint8_t>(Getal(0, 1));
         const int trappenhuizen = Getal(1, 2);
-        const int verdiepingen = Getal(2, 5);
+        const int verdiepingen = Getal(minVerdiepingen, maxVerdiepingen);
         project.Bevestig(methode, trappenhuizen, verdiepingen);
         TGebouw& gebouw = project.Gebouw();
         for (int v = 1; v < verdiepingen; ++v)
@@ -52,7 +55,7 @@ public:
             if (Getal(0, 2) == 0)
                 trappenhuis.SetFaseringstijd(Byte(1, 4));
             for (int v = 0; v < verdiepingen; ++v) {
-                trappenhuis.Verdieping(v).SetAantPers(v == 0 ? Getal(0, 15) : Getal(0, 70));
+                trappenhuis.Verdieping(v).SetAantPers(v == 0 ? Getal(0, 15) : Getal(0, maxPersonen));
                 std::uint8_t status = status::Geen;
                 if (soort == 1 || soort == 2) {
                     if (v == brand)

@@ -93,6 +93,10 @@ struct TScanInvoer {
     double minimum;
     std::function<double(TTrapVerdDefinitie&)> lees;
     std::function<void(TTrapVerdDefinitie&, double)> zet;
+    // The largest value the input may be proposed at, in hundredths.
+    std::function<int(TTrapVerdDefinitie&)> grootste = [](TTrapVerdDefinitie&) {
+        return static_cast<int>(verdiepingwaarden::MaxMaat * 100);
+    };
 };
 
 // Every size of the stairwell the building panel offers.
@@ -109,9 +113,13 @@ inline std::vector<TScanInvoer> Invoer(const TProject& project, int trappenhuis)
                           [](TTrapVerdDefinitie& d) { return d.Trapbreedte(); },
                           [](TTrapVerdDefinitie& d, double x) { d.SetTrapbreedte(x); }});
         if (project.Gebouw().RekenMethode() == rekenmethode::Bbl)
+            // Never wider than the floor's own stair width.
             invoer.push_back({TMaatInvoer::Aantrede, v, w::Aantrede.Minimum,
                               [](TTrapVerdDefinitie& d) { return d.Aantrede(); },
-                              [](TTrapVerdDefinitie& d, double x) { d.SetAantrede(x); }});
+                              [](TTrapVerdDefinitie& d, double x) { d.SetAantrede(x); },
+                              [](TTrapVerdDefinitie& d) {
+                                  return static_cast<int>(std::floor(d.Trapbreedte() * 100 + 1e-6));
+                              }});
         invoer.push_back({TMaatInvoer::OppBovenBordes, v, w::OppBovenBordes.Minimum,
                           [](TTrapVerdDefinitie& d) { return d.OppBovenBordes(); },
                           [](TTrapVerdDefinitie& d, double x) { d.SetOppBovenBordes(x); }});
@@ -211,17 +219,18 @@ inline std::string Vergelijk(std::uint32_t zaad) {
         gevonden += zoeken >= 0;
         const double huidig = invoer.lees(d);
         const int eerste = static_cast<int>(std::ceil(std::max(invoer.minimum, huidig) * 100 - 1e-6));
-        const int laatste = zoeken >= 0 ? zoeken : ScanTotGeen;
+        const int grootste = invoer.grootste(d);
+        const int laatste = std::min(zoeken >= 0 ? zoeken : ScanTotGeen, grootste);
         int scan = -1;
         for (int h = eerste; h <= laatste && scan < 0; ++h) {
             invoer.zet(d, h / 100.0);
             if (Voldoet(project))
                 scan = h;
         }
-        if (scan < 0 && zoeken < 0) {
-            invoer.zet(d, verdiepingwaarden::MaxMaat);
+        if (scan < 0 && zoeken < 0 && grootste >= eerste) {
+            invoer.zet(d, grootste / 100.0);
             if (Voldoet(project))
-                scan = static_cast<int>(verdiepingwaarden::MaxMaat * 100);
+                scan = grootste;
         }
         invoer.zet(d, huidig);
         if (scan != zoeken) {

@@ -205,16 +205,45 @@ TEST(MaximaleBezetting, TheVerdictIsTheSummarysOnTheSampleLikeBuildings) {
 }
 
 TEST(MaximaleBezetting, ReserveTexts) {
-    const std::vector<std::pair<int, std::string>> gevallen{
-        {135, "Bezetting kan 35 % groeien"},
-        {80, "Bezetting moet 20 % omlaag"},
-        {100, "Bezetting kan niet groeien"},
-        {0, "Bezetting moet 100 % omlaag"},
-        {1000, "Bezetting kan 900 % of meer groeien"},
-        {-1, "Het scenario voldoet ook zonder personen niet"},
+    struct TGeval {
+        int p;
+        long long personen;
+        std::string tekst;
     };
-    for (const auto& [p, tekst] : gevallen)
-        EXPECT_EQ(ReserveTekst(p), tekst) << p;
+    const std::vector<TGeval> gevallen{
+        {135, 40, "Bezetting kan 35 % groeien"},
+        {80, 40, "Bezetting moet 20 % omlaag"},
+        {100, 40, "Bezetting kan niet groeien"},
+        {0, 1, "Bezetting moet 100 % omlaag"},
+        {1000, 1, "Bezetting kan 900 % of meer groeien"},
+        {-1, 40, "Het scenario voldoet ook zonder personen niet"},
+        // Every percentage of nobody is nobody: no growth to speak of.
+        {1000, 0, "Geen personen ingevoerd: er is geen bezettingsreserve te bepalen"},
+        {-1, 0, "Het scenario voldoet ook zonder personen niet"},
+    };
+    for (const TGeval& geval : gevallen) {
+        TBezettingsAnalyse a;
+        a.reservePercentage = geval.p;
+        a.personen = geval.personen;
+        EXPECT_EQ(ReserveTekst(a), geval.tekst) << geval.p << ", " << geval.personen;
+    }
+}
+
+// A project with stairwells but not one person: the search still runs, the reserve line says
+// there is nothing to grow; the persons on the ground floor count as persons.
+TEST(MaximaleBezetting, TheReserveOfAScenarioWithoutPersons) {
+    for (const auto& [personen, zonder] :
+         std::vector<std::pair<std::vector<std::int32_t>, bool>>{
+             {{0, 0, 0}, true}, {{5, 0, 0}, false}, {{0, 0, 30}, false}}) {
+        Gebouw g(2, personen);
+        const TBezettingsAnalyse a = g.Analyse();
+        ASSERT_TRUE(a.reden.empty()) << a.reden;
+        EXPECT_EQ(a.personen, 2 * (personen[0] + personen[1] + personen[2]));
+        EXPECT_EQ(ReserveTekst(a) ==
+                      "Geen personen ingevoerd: er is geen bezettingsreserve te bepalen",
+                  zonder)
+            << ReserveTekst(a);
+    }
 }
 
 TEST(MaximaleBezetting, MaatgevendTakesTheSmallestTotalPerFloorAndSkipsUncalculatedScenarios) {
@@ -249,6 +278,46 @@ TEST(MaximaleBezetting, MaatgevendTakesTheSmallestTotalPerFloorAndSkipsUncalcula
     EXPECT_TRUE(Maatgevend({analyse(0, {}, false, "kan niet")}).empty());
 }
 
+// The governing row carries the marks of the total it comes from, so every view can show a
+// sum that counts a stairwell without maximum as 0, or one that is only a lower bound.
+TEST(MaximaleBezetting, MaatgevendKeepsTheMarksOfItsTotal) {
+    auto analyse = [](int scenario, long long max, bool aanGrens, bool zonder) {
+        TBezettingsAnalyse a;
+        a.scenario = scenario;
+        TVerdiepingTotaal t;
+        t.verdieping = 1;
+        t.max = max;
+        t.aanZoekGrens = aanGrens;
+        t.zonderMaximum = zonder;
+        a.totalen.push_back(t);
+        return a;
+    };
+    struct TGeval {
+        std::vector<TBezettingsAnalyse> analyses;
+        int scenario;
+        bool aanZoekGrens, zonderMaximum;
+        std::string tekst;
+    };
+    const std::vector<TGeval> gevallen{
+        {{analyse(0, 40, false, true), analyse(1, 50, false, false)}, 0, false, true, "40*"},
+        {{analyse(0, 60, false, true), analyse(1, 50, false, false)}, 1, false, false, "50"},
+        {{analyse(0, 19998, true, false), analyse(1, 20000, false, false)}, 0, true, false,
+         "≥ 19998"},
+        {{analyse(0, 9999, true, true)}, 0, true, true, "≥ 9999*"},
+        // An equal sum: the exact one governs, in either order.
+        {{analyse(0, 9999, true, false), analyse(1, 9999, false, false)}, 1, false, false, "9999"},
+        {{analyse(0, 9999, false, false), analyse(1, 9999, true, false)}, 0, false, false, "9999"},
+    };
+    for (const TGeval& geval : gevallen) {
+        const std::vector<TMaatgevend> m = Maatgevend(geval.analyses);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].scenario, geval.scenario) << geval.tekst;
+        EXPECT_EQ(m[0].aanZoekGrens, geval.aanZoekGrens) << geval.tekst;
+        EXPECT_EQ(m[0].zonderMaximum, geval.zonderMaximum) << geval.tekst;
+        EXPECT_EQ(TotaalTekst(m[0].max, m[0].aanZoekGrens, m[0].zonderMaximum), geval.tekst);
+    }
+}
+
 TEST(MaximaleBezetting, TheReserveStopsWhereAFloorWouldHoldMoreThanAFloorCan) {
     Gebouw g(1, {0, 5000});
     for (int v = 0; v < 2; ++v) {
@@ -279,4 +348,24 @@ TEST(MaximaleBezetting, NeededSizesOnlyGrow) {
             EXPECT_GT(maat.nodig, maat.huidig) << maat.tekst;
         }
     EXPECT_GT(maten, 0u) << "the sample has a scenario that fails";
+}
+
+// The part of a stair with a tread of at least 0,17 m lies within the stair: its needed width
+// is never proposed above the floor's own stair width. The school sample needs one on a floor
+// whose stair is 0,90 m wide.
+TEST(MaximaleBezetting, ANeededTreadWidthStaysWithinTheStairWidth) {
+    TProject project;
+    project.LoadFromFile(ZELK_EXAMPLES_DIR "/school-het-baken.zlk");
+    const TGebouw& g = project.Gebouw();
+    size_t aantreden = 0;
+    for (int s = 0; s < g.AantalScenarios(); ++s)
+        for (const TBenodigdeMaat& maat : AnalyseerBezetting(project, s).benodigdeMaten) {
+            if (maat.invoer != TMaatInvoer::Aantrede)
+                continue;
+            ++aantreden;
+            const double trap =
+                g.TrappenhuisDefinitie(maat.trappenhuis).Verdieping(maat.verdieping).Trapbreedte();
+            EXPECT_LE(maat.nodig, trap + 1e-9) << maat.tekst;
+        }
+    (void)aantreden;
 }

@@ -84,7 +84,7 @@ TEST_F(ScenariosPerVerdieping, NamenBlijvenUniekEnOngeldigeKeuzesVallenWeg) {
     // Floor 2 twice, floors outside the building and a floor without a name.
     const TBrandkeuze keuze{{2, 7, 2, -1, 3}, true, false};
     EXPECT_EQ(ScenarioNamenPerVerdieping(gebouw, keuze),
-              (std::vector<std::string>{"Brand 2e verdieping (2)", "Brand Verdieping 3"}));
+              (std::vector<std::string>{"Brand 2e verdieping (2)", "Brand verdieping 3"}));
     EXPECT_EQ(MaakScenariosPerVerdieping(gebouw, 0, keuze), 2);
     EXPECT_EQ(gebouw.Scenario(1).Naam(), "Brand 2e verdieping (2)");
     EXPECT_EQ(ScenarioNamenPerVerdieping(gebouw, keuze),
@@ -93,4 +93,40 @@ TEST_F(ScenariosPerVerdieping, NamenBlijvenUniekEnOngeldigeKeuzesVallenWeg) {
     EXPECT_THROW(MaakScenariosPerVerdieping(gebouw, 3, keuze), EBuitenBereik);
     EXPECT_EQ(gebouw.AantalScenarios(), 3) << "a refused source adds nothing";
     EXPECT_EQ(MaakScenariosPerVerdieping(gebouw, 0, TBrandkeuze{}), 0);
+}
+
+TEST_F(ScenariosPerVerdieping, DeVerdiepingsnaamLeestAlsInEenZin) {
+    // Only a capital followed by a lower-case letter is lowered: abbreviations, wings and
+    // numbered floors keep their own spelling.
+    struct TGeval {
+        const char* verdieping;
+        const char* naam;
+        const char* omschrijving;
+    };
+    for (const TGeval& geval : {
+             TGeval{"Begane grond", "Brand begane grond", "Brand op begane grond."},
+             TGeval{"3e verdieping", "Brand 3e verdieping", "Brand op 3e verdieping."},
+             TGeval{"A-vleugel", "Brand A-vleugel", "Brand op A-vleugel."},
+             TGeval{"BG", "Brand BG", "Brand op BG."},
+             TGeval{"Kelder", "Brand kelder", "Brand op kelder."},
+             TGeval{"Étage 2", "Brand étage 2", "Brand op étage 2."},
+             TGeval{"ÉÉN", "Brand ÉÉN", "Brand op ÉÉN."},
+             TGeval{"X", "Brand X", "Brand op X."},
+             TGeval{"", "Brand verdieping 4", "Brand op verdieping 4."},
+         }) {
+        SCOPED_TRACE(geval.verdieping);
+        TProject p;
+        p.Bevestig(rekenmethode::Bbl, 1, 5);
+        TGebouw& gebouw = p.Gebouw();
+        gebouw.SetVerdiepingsnaam(4, geval.verdieping);
+        const TBrandkeuze keuze{{4}, false, false};
+        EXPECT_EQ(ScenarioNamenPerVerdieping(gebouw, keuze), std::vector<std::string>{geval.naam});
+        ASSERT_EQ(MaakScenariosPerVerdieping(gebouw, 0, keuze), 1);
+        EXPECT_EQ(gebouw.Scenario(1).Naam(), geval.naam);
+        EXPECT_EQ(gebouw.Scenario(1).BeschrScenario(),
+                  std::vector<std::string>{geval.omschrijving});
+        EXPECT_EQ(gebouw.Scenario(1).Brandlocatie(),
+                  geval.verdieping[0] ? geval.verdieping : "Verdieping 4")
+            << "the fire's location keeps the floor's own name";
+    }
 }

@@ -129,7 +129,7 @@ TEST(RapportBezetting, DezelfdeTabellenAlsHetVenster) {
             EXPECT_TRUE(alles.contains(QStringLiteral("Niet te berekenen: ") + QString::fromStdString(analyse.reden)));
             continue;
         }
-        EXPECT_TRUE(alles.contains(QString::fromStdString(ReserveTekst(analyse.reservePercentage))));
+        EXPECT_TRUE(alles.contains(QString::fromStdString(ReserveTekst(analyse))));
         // Every row, its cells side by side, in the order of the rows.
         qsizetype vanaf = alles.indexOf(QStringLiteral("Scenario: ") + QString::fromStdString(project.Gebouw().Scenario(s).Naam()),
                                         alles.indexOf(QString::fromUtf8(BezettingTitel)));

@@ -66,7 +66,7 @@ TEST_F(BezettingTest, TabellenTonenDeZoektochtVanHetScenario) {
     const TBezettingsAnalyse verwacht = AnalyseerBezetting(Project(), 0);
     ASSERT_TRUE(verwacht.reden.empty()) << verwacht.reden;
 
-    EXPECT_EQ(Weergave().Reserveregel()->text().toStdString(), ReserveTekst(verwacht.reservePercentage));
+    EXPECT_EQ(Weergave().Reserveregel()->text().toStdString(), ReserveTekst(verwacht));
     EXPECT_TRUE(Weergave().Melding()->isHidden());
     const QStringList rijen = Rijen(Weergave().Maxima());
     ASSERT_EQ(rijen.size(), 6) << rijen.join(u'\n').toStdString();
@@ -115,7 +115,7 @@ TEST_F(BezettingTest, EenFalendScenarioToontDeBenodigdeMaten) {
     const QStringList maten = Rijen(Weergave().BenodigdeMaten());
     ASSERT_EQ(maten.size(), static_cast<int>(verwacht.benodigdeMaten.size()));
     EXPECT_EQ(maten[0], QStringLiteral("Trappenhuis 1|") + QString::fromStdString(verwacht.benodigdeMaten[0].tekst));
-    EXPECT_EQ(Weergave().Reserveregel()->text().toStdString(), ReserveTekst(verwacht.reservePercentage));
+    EXPECT_EQ(Weergave().Reserveregel()->text().toStdString(), ReserveTekst(verwacht));
 }
 
 TEST_F(BezettingTest, EenTotaalMetEenTrappenhuisZonderMaximumZegtHoeHetTelt) {
@@ -166,7 +166,7 @@ TEST_F(BezettingTest, EenWijzigingLaatDeZoektochtOpnieuwBeginnen) {
     ASSERT_TRUE(WachtOpZoektocht());
     EXPECT_TRUE(Rijen(Weergave().Maxima())[0].startsWith(QStringLiteral("Verdieping 2|Trappenhuis 1|15|")));
     EXPECT_EQ(Weergave().Reserveregel()->text().toStdString(),
-              ReserveTekst(AnalyseerBezetting(Project(), 0).reservePercentage));
+              ReserveTekst(AnalyseerBezetting(Project(), 0)));
 
     // Undo is a change as well.
     m_venster->Document().Geschiedenis().undo();

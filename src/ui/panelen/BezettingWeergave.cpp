@@ -219,7 +219,7 @@ void TBezettingWeergave::Toon(const TGebouw& gebouw, const TBezettingsAnalyse& a
         m_maten->clear();
         return;
     }
-    m_reserve->setText(QString::fromStdString(ReserveTekst(analyse.reservePercentage)));
+    m_reserve->setText(QString::fromStdString(ReserveTekst(analyse)));
     m_reserve->show();
     m_melding->hide();
     m_scenarioDeel->show();
