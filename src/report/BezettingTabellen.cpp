@@ -44,11 +44,6 @@ QString MaximumTekst(std::int32_t max) {
     return QString::number(max);
 }
 
-QString TotaalTekst(long long max, bool aanZoekGrens, bool zonderMaximum) {
-    return (aanZoekGrens ? QStringLiteral("≥ ") : QString()) + QString::number(max) +
-           (zonderMaximum ? QStringLiteral("*") : QString());
-}
-
 std::vector<TBezettingRij> MaximaleBezettingRijen(const TGebouw& gebouw, const TBezettingsAnalyse& analyse) {
     if (!analyse.reden.empty())
         return {};
@@ -74,21 +69,21 @@ std::vector<TBezettingRij> MaximaleBezettingRijen(const TGebouw& gebouw, const T
         const auto totaal = totalen.find(it->first);
         if (it->second.size() > 1 && totaal != totalen.end())
             rijen.push_back({{QString(), QStringLiteral("Totaal"), QString::number(totaal->second->huidig),
-                              TotaalTekst(totaal->second->max, totaal->second->aanZoekGrens,
-                                          totaal->second->zonderMaximum),
+                              Q(TotaalTekst(totaal->second->max, totaal->second->aanZoekGrens,
+                                          totaal->second->zonderMaximum)),
                               QString()},
                              true});
     }
     return rijen;
 }
 
-QString ZonderMaximumVoetnoot(const TBezettingsAnalyse& analyse) {
+QString VoetnootBijTotalen(const TBezettingsAnalyse& analyse) {
     // Totals show only with more than one stairwell.
     if (!analyse.reden.empty() || analyse.trappenhuizen.size() < 2)
         return {};
     for (const TVerdiepingTotaal& totaal : analyse.totalen)
         if (totaal.zonderMaximum)
-            return QStringLiteral("* Een trappenhuis zonder maximum telt in het totaal als 0.");
+            return Q(ZonderMaximumVoetnoot());
     return {};
 }
 
@@ -101,10 +96,10 @@ std::vector<TBezettingRij> BenodigdeMatenRijen(const TGebouw& gebouw, const TBez
     return rijen;
 }
 
-QString GeenBenodigdeMaatTekst(const TBezettingsAnalyse& analyse) {
+QString GeenBenodigdeMaatVan(const TBezettingsAnalyse& analyse) {
     if (!analyse.reden.empty() || analyse.voldoet || !analyse.benodigdeMaten.empty())
         return {};
-    return QStringLiteral("Geen enkele maat laat het scenario op zichzelf voldoen.");
+    return Q(GeenBenodigdeMaatTekst());
 }
 
 std::vector<TBezettingRij> MaatgevendRijen(const TGebouw& gebouw, const std::vector<TMaatgevend>& maatgevend) {
@@ -112,9 +107,16 @@ std::vector<TBezettingRij> MaatgevendRijen(const TGebouw& gebouw, const std::vec
     for (auto it = maatgevend.rbegin(); it != maatgevend.rend(); ++it) {
         const bool berekend = it->scenario >= 0 && it->scenario < gebouw.AantalScenarios();
         rijen.push_back({{Verdieping(gebouw, it->verdieping),
-                          berekend ? TotaalTekst(it->max, it->aanZoekGrens, false) : QStringLiteral("geen"),
+                          berekend ? Q(TotaalTekst(it->max, it->aanZoekGrens, it->zonderMaximum)) : QStringLiteral("geen"),
                           berekend ? Q(gebouw.Scenario(it->scenario).Naam()) : QStringLiteral("niet berekend")},
                          false});
     }
     return rijen;
+}
+
+QString VoetnootBijMaatgevend(const std::vector<TMaatgevend>& maatgevend) {
+    for (const TMaatgevend& m : maatgevend)
+        if (m.zonderMaximum)
+            return Q(ZonderMaximumVoetnoot());
+    return {};
 }

@@ -59,12 +59,12 @@ void TNPRPrint::PrintMaximumOccupancy() {
         PrintCaption(QStringLiteral("Maximale bezetting"));
         PrintOccupancyTable(MaximaleBezettingKoppen(), {3.0, 3.0, 1.2, 1.4, 9.4},
                             MaximaleBezettingRijen(gebouw, analyse));
-        const QString voetnoot = ZonderMaximumVoetnoot(analyse);
+        const QString voetnoot = VoetnootBijTotalen(analyse);
         if (!voetnoot.isEmpty())
             PrintOneColumn(voetnoot);
         if (!analyse.voldoet) {
             PrintCaption(QStringLiteral("Benodigde maten"));
-            const QString geen = GeenBenodigdeMaatTekst(analyse);
+            const QString geen = GeenBenodigdeMaatVan(analyse);
             if (geen.isEmpty())
                 PrintOccupancyTable(BenodigdeMatenKoppen(), {3.0, 15.0}, BenodigdeMatenRijen(gebouw, analyse));
             else
@@ -75,5 +75,9 @@ void TNPRPrint::PrintMaximumOccupancy() {
     m_font.grootte = 9.0;
     PrintCaption(QStringLiteral("Maatgevend over alle scenario's"));
     m_font.grootte = 7.0;
-    PrintOccupancyTable(MaatgevendKoppen(), {3.0, 2.0, 13.0}, MaatgevendRijen(gebouw, Maatgevend(analyses)));
+    const std::vector<TMaatgevend> maatgevend = Maatgevend(analyses);
+    PrintOccupancyTable(MaatgevendKoppen(), {3.0, 2.0, 13.0}, MaatgevendRijen(gebouw, maatgevend));
+    const QString voetnoot = VoetnootBijMaatgevend(maatgevend);
+    if (!voetnoot.isEmpty())
+        PrintOneColumn(voetnoot);
 }

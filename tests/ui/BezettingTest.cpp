@@ -133,6 +133,10 @@ TEST_F(BezettingTest, EenTotaalMetEenTrappenhuisZonderMaximumZegtHoeHetTelt) {
     EXPECT_TRUE(rijen[2].section(u'|', 3, 3).endsWith(u'*')) << rijen[2].toStdString();
     EXPECT_FALSE(Weergave().MaximaVoetnoot()->isHidden());
     EXPECT_EQ(Weergave().MaximaVoetnoot()->text(), QStringLiteral("* Een trappenhuis zonder maximum telt in het totaal als 0."));
+    const QStringList maatgevend = Rijen(Weergave().Maatgevend());
+    ASSERT_EQ(maatgevend.size(), 2);
+    EXPECT_TRUE(maatgevend[0].section(u'|', 1, 1).endsWith(u'*')) << maatgevend[0].toStdString();
+    EXPECT_FALSE(Weergave().MaatgevendVoetnoot()->isHidden());
 
     // In a narrow panel the limiting check wraps onto more lines instead of being cut off.
     QTreeWidget* maxima = Weergave().Maxima();
@@ -233,8 +237,8 @@ TEST_F(BezettingTest, ScenariosPerVerdiepingIsEenStap) {
         QStringList voorbeeld;
         for (int i = 0; i < dialoog.Voorbeeld()->count(); ++i)
             voorbeeld << dialoog.Voorbeeld()->item(i)->text();
-        EXPECT_EQ(voorbeeld, (QStringList{QStringLiteral("Brand Verdieping 1"), QStringLiteral("Brand Verdieping 2"),
-                                          QStringLiteral("Brand Verdieping 3")}));
+        EXPECT_EQ(voorbeeld, (QStringList{QStringLiteral("Brand verdieping 1"), QStringLiteral("Brand verdieping 2"),
+                                          QStringLiteral("Brand verdieping 3")}));
         // The floors in the order of the scenarios they make, the ground floor first.
         ASSERT_EQ(dialoog.Verdiepingen()->count(), 4);
         EXPECT_EQ(dialoog.Verdiepingen()->item(1)->text(), QStringLiteral("Verdieping 1"));
@@ -271,11 +275,11 @@ TEST_F(BezettingTest, ScenariosPerVerdiepingIsEenStap) {
     ASSERT_TRUE(m_venster->Acties().ScenariosPerVerdieping->isEnabled());
     m_venster->Acties().ScenariosPerVerdieping->trigger();
     ASSERT_EQ(Gebouw().AantalScenarios(), 3);
-    EXPECT_EQ(Gebouw().Scenario(1).Naam(), "Brand Verdieping 1");
+    EXPECT_EQ(Gebouw().Scenario(1).Naam(), "Brand verdieping 1");
     EXPECT_EQ(Vloer(1, 3, 2).AantPers(), 8) << "the persons of the selected scenario";
     EXPECT_EQ(Vloer(0, 3, 2).Status(), status::Bedreigd);
     EXPECT_EQ(m_venster->Tabs()->currentIndex(), 2) << "the first new scenario shows";
-    EXPECT_EQ(m_venster->Tabs()->tabText(3), QStringLiteral("Brand Verdieping 3"));
+    EXPECT_EQ(m_venster->Tabs()->tabText(3), QStringLiteral("Brand verdieping 3"));
     EXPECT_EQ(m_venster->Document().Geschiedenis().count(), stappen + 1);
 
     m_venster->Acties().OngedaanMaken->trigger();

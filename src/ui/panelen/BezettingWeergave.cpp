@@ -174,6 +174,8 @@ TBezettingWeergave::TBezettingWeergave(QWidget* parent) : QWidget(parent) {
     maatgevend->addWidget(MaakKop(QStringLiteral("Maatgevend")));
     maatgevend->addWidget(m_maatgevendMelding);
     maatgevend->addWidget(m_maatgevend);
+    m_maatgevendVoetnoot = MaakVoetnoot(QString());
+    maatgevend->addWidget(m_maatgevendVoetnoot);
     maatgevend->addStretch(1);
 
     m_naastElkaar->addWidget(m_scenarioDeel, 3);
@@ -224,11 +226,11 @@ void TBezettingWeergave::Toon(const TGebouw& gebouw, const TBezettingsAnalyse& a
     m_melding->hide();
     m_scenarioDeel->show();
     Vul(m_maxima, MaximaleBezettingRijen(gebouw, analyse), 2, 3);
-    m_maximaVoetnoot->setText(ZonderMaximumVoetnoot(analyse));
+    m_maximaVoetnoot->setText(VoetnootBijTotalen(analyse));
     m_maximaVoetnoot->setVisible(!m_maximaVoetnoot->text().isEmpty());
     const bool faalt = !analyse.voldoet;
     m_matenKop->setVisible(faalt);
-    const QString geen = GeenBenodigdeMaatTekst(analyse);
+    const QString geen = GeenBenodigdeMaatVan(analyse);
     m_geenMaat->setText(geen);
     m_geenMaat->setVisible(faalt && !geen.isEmpty());
     m_maten->setVisible(faalt && geen.isEmpty());
@@ -242,9 +244,12 @@ void TBezettingWeergave::ToonMaatgevend(const TGebouw& gebouw, const std::vector
         m_maatgevendMelding->show();
         m_maatgevend->hide();
         m_maatgevend->clear();
+        m_maatgevendVoetnoot->hide();
         return;
     }
     m_maatgevendMelding->hide();
     m_maatgevend->show();
     Vul(m_maatgevend, MaatgevendRijen(gebouw, *maatgevend), 1, 1);
+    m_maatgevendVoetnoot->setText(VoetnootBijMaatgevend(*maatgevend));
+    m_maatgevendVoetnoot->setVisible(!m_maatgevendVoetnoot->text().isEmpty());
 }

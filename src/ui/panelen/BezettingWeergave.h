@@ -38,6 +38,7 @@ public:
     QTreeWidget* BenodigdeMaten() const { return m_maten; }
     QLabel* GeenMaat() const { return m_geenMaat; }
     QTreeWidget* Maatgevend() const { return m_maatgevend; }
+    QLabel* MaatgevendVoetnoot() const { return m_maatgevendVoetnoot; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -57,4 +58,5 @@ private:
     QLabel* m_geenMaat = nullptr;
     QLabel* m_maatgevendMelding = nullptr;
     QTreeWidget* m_maatgevend = nullptr;
+    QLabel* m_maatgevendVoetnoot = nullptr;
 };
