@@ -229,6 +229,36 @@ bool IfcVeldGeldt(TIfcVeld veld, bool beganeGrond) {
            (veld != TIfcVeld::Aantrede && veld != TIfcVeld::OppMiddenBordes && veld != TIfcVeld::AantalTreden);
 }
 
+double IfcVeldWaarde(const TTrapVerdDefinitie& d, TIfcVeld veld) {
+    switch (veld) {
+    case TIfcVeld::Deurbreedte: return d.Deurbreedte();
+    case TIfcVeld::EnkeleDeur: return d.EnkeleDeur();
+    case TIfcVeld::Trapbreedte: return d.Trapbreedte();
+    case TIfcVeld::Aantrede: return d.Aantrede();
+    case TIfcVeld::OppBovenBordes: return d.OppBovenBordes();
+    case TIfcVeld::OppMiddenBordes: return d.OppMiddenBordes();
+    case TIfcVeld::AantalTreden: return d.AantalTreden();
+    case TIfcVeld::ScheidingsType: return d.ScheidingsType();
+    case TIfcVeld::Openingshoek: return d.Openingshoek();
+    }
+    return 0.0;
+}
+
+std::vector<TIfcOntbrekend> OntbrekendeWaarden(const TIfcVoorstel& voorstel) {
+    std::vector<TIfcOntbrekend> uit;
+    for (size_t t = 0; t < voorstel.trappenhuizen.size(); ++t) {
+        const std::vector<TIfcVoorstelVerdieping>& verdiepingen = voorstel.trappenhuizen[t].verdiepingen;
+        for (size_t f = 0; f < verdiepingen.size(); ++f)
+            for (int v = 0; v < AantalIfcVelden; ++v) {
+                const auto veld = static_cast<TIfcVeld>(v);
+                const TIfcVoorstelWaarde& w = verdiepingen[f].Waarde(veld);
+                if (w.status == TIfcStatus::Ontbreekt && IfcVeldGeldt(veld, f == 0))
+                    uit.push_back({static_cast<int>(t), static_cast<int>(f), veld, w.reden});
+            }
+    }
+    return uit;
+}
+
 std::vector<int> StelVloerenVoor(const TIfcModel& model) {
     std::vector<int> vloeren;
     if (model.bouwlagen.empty())

@@ -84,5 +84,8 @@ void TIfcImport::VoerUit(TfrmMain& venster) {
         return;
     }
     venster.NieuwProject(std::move(project));
+    TProjectDocument& document = venster.Document();
+    document.IfcMarkeringen().Zet(document.Project(), OntbrekendeWaarden(beoordeling.Gelezen().voorstel));
+    document.Meld(TWijziging::Definities);
     venster.OpenGroep(TGroep::Gebouwdefinitie);
 }
