@@ -77,6 +77,9 @@ std::vector<int> StelVloerenVoor(const TIfcModel& model);
 // the model does not have.
 std::vector<int> VloerenUitNamen(const TIfcModel& model, const std::vector<std::string>& namen);
 
+// A count with its noun: "1 trappenhuis", "3 trappenhuizen".
+std::string IfcAantal(std::size_t aantal, const char* enkelvoud, const char* meervoud);
+
 // The proposal for the given floors (indices into model.bouwlagen, any order).
 TIfcVoorstel MaakIfcVoorstel(const TIfcModel& model, std::vector<int> vloeren);
 

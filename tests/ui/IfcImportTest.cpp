@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QFile>
 #include <QListWidget>
 #include <QTabWidget>
@@ -87,6 +88,25 @@ TEST_F(IfcImportTest, TheReviewedProposalBecomesANewUnsavedProject) {
     EXPECT_EQ(m_venster->OpenGroep(), TGroep::Gebouwdefinitie);
 }
 
+// The review opens no larger than the screen (the test platform's is 800x600), and its layout
+// can be that small.
+TEST_F(IfcImportTest, TheReviewFitsTheScreen) {
+    m_pad = Data("kantoor-ifc4-meter.ifc");
+    bool getoond = false;
+    TIfcImport::SetBeoordelen([&](TIfcBeoordeling& b) {
+        getoond = true;
+        b.show();
+        const QSize scherm = b.screen()->availableGeometry().size();
+        EXPECT_LE(b.frameGeometry().width(), scherm.width());
+        EXPECT_LE(b.frameGeometry().height(), scherm.height());
+        EXPECT_LE(b.minimumSizeHint().height(), scherm.height());
+        b.hide();
+        return false;
+    });
+    Actie()->trigger();
+    EXPECT_TRUE(getoond);
+}
+
 TEST_F(IfcImportTest, OtherStoreysAreReadAgainAndTheMethodIsTaken) {
     m_pad = Data("kantoor-ifc4-meter.ifc");
     TIfcImport::SetBeoordelen([&](TIfcBeoordeling& b) {
@@ -121,7 +141,7 @@ TEST_F(IfcImportTest, AFailingCrashingOrHangingReaderLeavesTheOpenProjectAlone) 
         {QStringLiteral(ZELK_IFC_PROGRAMMA), Data("schema-ifc4x3.ifc"), QStringLiteral("IFC4X3")},
         {QStringLiteral(ZELK_IFC_PROGRAMMA), Data("zonder-bouwlagen.ifc"), QStringLiteral("geen bouwlagen")},
         {script("vastgelopen", "kill -SEGV $$"), Data("kantoor-ifc4-meter.ifc"), QStringLiteral("vastgelopen")},
-        {script("traag", "exec sleep 30"), Data("kantoor-ifc4-meter.ifc"), QStringLiteral("langer dan 1 seconden")},
+        {script("traag", "exec sleep 30"), Data("kantoor-ifc4-meter.ifc"), QStringLiteral("langer dan 1 seconde en")},
         {map.filePath(QStringLiteral("bestaat-niet")), Data("kantoor-ifc4-meter.ifc"), QStringLiteral("niet starten")},
     };
     TIfcKindproces::SetTijdslimiet(1);
@@ -161,10 +181,10 @@ TEST_F(IfcImportTest, MissingValuesAreMarkedInTheGridUntilChanged) {
     // the ground floor.
     const auto hint = [&](int rij) { return model.IfcMarkeringHint(1, rij).join(QLatin1Char('\n')); };
     const QString deur = QStringLiteral("controleer deurbreedte");
-    const QString aantrede = QStringLiteral("controleer breedte bij aantrede");
+    const QString bordes = QStringLiteral("controleer oppervlakte bovenbordes");
     const QString scheiding = QStringLiteral("controleer scheidingstype");
     const auto stand = [&](int rij) {
-        return std::tuple(model.CelGemarkeerd(1, rij), hint(rij).contains(deur), hint(rij).contains(aantrede),
+        return std::tuple(model.CelGemarkeerd(1, rij), hint(rij).contains(deur), hint(rij).contains(bordes),
                           hint(rij).contains(scheiding));
     };
     using TStand = std::tuple<bool, bool, bool, bool>;
@@ -195,8 +215,8 @@ TEST_F(IfcImportTest, MissingValuesAreMarkedInTheGridUntilChanged) {
     const std::vector<Geval> gevallen{
         {"typed into the panel", [&] { Klik(1, 1); Typ(Panel().Deurbreedte(), QStringLiteral("1,20")); },
          {true, false, true, true}},
-        // The first floor's definition over the second's: the door width differs, the tread
-        // width (both defaults) is the same value and keeps its mark.
+        // The first floor's definition over the second's: the door width differs, the top
+        // landing (both defaults) is the same value and keeps its mark.
         {"pasted in the grid",
          [&] {
              Klik(1, 2);
