@@ -1,11 +1,14 @@
 // The proposal from a model: which storeys are floors, the stairwells, and per floor every
 // value with its source and status; implausible values are never taken silently; the project
 // made of it.
+#include "ifc/IfcJson.h"
 #include "ifc/IfcLezer.h"
 #include "ifc/IfcVoorstel.h"
 #include "model/Project.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -230,6 +233,20 @@ TEST(IfcVoorstel, DisplayTextsAsTheBuildingDefinitionShowsThem) {
     EXPECT_EQ(IfcWaardeTekst(TIfcVeld::EnkeleDeur, 1.0), "Dubbel");
     EXPECT_EQ(IfcWaardeTekst(TIfcVeld::ScheidingsType, 0.0), "Geen");
     EXPECT_STREQ(IfcStatusTekst(TIfcStatus::Ontbreekt), "ontbreekt");
+}
+
+// Names from a model reach the window as JSON: quotes, control characters and bytes that are
+// no UTF-8 are escaped, so that the answer always parses.
+TEST(IfcVoorstel, TheJsonAnswerEscapesEveryName) {
+    TIfcModel model = Lees("kantoor-ifc4-meter.ifc");
+    model.bestand = "plan \"A\".ifc";
+    model.bouwlagen.at(1).naam = std::string("Niveau \xff\x7f") + "\b" + " \xc3\xa9";
+    std::ostringstream uit;
+    SchrijfIfcJson(uit, model, MaakIfcVoorstel(model, StelVloerenVoor(model)));
+    const std::string json = uit.str();
+    EXPECT_TRUE(Bevat(json, "\"plan \\\"A\\\".ifc\"")) << json.substr(0, 200);
+    EXPECT_TRUE(Bevat(json, "Niveau \\ufffd\\u007f\\b \xc3\xa9"));
+    EXPECT_FALSE(Bevat(json, "\xff"));
 }
 
 } // namespace
