@@ -105,7 +105,8 @@ TEST(IfcVoorstel, TheTreadWidthFollowsTheStairWidth) {
                                              {"deurtype-ifc4-zonder-steken.ifc", 1, 1.1, TIfcStatus::Ontbreekt, ""}}) {
         SCOPED_TRACE(g.bestand);
         const TIfcModel model = Lees(g.bestand);
-        const TIfcVoorstelVerdieping& v = MaakIfcVoorstel(model, StelVloerenVoor(model)).trappenhuizen.at(0).verdiepingen.at(g.verdieping);
+        const TIfcVoorstel voorstel = MaakIfcVoorstel(model, StelVloerenVoor(model));
+        const TIfcVoorstelVerdieping& v = voorstel.trappenhuizen.at(0).verdiepingen.at(g.verdieping);
         const TIfcVoorstelWaarde& aantrede = v.Waarde(TIfcVeld::Aantrede);
         EXPECT_DOUBLE_EQ(aantrede.waarde, g.breedte);
         EXPECT_LE(aantrede.waarde, v.Waarde(TIfcVeld::Trapbreedte).waarde);

@@ -1,8 +1,10 @@
 #include "ui/venster/IfcImport.h"
 
+#include "ifc/IfcVoorstel.h"
 #include "model/Project.h"
 #include "ui/dialogen/IfcBeoordeling.h"
 #include "ui/dialogen/IfcKindproces.h"
+#include "ui/document/ProjectDocument.h"
 #include "ui/venster/MainWindow.h"
 
 #include <QFileDialog>
