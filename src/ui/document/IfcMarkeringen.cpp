@@ -2,7 +2,10 @@
 
 #include "model/Project.h"
 
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -47,6 +50,9 @@ void TIfcMarkeringen::Zet(const TProject& project, const std::vector<TIfcOntbrek
             m_markeringen.push_back(std::move(m));
         }
     }
+    std::stable_sort(m_markeringen.begin(), m_markeringen.end(), [](const TIfcMarkering& a, const TIfcMarkering& b) {
+        return std::pair(a.trappenhuis, a.verdieping) < std::pair(b.trappenhuis, b.verdieping);
+    });
 }
 
 void TIfcMarkeringen::Volg(const TProject& project, int index, bool vooruit, bool indeling) {
@@ -66,10 +72,21 @@ void TIfcMarkeringen::GeschiedenisBegonnen() {
 }
 
 std::vector<const TIfcMarkering*> TIfcMarkeringen::Van(int trappenhuis, int verdieping) const {
+    // Kept in cell order (Zet sorts them), so that painting a large grid or a status line for
+    // a large selection looks up each cell instead of reading every mark.
+    const auto cel = [](const TIfcMarkering& m) { return std::pair(m.trappenhuis, m.verdieping); };
+    const auto [van, tot] = std::equal_range(
+        m_markeringen.begin(), m_markeringen.end(), std::pair(trappenhuis, verdieping),
+        [&](const auto& a, const auto& b) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, TIfcMarkering>)
+                return cel(a) < b;
+            else
+                return a < cel(b);
+        });
     std::vector<const TIfcMarkering*> uit;
-    for (const TIfcMarkering& m : m_markeringen)
-        if (m.gewistBij < 0 && m.trappenhuis == trappenhuis && m.verdieping == verdieping)
-            uit.push_back(&m);
+    for (auto m = van; m != tot; ++m)
+        if (m->gewistBij < 0)
+            uit.push_back(&*m);
     return uit;
 }
 
