@@ -3,6 +3,7 @@
 #include "cli/JsonResultaten.h"
 #include "cli/Teksttabel.h"
 #include "model/Gebouw.h"
+#include "persistence/JsonTekst.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
 

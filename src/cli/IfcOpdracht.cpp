@@ -52,7 +52,7 @@ int LeesIfc(const TOpdracht& opdracht, std::ostream& uit, std::ostream& fout) {
     } catch (const std::exception& e) {
         throw EOpdrachtFout("Kan project niet opslaan als " + *opdracht.opslaanAls + ": " + e.what());
     }
-    int ontbreekt = 0, geschat = 0;
+    std::size_t ontbreekt = 0, geschat = 0;
     for (const TIfcVoorstelTrappenhuis& th : voorstel.trappenhuizen)
         for (size_t f = 0; f < th.verdiepingen.size(); ++f)
             for (int veld = 0; veld < AantalIfcVelden; ++veld) {
@@ -63,9 +63,10 @@ int LeesIfc(const TOpdracht& opdracht, std::ostream& uit, std::ostream& fout) {
                 geschat += status == TIfcStatus::Geschat ? 1 : 0;
             }
     uit << "Geschreven: " << *opdracht.opslaanAls << '\n'
-        << voorstel.trappenhuizen.size() << " trappenhuis(zen), " << voorstel.vloeren.size() << " verdiepingen; "
-        << ontbreekt << " waarden ontbreken (standaardwaarde ingevuld) en " << geschat
-        << " zijn geschat: controleer ze in Gebouwdefinitie.\n";
+        << IfcAantal(voorstel.trappenhuizen.size(), "trappenhuis", "trappenhuizen") << ", "
+        << IfcAantal(voorstel.vloeren.size(), "verdieping", "verdiepingen") << "; "
+        << IfcAantal(ontbreekt, "waarde ontbreekt", "waarden ontbreken") << " (standaardwaarde ingevuld) en " << geschat
+        << (geschat == 1 ? " is" : " zijn") << " geschat: controleer ze in Gebouwdefinitie.\n";
     uit.flush();
     return afsluitcode::Gelukt;
 }

@@ -9,5 +9,3 @@ class TProject;
 
 void SchrijfJsonResultaten(std::ostream& uit, TProject& project);
 
-// A JSON string literal of a UTF-8 text, quotes included; an invalid byte becomes U+FFFD.
-std::string JsonTekst(const std::string& utf8);

@@ -224,6 +224,7 @@ std::string Gebruikstekst() {
                                      "                   [--formaat png|svg] [--verdiepingen]\n"
                                    : "") +
            (IfcBeschikbaar() ? "  zelk-cli ifc BESTAND.ifc [--json | -o UIT.zlk [--verdiepingen NAAM,...] [--methode 0|1]]\n"
+                               "               [--voortgang]\n"
                              : "") +
            "  zelk-cli --help | --version\n"
            "\n"
@@ -255,7 +256,8 @@ std::string Gebruikstekst() {
                   "             --verdiepingen NAAM,...  de bouwlagen die verdiepingen zijn (standaard:\n"
                   "                             alle vanaf het maaiveld behalve fundering en dak)\n"
                   "             --methode M     0 NEN 6089 + C1:2012, 1 Bbl art. 4.81 (standaard 1)\n"
-                  "             --voortgang     meldt de voortgang van het lezen op standaardfout\n"
+                  "             --voortgang     meldt de voortgang van het lezen op standaardfout, als\n"
+                  "                             \"voortgang N\" per procent (zo volgt het venster het lezen)\n"
                 : "") +
            "\n"
            "Afsluitcode: 0 gelukt (ook als een beoordeling \"Nee\" is), 1 fout bij lezen,\n"

@@ -21,6 +21,21 @@ QColor SelectieAchtergrond(const QColor& achtergrond, const QColor& selectie) {
         static_cast<float>(achtergrond.blueF() * (1 - Dekking) + selectie.blueF() * Dekking));
 }
 
+// A marked cell: a small triangle in its top right corner, in the warning colour with a dark
+// edge, so that it stays visible on the selection colour without drawing the eye away from the
+// values.
+void TekenMarkering(QPainter& painter, const QRect& cel) {
+    constexpr int Zijde = 10;
+    const QPointF hoek(cel.right() + 1, cel.top());
+    const QPointF punten[] = {hoek - QPointF(Zijde, 0), hoek, hoek + QPointF(0, Zijde)};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x8A, 0x50, 0x00), 1));
+    painter.setBrush(QColor(0xF0, 0x9A, 0x20));
+    painter.drawPolygon(punten, 3);
+    painter.restore();
+}
+
 } // namespace
 
 TVexaGridDelegate::TVexaGridDelegate(TvexaGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {
@@ -41,6 +56,8 @@ void TVexaGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (optie.state & QStyle::State_Selected)
         achtergrond = SelectieAchtergrond(achtergrond, m_grid.SelectieKleur());
     painter->fillRect(optie.rect, achtergrond);
+    if (m_grid.GridModel() && m_grid.GridModel()->CelGemarkeerd(kolom, rij))
+        TekenMarkering(*painter, optie.rect);
 
     const QString markup = index.data(Qt::DisplayRole).toString();
     if (markup.isEmpty())

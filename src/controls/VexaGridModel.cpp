@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+bool TVexaGridModel::CelGemarkeerd(int, int) const {
+    return false;
+}
+
 QString TVexaGridModel::CelHint(int, int) const {
     return {};
 }

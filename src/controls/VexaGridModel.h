@@ -29,6 +29,8 @@ public:
     // The cell's hint as mark-up; empty for none.
     virtual QString CelHint(int kolom, int rij) const;
     virtual bool KanBewerken(int kolom, int rij) const;
+    // Whether the cell carries a mark (a corner in the warning colour) that its hint explains.
+    virtual bool CelGemarkeerd(int kolom, int rij) const;
     // The in-place editor of an editable cell; null for a cell without a validating editor.
     virtual const TVexaEditLink* EditLink(int kolom, int rij) const;
     // The text the editor starts with, and the one it hands back while the user types.

@@ -1,5 +1,7 @@
 #include "ifc/IfcJson.h"
 
+#include "persistence/JsonTekst.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,28 +12,6 @@ namespace {
 
 // A JSON string literal; control characters escaped, other bytes passed as they are (the
 // reader produces UTF-8).
-std::string Tekst(const std::string& tekst) {
-    std::string uit = "\"";
-    for (const char c : tekst) {
-        switch (c) {
-        case '"': uit += "\\\""; break;
-        case '\\': uit += "\\\\"; break;
-        case '\n': uit += "\\n"; break;
-        case '\r': uit += "\\r"; break;
-        case '\t': uit += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-                uit += buffer;
-            } else {
-                uit += c;
-            }
-        }
-    }
-    return uit + "\"";
-}
-
 std::string Getal(double waarde) {
     if (!std::isfinite(waarde))
         return "null";
@@ -43,7 +23,7 @@ std::string Getal(double waarde) {
 std::string Getal(const std::optional<TIfcGetal>& waarde) {
     if (!waarde)
         return "null";
-    return "{\"waarde\": " + Getal(waarde->waarde) + ", \"bron\": " + Tekst(waarde->bron) + "}";
+    return "{\"waarde\": " + Getal(waarde->waarde) + ", \"bron\": " + JsonTekst(waarde->bron) + "}";
 }
 
 template <typename T, typename F>
@@ -70,23 +50,23 @@ std::string Plaats(double x, double y, double z) {
 } // namespace
 
 void SchrijfIfcJson(std::ostream& uit, const TIfcModel& model, const TIfcVoorstel& voorstel) {
-    uit << "{\n  \"bestand\": " << Tekst(model.bestand) << ",\n  \"schema\": " << Tekst(model.schema)
-        << ",\n  \"datum\": " << Tekst(model.datum) << ",\n  \"lengteEenheid\": " << Tekst(model.lengteEenheid)
+    uit << "{\n  \"bestand\": " << JsonTekst(model.bestand) << ",\n  \"schema\": " << JsonTekst(model.schema)
+        << ",\n  \"datum\": " << JsonTekst(model.datum) << ",\n  \"lengteEenheid\": " << JsonTekst(model.lengteEenheid)
         << ",\n  \"bouwlagen\": ";
     int index = 0;
     Lijst(uit, model.bouwlagen, [&](const TIfcBouwlaag& b) {
         const bool vloer = std::find(voorstel.vloeren.begin(), voorstel.vloeren.end(), index++) != voorstel.vloeren.end();
-        uit << "{\"entiteit\": " << b.entiteit << ", \"naam\": " << Tekst(b.naam) << ", \"hoogte\": " << Getal(b.hoogte)
+        uit << "{\"entiteit\": " << b.entiteit << ", \"naam\": " << JsonTekst(b.naam) << ", \"hoogte\": " << Getal(b.hoogte)
             << ", \"vloer\": " << (vloer ? "true" : "false") << "}";
     }, "    ");
     uit << ",\n  \"trappen\": ";
     Lijst(uit, model.trappen, [&](const TIfcTrap& t) {
-        uit << "{\"entiteit\": " << t.entiteit << ", \"naam\": " << Tekst(t.naam) << ", \"bouwlaag\": " << t.bouwlaag
+        uit << "{\"entiteit\": " << t.entiteit << ", \"naam\": " << JsonTekst(t.naam) << ", \"bouwlaag\": " << t.bouwlaag
             << ", " << Plaats(t.x, t.y, t.z) << ", \"zonderSteken\": " << (t.zonderSteken ? "true" : "false")
             << ", \"steken\": [";
         for (size_t i = 0; i < t.steken.size(); ++i) {
             const TIfcSteek& s = t.steken[i];
-            uit << (i ? ", " : "") << "{\"entiteit\": " << s.entiteit << ", \"naam\": " << Tekst(s.naam)
+            uit << (i ? ", " : "") << "{\"entiteit\": " << s.entiteit << ", \"naam\": " << JsonTekst(s.naam)
                 << ", \"z\": " << Getal(s.z) << ", \"optreden\": " << Getal(s.optreden) << ", \"treden\": " << Getal(s.treden)
                 << ", \"optrede\": " << Getal(s.optrede) << ", \"aantrede\": " << Getal(s.aantrede)
                 << ", \"breedte\": " << Getal(s.breedte) << "}";
@@ -103,9 +83,9 @@ void SchrijfIfcJson(std::ostream& uit, const TIfcModel& model, const TIfcVoorste
             }
     uit << ",\n  \"deuren\": ";
     Lijst(uit, deuren, [&](const TIfcDeur& d) {
-        uit << "{\"entiteit\": " << d.entiteit << ", \"naam\": " << Tekst(d.naam) << ", \"bouwlaag\": " << d.bouwlaag
+        uit << "{\"entiteit\": " << d.entiteit << ", \"naam\": " << JsonTekst(d.naam) << ", \"bouwlaag\": " << d.bouwlaag
             << ", " << Plaats(d.x, d.y, d.z) << ", \"breedte\": " << Getal(d.breedte)
-            << ", \"bediening\": " << Tekst(d.bediening) << ", \"bedieningBron\": " << Tekst(d.bedieningBron)
+            << ", \"bediening\": " << JsonTekst(d.bediening) << ", \"bedieningBron\": " << JsonTekst(d.bedieningBron)
             << ", \"extern\": " << (d.extern_ ? "true" : "false") << "}";
     }, "    ");
     std::vector<TIfcRuimte> ruimtes;
@@ -114,15 +94,15 @@ void SchrijfIfcJson(std::ostream& uit, const TIfcModel& model, const TIfcVoorste
             ruimtes.push_back(r);
     uit << ",\n  \"trappenhuisruimtes\": ";
     Lijst(uit, ruimtes, [&](const TIfcRuimte& r) {
-        uit << "{\"entiteit\": " << r.entiteit << ", \"naam\": " << Tekst(r.naam) << ", \"bouwlaag\": " << r.bouwlaag
-            << ", \"oppervlakte\": " << Getal(r.oppervlakte) << ", \"oppervlakteReden\": " << Tekst(r.oppervlakteReden) << "}";
+        uit << "{\"entiteit\": " << r.entiteit << ", \"naam\": " << JsonTekst(r.naam) << ", \"bouwlaag\": " << r.bouwlaag
+            << ", \"oppervlakte\": " << Getal(r.oppervlakte) << ", \"oppervlakteReden\": " << JsonTekst(r.oppervlakteReden) << "}";
     }, "    ");
     uit << ",\n  \"trappenhuizen\": ";
     Lijst(uit, voorstel.trappenhuizen, [&](const TIfcVoorstelTrappenhuis& th) {
-        uit << "{\"naam\": " << Tekst(th.naam) << ", \"verdiepingen\": [";
+        uit << "{\"naam\": " << JsonTekst(th.naam) << ", \"verdiepingen\": [";
         for (size_t f = 0; f < th.verdiepingen.size(); ++f) {
             const TIfcVoorstelVerdieping& v = th.verdiepingen[f];
-            uit << (f ? "," : "") << "\n      {\"bouwlaag\": " << v.bouwlaag << ", \"naam\": " << Tekst(v.naam)
+            uit << (f ? "," : "") << "\n      {\"bouwlaag\": " << v.bouwlaag << ", \"naam\": " << JsonTekst(v.naam)
                 << ", \"waarden\": [";
             bool eerste = true;
             for (int veld = 0; veld < AantalIfcVelden; ++veld) {
@@ -130,9 +110,9 @@ void SchrijfIfcJson(std::ostream& uit, const TIfcModel& model, const TIfcVoorste
                 if (!IfcVeldGeldt(soort, f == 0))
                     continue;
                 const TIfcVoorstelWaarde& w = v.Waarde(soort);
-                uit << (eerste ? "" : ",") << "\n        {\"veld\": " << veld << ", \"naam\": " << Tekst(IfcVeldNaam(soort, f == 0))
-                    << ", \"waarde\": " << Getal(w.waarde) << ", \"status\": " << Tekst(IfcStatusTekst(w.status))
-                    << ", \"bron\": " << Tekst(w.bron) << ", \"reden\": " << Tekst(w.reden) << "}";
+                uit << (eerste ? "" : ",") << "\n        {\"veld\": " << veld << ", \"naam\": " << JsonTekst(IfcVeldNaam(soort, f == 0))
+                    << ", \"waarde\": " << Getal(w.waarde) << ", \"status\": " << JsonTekst(IfcStatusTekst(w.status))
+                    << ", \"bron\": " << JsonTekst(w.bron) << ", \"reden\": " << JsonTekst(w.reden) << "}";
                 eerste = false;
             }
             uit << "]}";
@@ -140,7 +120,7 @@ void SchrijfIfcJson(std::ostream& uit, const TIfcModel& model, const TIfcVoorste
         uit << "]}";
     }, "    ");
     uit << ",\n  \"meldingen\": ";
-    Lijst(uit, voorstel.meldingen, [&](const std::string& m) { uit << Tekst(m); }, "    ");
+    Lijst(uit, voorstel.meldingen, [&](const std::string& m) { uit << JsonTekst(m); }, "    ");
     uit << "\n}\n";
 }
 

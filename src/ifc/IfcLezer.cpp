@@ -2,6 +2,7 @@
 
 #include "ifc/IfcKop.h"
 #include "ifc/IfcNamen.h"
+#include "ifc/IfcVoorstel.h"
 #include "model/Ansi.h"
 
 #include <ifcpp/IFC4/include/IfcAreaMeasure.h>
@@ -225,8 +226,8 @@ TIfcModel TLezer::Lees(std::string& inhoud) {
         throw EIfcFout("Het IFC-bestand " + m_bestand + " bevat geen leesbare gegevens" +
                        (m_eersteFout.empty() ? std::string(".") : " (" + m_eersteFout + ")."));
     if (m_fouten > 0)
-        model.meldingen.push_back(std::to_string(m_fouten) + " regel(s) van het bestand konden niet worden gelezen, de eerste: " +
-                                  m_eersteFout);
+        model.meldingen.push_back(IfcAantal(static_cast<std::size_t>(m_fouten), "regel", "regels") + " van het bestand " +
+                                  (m_fouten == 1 ? "kon" : "konden") + " niet worden gelezen, de eerste: " + m_eersteFout);
 
     LeesEenheden();
     if (!m_lengteGevonden)

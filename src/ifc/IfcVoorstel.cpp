@@ -158,28 +158,66 @@ TIfcVoorstelWaarde Deurbreedte(const TIfcDeur& deur) {
     if (!deur.breedte)
         return Ontbreekt(verdiepingwaarden::Deurbreedte.Standaard, "de deur " + deur.naam + " heeft geen breedte");
     TIfcVoorstelWaarde w = Gevonden(deur.breedte->waarde, deur.breedte->bron + " (" + deur.naam + ")");
-    Schat(w, "OverallWidth is de maat met kozijn, niet de vrije doorgang");
+    Schat(w, "de breedte in het model is de maat met kozijn, niet de vrije doorgang");
     if (w.waarde < 0.5 || w.waarde > 3.0)
         Schat(w, "onwaarschijnlijke deurbreedte " + Getal(w.waarde) + " m");
     return w;
 }
 
+// A door's operation type as the consultant reads it: its IFC name stays in the source.
+std::string BedieningInWoorden(const std::string& b) {
+    const bool dubbel = b.find("DOUBLE") != std::string::npos;
+    if (b.find("SLIDING") != std::string::npos)
+        return dubbel ? "dubbele schuifdeur" : "schuifdeur";
+    if (b.find("FOLDING") != std::string::npos)
+        return dubbel ? "dubbele vouwdeur" : "vouwdeur";
+    if (b == "REVOLVING")
+        return "carrouseldeur";
+    if (b == "ROLLINGUP")
+        return "roldeur";
+    if (b.find("LIFTING") != std::string::npos)
+        return "hefdeur";
+    if (b.empty() || b == "NOTDEFINED")
+        return "draairichting niet opgegeven";
+    if (b == "USERDEFINED")
+        return "eigen bedieningswijze van de tekenaar";
+    return "onbekende bedieningswijze";
+}
+
 TIfcVoorstelWaarde EnkeleDeur(const TIfcDeur& deur) {
     const std::string& b = deur.bediening;
-    const std::string bron = deur.bedieningBron + " = " + b;
+    const std::string bron = deur.bedieningBron.empty() ? std::string() : deur.bedieningBron + " = " + b + " (" + deur.naam + ")";
     if (b.rfind("DOUBLE_DOOR", 0) == 0)
         return Gevonden(1, bron);
     if (b.rfind("SINGLE_SWING", 0) == 0 || b.rfind("DOUBLE_SWING", 0) == 0 || b.rfind("SWING_FIXED", 0) == 0)
         return Gevonden(0, bron);
     if (b.find("SLIDING") != std::string::npos || b.find("FOLDING") != std::string::npos ||
         b == "REVOLVING" || b == "ROLLINGUP" || b.find("LIFTING") != std::string::npos) {
-        TIfcVoorstelWaarde w{0, TIfcStatus::Geschat, bron, "geen draaideur (" + b + "): controleer of de deur als vluchtdeur telt"};
+        TIfcVoorstelWaarde w{0, TIfcStatus::Geschat, bron,
+                             "geen draaideur (" + BedieningInWoorden(b) + "): controleer of de deur als vluchtdeur telt"};
         if (b.find("DOUBLE") != std::string::npos)
             w.waarde = 1;
         return w;
     }
-    return Ontbreekt(0, b.empty() ? "de deur " + deur.naam + " noemt geen bedieningswijze"
-                                  : "bedieningswijze " + b + " zegt niet of de deur enkel of dubbel is");
+    TIfcVoorstelWaarde w = Ontbreekt(0, b.empty() ? "de deur " + deur.naam + " noemt geen bedieningswijze"
+                                                  : BedieningInWoorden(b) + ": niet te zeggen of de deur enkel of dubbel is");
+    w.bron = bron;
+    return w;
+}
+
+// No model gives the width where the tread is at least 0,17 m; it is never more than the stair
+// width, and on a straight flight it is the stair width. A stair width found is taken as an
+// estimate; else the default, but not above the stair width put in.
+void StelAantredeVoor(TIfcVoorstelVerdieping& v) {
+    const TIfcVoorstelWaarde& trap = v.Waarde(TIfcVeld::Trapbreedte);
+    TIfcVoorstelWaarde& aantrede = v.Waarde(TIfcVeld::Aantrede);
+    if (trap.status != TIfcStatus::Ontbreekt) {
+        aantrede = {trap.waarde, TIfcStatus::Geschat, trap.bron,
+                    "gelijk aan de trapbreedte genomen; bij een gewende of gebogen trap is de breedte waar de "
+                    "aantrede ten minste 0,17 m is kleiner"};
+    } else if (aantrede.waarde > trap.waarde) {
+        aantrede.waarde = trap.waarde;
+    }
 }
 
 struct TSteekInInterval {
@@ -227,6 +265,40 @@ std::string IfcWaardeTekst(TIfcVeld veld, double waarde) {
 bool IfcVeldGeldt(TIfcVeld veld, bool beganeGrond) {
     return !beganeGrond ||
            (veld != TIfcVeld::Aantrede && veld != TIfcVeld::OppMiddenBordes && veld != TIfcVeld::AantalTreden);
+}
+
+double IfcVeldWaarde(const TTrapVerdDefinitie& d, TIfcVeld veld) {
+    switch (veld) {
+    case TIfcVeld::Deurbreedte: return d.Deurbreedte();
+    case TIfcVeld::EnkeleDeur: return d.EnkeleDeur();
+    case TIfcVeld::Trapbreedte: return d.Trapbreedte();
+    case TIfcVeld::Aantrede: return d.Aantrede();
+    case TIfcVeld::OppBovenBordes: return d.OppBovenBordes();
+    case TIfcVeld::OppMiddenBordes: return d.OppMiddenBordes();
+    case TIfcVeld::AantalTreden: return d.AantalTreden();
+    case TIfcVeld::ScheidingsType: return d.ScheidingsType();
+    case TIfcVeld::Openingshoek: return d.Openingshoek();
+    }
+    return 0.0;
+}
+
+std::vector<TIfcOntbrekend> OntbrekendeWaarden(const TIfcVoorstel& voorstel) {
+    std::vector<TIfcOntbrekend> uit;
+    for (size_t t = 0; t < voorstel.trappenhuizen.size(); ++t) {
+        const std::vector<TIfcVoorstelVerdieping>& verdiepingen = voorstel.trappenhuizen[t].verdiepingen;
+        for (size_t f = 0; f < verdiepingen.size(); ++f)
+            for (int v = 0; v < AantalIfcVelden; ++v) {
+                const auto veld = static_cast<TIfcVeld>(v);
+                const TIfcVoorstelWaarde& w = verdiepingen[f].Waarde(veld);
+                if (w.status == TIfcStatus::Ontbreekt && IfcVeldGeldt(veld, f == 0))
+                    uit.push_back({static_cast<int>(t), static_cast<int>(f), veld, w.reden});
+            }
+    }
+    return uit;
+}
+
+std::string IfcAantal(std::size_t aantal, const char* enkelvoud, const char* meervoud) {
+    return std::to_string(aantal) + " " + (aantal == 1 ? enkelvoud : meervoud);
 }
 
 std::vector<int> StelVloerenVoor(const TIfcModel& model) {
@@ -408,16 +480,23 @@ TIfcVoorstel MaakIfcVoorstel(const TIfcModel& model, std::vector<int> vloeren) {
                     std::string bron, reden;
                     for (const TSteekInInterval& s : steken) {
                         const TIfcSteek& k = *s.steek;
-                        const std::optional<TIfcGetal>& telling = k.treden ? k.treden : k.optreden;
-                        if (!telling) {
+                        // The building definition counts treads, from this floor down to the
+                        // floor below. A flight of n risers has n - 1 treads: its top step is the
+                        // landing or floor it arrives on.
+                        if (!k.treden && !k.optreden) {
                             volledig = false;
                             continue;
                         }
-                        aantal += telling->waarde;
-                        bron += (bron.empty() ? "" : " + ") + telling->bron;
-                        if (!k.treden)
-                            reden += (reden.empty() ? "" : "; ") + std::string("aantal optreden van #") +
-                                     std::to_string(k.entiteit) + " gebruikt, aantal treden ontbreekt";
+                        if (k.treden) {
+                            aantal += k.treden->waarde;
+                            bron += (bron.empty() ? "" : " + ") + k.treden->bron;
+                        } else {
+                            aantal += std::max(0.0, k.optreden->waarde - 1.0);
+                            bron += (bron.empty() ? "" : " + ") + k.optreden->bron + " - 1";
+                            reden += (reden.empty() ? "" : "; ") + std::string("aantal treden van #") +
+                                     std::to_string(k.entiteit) + " " + k.naam +
+                                     " ontbreekt: aantal optreden min één genomen";
+                        }
                         if (k.optreden && k.optrede) {
                             stijging += k.optreden->waarde * k.optrede->waarde;
                             if (k.optrede->waarde < 0.12 || k.optrede->waarde > 0.23)
@@ -451,7 +530,7 @@ TIfcVoorstel MaakIfcVoorstel(const TIfcModel& model, std::vector<int> vloeren) {
                 v.Waarde(TIfcVeld::AantalTreden) = treden;
 
                 TIfcVoorstelWaarde midden = Ontbreekt(verdiepingwaarden::OppMiddenBordes.Standaard,
-                                                      "geen bordes (IfcSlab LANDING) tussen deze en de onderliggende verdieping");
+                                                      "geen bordesvloer tussen deze en de onderliggende verdieping");
                 double som = 0.0;
                 std::string bron, reden;
                 for (const TIfcBordes& b : model.bordessen) {
@@ -477,6 +556,8 @@ TIfcVoorstel MaakIfcVoorstel(const TIfcModel& model, std::vector<int> vloeren) {
             BinnenBereik(v.Waarde(TIfcVeld::OppBovenBordes), verdiepingwaarden::OppBovenBordes);
             BinnenBereik(v.Waarde(TIfcVeld::OppMiddenBordes), verdiepingwaarden::OppMiddenBordes);
             BinnenBereik(v.Waarde(TIfcVeld::AantalTreden), verdiepingwaarden::AantalTreden);
+            if (!beganeGrond)
+                StelAantredeVoor(v);
             v.Waarde(TIfcVeld::AantalTreden).waarde = std::round(v.Waarde(TIfcVeld::AantalTreden).waarde);
             th.verdiepingen.push_back(std::move(v));
         }

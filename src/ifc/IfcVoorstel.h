@@ -12,6 +12,7 @@
 #include <vector>
 
 class TProject;
+class TTrapVerdDefinitie;
 
 // In the order a review sorts them: what the user must enter first.
 enum class TIfcStatus { Ontbreekt, Geschat, Gevonden };
@@ -44,6 +45,8 @@ std::string IfcVeldNaam(TIfcVeld veld, bool beganeGrond);
 std::string IfcWaardeTekst(TIfcVeld veld, double waarde);
 // Whether the value means anything on that floor (the ground floor has no flight below it).
 bool IfcVeldGeldt(TIfcVeld veld, bool beganeGrond);
+// The value of that field as a floor definition holds it, in the proposal's terms.
+double IfcVeldWaarde(const TTrapVerdDefinitie& definitie, TIfcVeld veld);
 
 struct TIfcVoorstelVerdieping {
     int bouwlaag = -1; // index into TIfcModel::bouwlagen
@@ -74,8 +77,21 @@ std::vector<int> StelVloerenVoor(const TIfcModel& model);
 // the model does not have.
 std::vector<int> VloerenUitNamen(const TIfcModel& model, const std::vector<std::string>& namen);
 
+// A count with its noun: "1 trappenhuis", "3 trappenhuizen".
+std::string IfcAantal(std::size_t aantal, const char* enkelvoud, const char* meervoud);
+
 // The proposal for the given floors (indices into model.bouwlagen, any order).
 TIfcVoorstel MaakIfcVoorstel(const TIfcModel& model, std::vector<int> vloeren);
+
+// A value the model did not give: the program's default was put in and the user must check it.
+struct TIfcOntbrekend {
+    int trappenhuis = 0;
+    int verdieping = 0; // 0 is the ground floor
+    TIfcVeld veld = TIfcVeld::Deurbreedte;
+    std::string reden;
+};
+// Every "ontbreekt" of the proposal that the project made of it holds (see below).
+std::vector<TIfcOntbrekend> OntbrekendeWaarden(const TIfcVoorstel& voorstel);
 
 // Fills `project`, new and empty, as a confirmed project of the proposal under `rekenMethode`,
 // with a line in its other information naming the IFC file. EIfcFout, leaving the project

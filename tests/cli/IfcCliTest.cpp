@@ -38,7 +38,8 @@ TEST_F(IfcCli, WritesADraftProjectThatOpensAndLeavesTheIfcFileAlone) {
                                     map.Pad(), map.Pad());
     ASSERT_EQ(u.code, 0) << u.fout;
     EXPECT_NE(u.uit.find("Geschreven: concept.zlk"), std::string::npos) << u.uit;
-    EXPECT_NE(u.uit.find("ontbreken"), std::string::npos) << u.uit;
+    EXPECT_NE(u.uit.find("1 trappenhuis, 2 verdiepingen; "), std::string::npos) << u.uit;
+    EXPECT_NE(u.uit.find("waarden ontbreken"), std::string::npos) << u.uit;
     EXPECT_EQ(LeesBestand(ifc), voor);
     TProject project;
     project.LoadFromFile((map.Pad() / "concept.zlk").string());
@@ -81,6 +82,32 @@ TEST_F(IfcCli, JsonListsStoreysStairsDoorsSpacesAndEveryValueWithSourceAndStatus
     const Uitvoering metVoortgang = VoerCliUit({"ifc", ifc, "--json", "--voortgang"}, map.Pad());
     EXPECT_NE(metVoortgang.fout.find("voortgang 100\n"), std::string::npos) << metVoortgang.fout;
     EXPECT_EQ(metVoortgang.uit, u.uit);
+}
+
+// The overview ends with the notes about the model, and without a heading where there are none.
+TEST_F(IfcCli, TheOverviewListsNotesOnlyWhereThereAreAny) {
+    struct Geval {
+        const char* bestand;
+        bool meldingen;
+    };
+    for (const Geval& g : std::vector<Geval>{{"kantoor-ifc4-meter.ifc", false}, {"woongebouw-ifc2x3-mm.ifc", true}}) {
+        SCOPED_TRACE(g.bestand);
+        const Uitvoering u = VoerCliUit({"ifc", Kopie(g.bestand)}, map.Pad());
+        ASSERT_EQ(u.code, 0) << u.fout;
+        EXPECT_NE(u.uit.find("Trappenhuis \""), std::string::npos) << u.uit;
+        EXPECT_EQ(u.uit.find("Meldingen:") != std::string::npos, g.meldingen) << u.uit;
+        EXPECT_EQ(u.uit.find("\n  - ") != std::string::npos, g.meldingen) << u.uit;
+    }
+}
+
+// Every option of the ifc command stands in its usage line.
+TEST_F(IfcCli, TheUsageNamesEveryOptionOfTheCommand) {
+    const Uitvoering u = VoerCliUit({"--help"}, map.Pad());
+    ASSERT_EQ(u.code, 0) << u.fout;
+    const std::string gebruik = u.uit.substr(0, u.uit.find("Opdrachten:"));
+    const std::string ifc = gebruik.substr(gebruik.find("zelk-cli ifc"), gebruik.find("zelk-cli --help") - gebruik.find("zelk-cli ifc"));
+    for (const char* optie : {"--json", "-o UIT.zlk", "--verdiepingen", "--methode", "--voortgang"})
+        EXPECT_NE(ifc.find(optie), std::string::npos) << optie << " in\n" << ifc;
 }
 
 TEST_F(IfcCli, RefusalsExitWithAReasonAndWriteNothing) {

@@ -1,4 +1,5 @@
 #include "cli/JsonResultaten.h"
+#include "persistence/JsonTekst.h"
 #include "cli/Opdrachtregel.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,14 @@
 // The proposal from a model: which storeys are floors, the stairwells, and per floor every
 // value with its source and status; implausible values are never taken silently; the project
 // made of it.
+#include "ifc/IfcJson.h"
 #include "ifc/IfcLezer.h"
 #include "ifc/IfcVoorstel.h"
 #include "model/Project.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -63,20 +66,54 @@ TEST(IfcVoorstel, MetresModelValuesWithSourceAndStatus) {
     EXPECT_TRUE(Bevat(eerste.Waarde(TIfcVeld::AantalTreden).bron, "#114"));
     EXPECT_DOUBLE_EQ(eerste.Waarde(TIfcVeld::OppMiddenBordes).waarde, 4.2);
     EXPECT_EQ(eerste.Waarde(TIfcVeld::OppMiddenBordes).status, TIfcStatus::Gevonden);
-    // NOTDEFINED says nothing about single or double: the default, marked missing.
-    EXPECT_EQ(eerste.Waarde(TIfcVeld::EnkeleDeur).status, TIfcStatus::Ontbreekt);
-    EXPECT_TRUE(Bevat(eerste.Waarde(TIfcVeld::EnkeleDeur).reden, "NOTDEFINED"));
+    // NOTDEFINED says nothing about single or double: the default, marked missing; the reason
+    // in words, the IFC value in the source.
+    const TIfcVoorstelWaarde& enkel = eerste.Waarde(TIfcVeld::EnkeleDeur);
+    EXPECT_EQ(enkel.status, TIfcStatus::Ontbreekt);
+    EXPECT_TRUE(Bevat(enkel.reden, "draairichting niet opgegeven")) << enkel.reden;
+    EXPECT_FALSE(Bevat(enkel.reden, "NOTDEFINED")) << enkel.reden;
+    EXPECT_TRUE(Bevat(enkel.bron, "#303")) << enkel.bron;
+    EXPECT_TRUE(Bevat(enkel.bron, "NOTDEFINED")) << enkel.bron;
+    EXPECT_FALSE(Bevat(eerste.Waarde(TIfcVeld::Deurbreedte).reden, "OverallWidth"));
 
     const TIfcVoorstelVerdieping& tweede = th.verdiepingen[2];
     EXPECT_EQ(tweede.Waarde(TIfcVeld::Deurbreedte).status, TIfcStatus::Ontbreekt);
     EXPECT_DOUBLE_EQ(tweede.Waarde(TIfcVeld::Deurbreedte).waarde, 0.9) << "the program's default";
     EXPECT_EQ(tweede.Waarde(TIfcVeld::OppMiddenBordes).status, TIfcStatus::Ontbreekt);
+    EXPECT_TRUE(Bevat(tweede.Waarde(TIfcVeld::OppMiddenBordes).reden, "geen bordesvloer"));
+    EXPECT_FALSE(Bevat(tweede.Waarde(TIfcVeld::OppMiddenBordes).reden, "IfcSlab"));
     // What IFC never holds is always missing.
     for (const TIfcVoorstelVerdieping& v : th.verdiepingen)
         for (const TIfcVeld veld : {TIfcVeld::ScheidingsType, TIfcVeld::Openingshoek})
             EXPECT_EQ(v.Waarde(veld).status, TIfcStatus::Ontbreekt);
-    EXPECT_EQ(tweede.Waarde(TIfcVeld::Aantrede).status, TIfcStatus::Ontbreekt);
     EXPECT_EQ(tweede.Waarde(TIfcVeld::OppBovenBordes).status, TIfcStatus::Ontbreekt);
+}
+
+// The width where the tread is at least 0,17 m is in no model: a stair width found stands for
+// it (estimated, never above the stair width), else the default, not above the default stair
+// width.
+TEST(IfcVoorstel, TheTreadWidthFollowsTheStairWidth) {
+    struct Geval {
+        const char* bestand;
+        size_t verdieping;
+        double breedte;
+        TIfcStatus status;
+        const char* bron;
+    };
+    for (const Geval& g : std::vector<Geval>{{"kantoor-ifc4-meter.ifc", 2, 1.2, TIfcStatus::Geschat, "#130"},
+                                             {"woongebouw-ifc2x3-mm.ifc", 1, 1.0, TIfcStatus::Geschat, "#130"},
+                                             {"deurtype-ifc4-zonder-steken.ifc", 1, 1.1, TIfcStatus::Ontbreekt, ""}}) {
+        SCOPED_TRACE(g.bestand);
+        const TIfcModel model = Lees(g.bestand);
+        const TIfcVoorstel voorstel = MaakIfcVoorstel(model, StelVloerenVoor(model));
+        const TIfcVoorstelVerdieping& v = voorstel.trappenhuizen.at(0).verdiepingen.at(g.verdieping);
+        const TIfcVoorstelWaarde& aantrede = v.Waarde(TIfcVeld::Aantrede);
+        EXPECT_DOUBLE_EQ(aantrede.waarde, g.breedte);
+        EXPECT_LE(aantrede.waarde, v.Waarde(TIfcVeld::Trapbreedte).waarde);
+        EXPECT_EQ(aantrede.status, g.status);
+        EXPECT_TRUE(Bevat(aantrede.bron, g.bron)) << aantrede.bron;
+        EXPECT_FALSE(aantrede.reden.empty());
+    }
 }
 
 TEST(IfcVoorstel, TreadsCountEveryFlightBetweenTheChosenFloors) {
@@ -115,12 +152,14 @@ TEST(IfcVoorstel, PitfallsAreEstimatedWithTheirReason) {
         const TIfcVoorstel voorstel = MaakIfcVoorstel(model, StelVloerenVoor(model));
         const TIfcVoorstelTrappenhuis& th = voorstel.trappenhuizen.at(0);
         EXPECT_EQ(th.verdiepingen.at(0).Waarde(TIfcVeld::EnkeleDeur).waarde, 1.0) << "the door type is double";
-        // A stair without flights: its risers stand for treads, its riser of 0,25 m is
-        // implausible and 17 x 0,25 m is not the 3 m between the floors.
+        // A stair without flights and without a number of treads: 17 risers make 16 treads;
+        // its riser of 0,25 m is implausible and 17 x 0,25 m is not the 3 m between the floors.
         const TIfcVoorstelWaarde& treden = th.verdiepingen.at(1).Waarde(TIfcVeld::AantalTreden);
-        EXPECT_DOUBLE_EQ(treden.waarde, 17.0);
+        EXPECT_DOUBLE_EQ(treden.waarde, 16.0);
         EXPECT_EQ(treden.status, TIfcStatus::Geschat);
-        EXPECT_TRUE(Bevat(treden.reden, "optreden van #100")) << treden.reden;
+        EXPECT_TRUE(Bevat(treden.reden, "aantal treden van #100")) << treden.reden;
+        EXPECT_TRUE(Bevat(treden.reden, "optreden min één")) << treden.reden;
+        EXPECT_TRUE(Bevat(treden.bron, "NumberOfRiser - 1")) << treden.bron;
         EXPECT_TRUE(Bevat(treden.reden, "0,12-0,23")) << treden.reden;
         EXPECT_TRUE(Bevat(treden.reden, "4,25 m")) << treden.reden;
         EXPECT_TRUE(std::any_of(voorstel.meldingen.begin(), voorstel.meldingen.end(),
@@ -195,6 +234,20 @@ TEST(IfcVoorstel, DisplayTextsAsTheBuildingDefinitionShowsThem) {
     EXPECT_EQ(IfcWaardeTekst(TIfcVeld::EnkeleDeur, 1.0), "Dubbel");
     EXPECT_EQ(IfcWaardeTekst(TIfcVeld::ScheidingsType, 0.0), "Geen");
     EXPECT_STREQ(IfcStatusTekst(TIfcStatus::Ontbreekt), "ontbreekt");
+}
+
+// Names from a model reach the window as JSON: quotes, control characters and bytes that are
+// no UTF-8 are escaped, so that the answer always parses.
+TEST(IfcVoorstel, TheJsonAnswerEscapesEveryName) {
+    TIfcModel model = Lees("kantoor-ifc4-meter.ifc");
+    model.bestand = "plan \"A\".ifc";
+    model.bouwlagen.at(1).naam = std::string("Niveau \xff\x7f") + "\b" + " \xc3\xa9";
+    std::ostringstream uit;
+    SchrijfIfcJson(uit, model, MaakIfcVoorstel(model, StelVloerenVoor(model)));
+    const std::string json = uit.str();
+    EXPECT_TRUE(Bevat(json, "\"plan \\\"A\\\".ifc\"")) << json.substr(0, 200);
+    EXPECT_TRUE(Bevat(json, "Niveau \\ufffd\\u007f\\b \xc3\xa9"));
+    EXPECT_FALSE(Bevat(json, "\xff"));
 }
 
 } // namespace

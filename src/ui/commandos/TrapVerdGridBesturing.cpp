@@ -189,6 +189,21 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(IGridVenster& venster)
         m_invoerfout->setVisible(!melding.isEmpty());
     });
 
+    // A cell whose value an IFC import could not find says so while it is selected.
+    m_ifcMarkering = new QLabel;
+    m_ifcMarkering->setObjectName(QStringLiteral("lblIfcMarkering"));
+    m_ifcMarkering->setStyleSheet(QStringLiteral("color: #8A5000;"));
+    m_ifcMarkering->hide();
+    m_statusbalk->addWidget(m_ifcMarkering, 1);
+    const auto toonMarkering = [this] {
+        const QString melding = m_grid->Model().IfcMarkeringStatus(m_grid->SelectedCells());
+        m_ifcMarkering->setText(melding);
+        m_ifcMarkering->setToolTip(melding);
+        m_ifcMarkering->setVisible(!melding.isEmpty());
+    };
+    connect(m_grid, &TTrapVerdGrid::SelectieGeclassificeerd, this, toonMarkering);
+    connect(&m_grid->Model(), &QAbstractItemModel::dataChanged, this, toonMarkering);
+
     m_venster.SetGridCommandos(this);
 }
 

@@ -101,4 +101,5 @@ private:
     // Why the scenario in the results view has no results, in the status bar while shown.
     QLabel* m_rekenfout = nullptr;
     QLabel* m_invoerfout = nullptr;
+    QLabel* m_ifcMarkering = nullptr;
 };

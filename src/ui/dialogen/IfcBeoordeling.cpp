@@ -9,12 +9,14 @@
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -182,7 +184,11 @@ TIfcBeoordeling::TIfcBeoordeling(const TIfcGelezen& gelezen, THerlees herlees, Q
     connect(knoppen, &QDialogButtonBox::rejected, this, &TIfcBeoordeling::reject);
     indeling->addWidget(knoppen);
     connect(m_bouwlagen, &QListWidget::itemChanged, this, &TIfcBeoordeling::OpBouwlagenGewijzigd);
-    resize(900, 640);
+    // As large as a review wants, but never larger than the screen it opens on (1024x600
+    // netbooks, scaled laptop screens); the tables scroll.
+    const QScreen* scherm = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize ruimte = scherm ? scherm->availableGeometry().size() - QSize(16, 48) : QSize(900, 640);
+    resize(std::min(900, ruimte.width()), std::min(640, ruimte.height()));
     VulIn();
 }
 

@@ -113,10 +113,11 @@ TIfcUitkomst TIfcKindproces::Lees(QWidget* eigenaar, const QString& bestand, con
     if (proces.error() == QProcess::FailedToStart) {
         uitkomst.fout = QStringLiteral("Kan %1 niet starten: %2").arg(programma, proces.errorString());
     } else if (teLang) {
-        uitkomst.fout = QStringLiteral("Het lezen van %1 duurde langer dan %2 seconden en is gestopt. "
+        uitkomst.fout = QStringLiteral("Het lezen van %1 duurde langer dan %2 %3 en is gestopt. "
                                        "Het model is te groot of beschadigd.")
                             .arg(naam)
-                            .arg(tijdslimietSeconden);
+                            .arg(tijdslimietSeconden)
+                            .arg(tijdslimietSeconden == 1 ? QStringLiteral("seconde") : QStringLiteral("seconden"));
     } else if (proces.exitStatus() == QProcess::CrashExit) {
         uitkomst.fout = QStringLiteral("Het IFC-bestand %1 kon niet worden gelezen: de IFC-lezer is vastgelopen. "
                                        "Het bestand is waarschijnlijk beschadigd. Uw project is niet aangetast.")

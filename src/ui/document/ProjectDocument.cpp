@@ -77,7 +77,8 @@ public:
 
     void undo() override {
         m_verschil.TerugOp(m_document.m_huidig);
-        m_document.Herstel(m_document.m_huidig, m_soort);
+        // The stack counts the step undone only after this returns.
+        m_document.Herstel(m_document.m_huidig, m_soort, m_document.m_geschiedenis.index() - 1, false);
     }
     void redo() override {
         // Pushed after the edit itself: the project already holds the new state.
@@ -86,7 +87,7 @@ public:
             return;
         }
         m_verschil.VooruitOp(m_document.m_huidig);
-        m_document.Herstel(m_document.m_huidig, m_soort);
+        m_document.Herstel(m_document.m_huidig, m_soort, m_document.m_geschiedenis.index() + 1, true);
     }
     bool mergeWith(const QUndoCommand* ander) override {
         if (ander->id() != m_id)
@@ -143,6 +144,7 @@ std::unique_ptr<TProject> TProjectDocument::Vervang(std::unique_ptr<TProject> ni
     if (!nieuw)
         nieuw = std::make_unique<TProject>();
     m_project->NeemInhoudOver(*nieuw);
+    m_ifcMarkeringen.Wis();
     emit Vervangen();
     return nieuw;
 }
@@ -151,6 +153,7 @@ void TProjectDocument::BeginGeschiedenis() {
     m_geschiedenis.clear();
     m_huidig = Momentopname(*m_project);
     ++m_generatie;
+    m_ifcMarkeringen.GeschiedenisBegonnen();
 }
 
 void TProjectDocument::Vastleggen(const QString& naam, TWijzigingen soort, int samenvoegen) {
@@ -170,6 +173,7 @@ void TProjectDocument::Vastleggen(const QString& naam, TWijzigingen soort, int s
     const int id = samenvoegen < 0 ? -1 : (samenvoegen << 12) | (m_generatie & 0xFFF);
     const QObject* bron = sender();
     m_geschiedenis.push(new TStap(*this, naam, soort, id, std::move(verschil)));
+    m_ifcMarkeringen.Volg(*m_project, m_geschiedenis.index(), true, soort.testFlag(TWijziging::Indeling));
     emit Gewijzigd(soort, bron);
 }
 
@@ -192,7 +196,7 @@ bool TProjectDocument::IsGewijzigd() const {
     return !m_geschiedenis.isClean() || m_project->IsGewijzigd();
 }
 
-void TProjectDocument::Herstel(const std::string& bytes, TWijzigingen soort) {
+void TProjectDocument::Herstel(const std::string& bytes, TWijzigingen soort, int index, bool vooruit) {
     std::unique_ptr<TProject> terug;
     try {
         terug = UitMomentopname(bytes);
@@ -203,6 +207,7 @@ void TProjectDocument::Herstel(const std::string& bytes, TWijzigingen soort) {
     }
     m_project->NeemInhoudOver(*terug);
     ++m_generatie;
+    m_ifcMarkeringen.Volg(*m_project, index, vooruit, soort.testFlag(TWijziging::Indeling));
     // Results belong to the input they were computed from; the restored input has none yet.
     emit Gewijzigd(soort | TWijziging::Resultaten, nullptr);
 }

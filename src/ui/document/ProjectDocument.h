@@ -4,6 +4,8 @@
 // keeps pointing at it.
 #pragma once
 
+#include "ui/document/IfcMarkeringen.h"
+
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -77,6 +79,9 @@ public:
     static std::string Bestandsnaam(const QString& pad);
 
     QUndoStack& Geschiedenis() { return m_geschiedenis; }
+    // The values an IFC import filled with defaults; they follow every state of the history.
+    TIfcMarkeringen& IfcMarkeringen() { return m_ifcMarkeringen; }
+    const TIfcMarkeringen& IfcMarkeringen() const { return m_ifcMarkeringen; }
     // Unsaved changes: steps since the last save or open, or changes not (yet) recorded.
     bool IsGewijzigd() const;
 
@@ -97,8 +102,9 @@ signals:
 private:
     class TStap;
     friend class TStap;
-    // Puts the state `bytes` into the project object and announces `soort`.
-    void Herstel(const std::string& bytes, TWijzigingen soort);
+    // Puts the state `bytes`, that of history index `index`, into the project object and
+    // announces `soort`.
+    void Herstel(const std::string& bytes, TWijzigingen soort, int index, bool vooruit);
 
     std::unique_ptr<TProject> m_project;
     QString m_bestand;
@@ -106,4 +112,5 @@ private:
     // The state after the last recorded step; each step holds only what differs from it.
     std::string m_huidig;
     int m_generatie = 0;
+    TIfcMarkeringen m_ifcMarkeringen;
 };

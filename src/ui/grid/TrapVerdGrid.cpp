@@ -84,6 +84,7 @@ void TTrapVerdGrid::VolgGeweigerdeInvoer() {
 }
 
 void TTrapVerdGrid::Volg(TProjectDocument& document) {
+    m_model.SetIfcMarkeringen(&document.IfcMarkeringen());
     connect(&document, &TProjectDocument::Gewijzigd, this, [this](TWijzigingen soort) {
         if (soort & TWijziging::Indeling)
             VolgIndeling();

@@ -5,6 +5,7 @@
 #include "model/Grenzen.h"
 #include "model/Project.h"
 #include "model/Scenario.h"
+#include "ui/document/IfcMarkeringen.h"
 
 TTrapVerdGridModel::TTrapVerdGridModel(QObject* ouder) : TVexaGridModel(ouder) {
     m_personenLink.MinValue = 0;
@@ -107,8 +108,40 @@ QString TTrapVerdGridModel::GeweigerdeInvoerMelding() const {
                               m_personenLink.MaxValue));
 }
 
+std::vector<const TIfcMarkering*> TTrapVerdGridModel::IfcMarkeringenVan(int kolom, int rij) const {
+    if (!m_ifcMarkeringen || !m_teksten || m_weergave != TGridWeergave::Gebouwdefinitie || kolom < 1 ||
+        !m_teksten->FloorDefinitionOfCell(kolom, rij))
+        return {};
+    return m_ifcMarkeringen->Van(kolom - 1, m_teksten->VerdiepingVanRij(rij));
+}
+
+QStringList TTrapVerdGridModel::IfcMarkeringHint(int kolom, int rij) const {
+    return TIfcMarkeringen::Hint(IfcMarkeringenVan(kolom, rij), m_teksten && m_teksten->VerdiepingVanRij(rij) == 0);
+}
+
+QString TTrapVerdGridModel::IfcMarkeringStatus(const std::vector<TGridCel>& cellen) const {
+    std::vector<std::pair<std::vector<const TIfcMarkering*>, bool>> markeringen;
+    for (const TGridCel& cel : cellen)
+        markeringen.emplace_back(IfcMarkeringenVan(cel.Kolom, cel.Rij),
+                                 m_teksten && m_teksten->VerdiepingVanRij(cel.Rij) == 0);
+    return TIfcMarkeringen::Statusregel(markeringen);
+}
+
+bool TTrapVerdGridModel::CelGemarkeerd(int kolom, int rij) const {
+    return !IfcMarkeringenVan(kolom, rij).empty();
+}
+
 QString TTrapVerdGridModel::CelHint(int kolom, int rij) const {
-    return m_teksten ? m_teksten->CelHint(m_weergave, kolom, rij) : QString();
+    QString hint = m_teksten ? m_teksten->CelHint(m_weergave, kolom, rij) : QString();
+    const QStringList markering = IfcMarkeringHint(kolom, rij);
+    if (!markering.isEmpty()) {
+        // Above the cell's own hint: it says why the values below need checking.
+        QString regels = markering.join(QLatin1Char('\n')).toHtmlEscaped();
+        regels.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        hint = QStringLiteral("<font color=\"#8A5000\">%1</font>").arg(regels) +
+               (hint.isEmpty() ? QString() : QStringLiteral("<br><br>") + hint);
+    }
+    return hint;
 }
 
 bool TTrapVerdGridModel::KanBewerken(int kolom, int rij) const {

@@ -6,12 +6,16 @@
 #include "controls/VexaGridModel.h"
 #include "ui/grid/TrapVerdGridTeksten.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class TIfcMarkeringen;
+struct TIfcMarkering;
 class TProject;
 
 class TTrapVerdGridModel : public TVexaGridModel {
@@ -20,6 +24,12 @@ public:
     explicit TTrapVerdGridModel(QObject* ouder = nullptr);
 
     void SetProject(TProject* project);
+    // The values an IFC import left to check: marked in the building definition view.
+    void SetIfcMarkeringen(const TIfcMarkeringen* markeringen) { m_ifcMarkeringen = markeringen; }
+    // The hint lines of the marks of a cell in the building definition view; empty for none.
+    QStringList IfcMarkeringHint(int kolom, int rij) const;
+    // The status bar's line for marked cells among `cellen`; empty outside that view.
+    QString IfcMarkeringStatus(const std::vector<TGridCel>& cellen) const;
     void SetWeergave(TGridWeergave weergave);
     void SetScenario(int scenario);
     // Whether the calculation of the shown scenario was refused (results view).
@@ -57,6 +67,7 @@ public:
     int GridRijen() const override { return m_rijen; }
     QString CelTekst(int kolom, int rij) const override;
     QString CelHint(int kolom, int rij) const override;
+    bool CelGemarkeerd(int kolom, int rij) const override;
     bool KanBewerken(int kolom, int rij) const override;
     const TVexaEditLink* EditLink(int kolom, int rij) const override;
     QString BewerkTekst(int kolom, int rij) const override;
@@ -66,8 +77,10 @@ public:
 
 private:
     void MaakTeksten();
+    std::vector<const TIfcMarkering*> IfcMarkeringenVan(int kolom, int rij) const;
 
     TProject* m_project = nullptr;
+    const TIfcMarkeringen* m_ifcMarkeringen = nullptr;
     TGridWeergave m_weergave = TGridWeergave::Projectgegevens;
     int m_scenario = -1;
     bool m_geweigerd = false;

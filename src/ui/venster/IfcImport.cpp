@@ -1,8 +1,10 @@
 #include "ui/venster/IfcImport.h"
 
+#include "ifc/IfcVoorstel.h"
 #include "model/Project.h"
 #include "ui/dialogen/IfcBeoordeling.h"
 #include "ui/dialogen/IfcKindproces.h"
+#include "ui/document/ProjectDocument.h"
 #include "ui/venster/MainWindow.h"
 
 #include <QFileDialog>
@@ -84,5 +86,8 @@ void TIfcImport::VoerUit(TfrmMain& venster) {
         return;
     }
     venster.NieuwProject(std::move(project));
+    TProjectDocument& document = venster.Document();
+    document.IfcMarkeringen().Zet(document.Project(), OntbrekendeWaarden(beoordeling.Gelezen().voorstel));
+    document.Meld(TWijziging::Definities);
     venster.OpenGroep(TGroep::Gebouwdefinitie);
 }
