@@ -8,6 +8,7 @@
 #include "ui/document/ProjectDocument.h"
 
 #include "ui/grid/SelectieSoort.h"
+#include "ui/panelen/GebouwVelden.h"
 
 #include <QWidget>
 
@@ -106,42 +107,14 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    // The inputs of the three level frames, top to bottom. Each has its row in the table of
-    // inputs (Velden() in the source file): label, kind, undo step, limits and model value.
-    enum class TVeld {
-        TrappenhuisNaam,
-        BBKolomAB,
-        HoogteVerschilTrap,
-        ToetsMaxOntrTijd,
-        VerdiepingNaam,
-        BijeenkomstFunctie,
-        Deurbreedte,
-        EnkeleDeur,
-        Openingshoek,
-        OppBovenBordes,
-        OppMiddenBordes,
-        Trapbreedte,
-        Aantrede,
-        AantalTreden,
-        ScheidingsType,
-        BeganeGrondNaam,
-        DeurbreedteBG,
-        EnkeleDeurBG,
-        OpeningshoekBG,
-        OppVloerTrappenhuis,
-        DeurbreedteUitgang,
-        EnkeleDeurUitgang,
-        OpeningshoekUitgang,
-        ScheidingsTypeBG,
-        Aantal
-    };
-    static constexpr int AantalVelden = static_cast<int>(TVeld::Aantal);
-    static constexpr std::size_t Index(TVeld veld) { return static_cast<std::size_t>(veld); }
-    // The frame an input is in, and the cells it edits: whole stairwell columns, the floors
-    // above the ground floor, the ground floor.
-    enum class TNiveau { Trappenhuis, Verdieping, BeganeGrond };
-    struct TVeldOpzet;
-    static const std::array<TVeldOpzet, AantalVelden>& Velden();
+    // Each input has its row in the table of inputs (GebouwVelden.h): label, kind, undo step,
+    // limits and model value.
+    using TVeld = gebouwveld::TVeld;
+    using TNiveau = gebouwveld::TNiveau;
+    using TVeldOpzet = gebouwveld::TVeldOpzet;
+    static constexpr int AantalVelden = gebouwveld::AantalVelden;
+    static constexpr std::size_t Index(TVeld veld) { return gebouwveld::Index(veld); }
+    static const std::array<TVeldOpzet, AantalVelden>& Velden() { return gebouwveld::Velden(); }
 
     QWidget* Invoer(TVeld veld) const { return m_invoer[Index(veld)]; }
     TVexaDoubleEdit* Reeel(TVeld veld) const;
