@@ -11,6 +11,7 @@
 #include "model/Grenzen.h"
 #include "model/Project.h"
 #include "ui/grid/TrapVerdGrid.h"
+#include "ui/panelen/GebouwSelectie.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -20,9 +21,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <set>
 #include <span>
 
 namespace {
@@ -34,17 +32,6 @@ constexpr int HoogteGebouwdefOnbevestigd = 180;
 constexpr int HoogteGebouwdefBevestigd = 99;
 constexpr int Tussenruimte = 4;
 constexpr int Veldhoogte = 18;
-
-// Reals count as equal when their texts with two decimals are equal.
-bool DiffersAtTwoDecimals(double a, double b) {
-    if (a == b)
-        return false;
-    char tekstA[64];
-    char tekstB[64];
-    std::snprintf(tekstA, sizeof tekstA, "%.2f", a);
-    std::snprintf(tekstB, sizeof tekstB, "%.2f", b);
-    return std::strcmp(tekstA, tekstB) != 0;
-}
 
 // Empties a numeric input without counting it as the user's change.
 void MaakLeeg(TValidateEdit* veld) {
@@ -402,15 +389,6 @@ void TGebouwdefinitiePanel::ToonTekst(TVexaStringEdit* veld, const QString& teks
     veld->SetGewijzigd(false);
 }
 
-std::vector<std::pair<int, int>> TGebouwdefinitiePanel::Cellen(TNiveau niveau) const {
-    std::vector<std::pair<int, int>> cellen;
-    const int grondRij = m_grid.RowCount() - 1;
-    for (const TGridCel& cel : m_grid.SelectedCells())
-        if (niveau == TNiveau::BeganeGrond ? cel.Rij == grondRij : cel.Rij < grondRij)
-            cellen.emplace_back(cel.Kolom, cel.Rij);
-    return cellen;
-}
-
 void TGebouwdefinitiePanel::SelectieAfhandelen() {
     if (m_grid.MouseDownOnGrid())
         return;
@@ -420,96 +398,46 @@ void TGebouwdefinitiePanel::SelectieAfhandelen() {
         return;
     }
     m_soort = m_grid.ClassifySelection();
-    const TTrapVerdTeksten& teksten = m_grid.Teksten();
-    const std::vector<TGridCel> cellen = m_grid.SelectedCells();
-    const int grondRij = m_grid.RowCount() - 1;
-
-    // Every value is compared with the first selected cell's of its level; the values of a
-    // stairwell with the first cell's stairwell too when whole columns are selected.
-    m_verschilt.fill(false);
-    const TTrappenhuisDefinitie* eersteTrappenhuis = nullptr;
-    const TTrapVerdDefinitie* eersteBoven = nullptr;
-    int eersteBovenRij = -1;
-    const TTrapVerdDefinitie* eersteGrond = nullptr;
-    for (const TGridCel& cel : cellen) {
-        const TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(cel.Kolom, cel.Rij);
-        if (!d)
-            continue;
-        const TTrappenhuisDefinitie& t = d->Trappenhuis();
-        if (!eersteTrappenhuis) {
-            eersteTrappenhuis = &t;
-        } else if (m_soort.SeveralColumns) {
-            for (const TVeldOpzet& opzet : Velden())
-                if (opzet.trappenhuisKeuze)
-                    m_verschilt[Index(opzet.veld)] |=
-                        opzet.trappenhuisKeuze(t) != opzet.trappenhuisKeuze(*eersteTrappenhuis);
-        }
-        const TNiveau niveau = cel.Rij < grondRij ? TNiveau::Verdieping : TNiveau::BeganeGrond;
-        const TTrapVerdDefinitie*& eerste =
-            niveau == TNiveau::Verdieping ? eersteBoven : eersteGrond;
-        if (!eerste) {
-            eerste = d;
-            if (niveau == TNiveau::Verdieping)
-                eersteBovenRij = cel.Rij;
-            continue;
-        }
-        for (const TVeldOpzet& opzet : Velden())
-            if (opzet.niveau == niveau)
-                m_verschilt[Index(opzet.veld)] |= Verschilt(opzet, *d, *eerste);
-    }
-
+    const TGebouwSelectie selectie(*project, m_grid.SelectedCells());
     m_vullen = true;
-    if (eersteTrappenhuis && (m_soort.OneColumn || m_soort.SeveralColumns)) {
-        for (const TVeldOpzet& opzet : Velden())
-            if (opzet.niveau == TNiveau::Trappenhuis && opzet.trappenhuisKeuze)
-                Keuze(opzet.veld)
-                    ->SetItemIndex(m_verschilt[Index(opzet.veld)]
-                                       ? -1
-                                       : opzet.trappenhuisKeuze(*eersteTrappenhuis));
-        if (m_soort.OneColumn)
-            ToonTekst(TrappenhuisNaam(), QString::fromStdString(eersteTrappenhuis->Naam()));
-    }
-    if (eersteBoven) {
-        Toon(TNiveau::Verdieping, *eersteBoven);
-        if (m_soort.OneFloorRow)
-            ToonTekst(VerdiepingNaam(), QString::fromStdString(project->Gebouw().Verdiepingsnaam(
-                                            teksten.VerdiepingVanRij(eersteBovenRij))));
-    }
-    if (eersteGrond) {
-        Toon(TNiveau::BeganeGrond, *eersteGrond);
-        if (m_soort.WholeGroundRow)
-            ToonTekst(BeganeGrondNaam(),
-                      QString::fromStdString(project->Gebouw().Verdiepingsnaam(0)));
+    for (const TVeldOpzet& opzet : Velden()) {
+        const TGedeeldeWaarde waarde = selectie.Gedeeld(opzet.veld);
+        m_verschilt[Index(opzet.veld)] = waarde.Meerdere;
+        if (waarde.Aanwezig && Toont(opzet.veld))
+            Toon(opzet, waarde);
     }
     m_vullen = false;
     UpdateBuildingPanel();
 }
 
-bool TGebouwdefinitiePanel::Verschilt(const TVeldOpzet& opzet, const TTrapVerdDefinitie& a,
-                                      const TTrapVerdDefinitie& b) {
-    if (opzet.soort == TVeldOpzet::Reeel)
-        return DiffersAtTwoDecimals(opzet.getal(a), opzet.getal(b));
-    if (opzet.getal)
-        return opzet.getal(a) != opzet.getal(b);
-    if (opzet.keuze)
-        return opzet.keuze(a) != opzet.keuze(b);
-    if (opzet.trappenhuisKeuze)
-        return opzet.trappenhuisKeuze(a.Trappenhuis()) != opzet.trappenhuisKeuze(b.Trappenhuis());
-    return false;
+bool TGebouwdefinitiePanel::Toont(TVeld veld) const {
+    // A name is shown only where it is one: one stairwell, one floor row, the ground floor.
+    switch (veld) {
+    case TVeld::TrappenhuisNaam:
+        return m_soort.OneColumn;
+    case TVeld::VerdiepingNaam:
+        return m_soort.OneFloorRow;
+    case TVeld::BeganeGrondNaam:
+        return m_soort.WholeGroundRow;
+    default:
+        break;
+    }
+    return Velden()[Index(veld)].niveau != TNiveau::Trappenhuis || m_soort.OneColumn ||
+           m_soort.SeveralColumns;
 }
 
-void TGebouwdefinitiePanel::Toon(TNiveau niveau, const TTrapVerdDefinitie& d) {
-    for (const TVeldOpzet& opzet : Velden()) {
-        if (opzet.niveau != niveau)
-            continue;
-        const bool verschilt = m_verschilt[Index(opzet.veld)];
-        if (opzet.getal)
-            ToonGetal(Getal(opzet.veld), opzet.getal(d), verschilt);
-        else if (opzet.keuze)
-            Keuze(opzet.veld)->SetItemIndex(verschilt ? -1 : opzet.keuze(d));
-        else if (opzet.trappenhuisKeuze)
-            Keuze(opzet.veld)
-                ->SetItemIndex(verschilt ? -1 : opzet.trappenhuisKeuze(d.Trappenhuis()));
+void TGebouwdefinitiePanel::Toon(const TVeldOpzet& opzet, const TGedeeldeWaarde& waarde) {
+    switch (opzet.soort) {
+    case TVeldOpzet::Naam:
+        ToonTekst(Tekst(opzet.veld), QString::fromStdString(waarde.Naam));
+        break;
+    case TVeldOpzet::Keuze:
+        Keuze(opzet.veld)->SetItemIndex(waarde.Meerdere ? -1 : waarde.Keuze);
+        break;
+    case TVeldOpzet::Reeel:
+    case TVeldOpzet::Geheel:
+        ToonGetal(Getal(opzet.veld), waarde.Getal, waarde.Meerdere);
+        break;
     }
 }
 
@@ -728,47 +656,28 @@ void TGebouwdefinitiePanel::Volg(TProjectDocument& document) {
             });
 }
 
+void TGebouwdefinitiePanel::Schrijf(TVeld veld,
+                                     const std::function<bool(TGebouwSelectie&)>& schrijven) {
+    TGebouwSelectie selectie(*m_grid.Project(), m_grid.SelectedCells());
+    if (schrijven(selectie))
+        NaSchrijven(Invoer(veld));
+}
+
 void TGebouwdefinitiePanel::SchrijfGetal(TVeld veld) {
     TValidateEdit* invoer = Getal(veld);
     if (!MagSchrijven() || invoer->text().isEmpty() || !invoer->IsGewijzigd() ||
         !invoer->IsValidText(invoer->text()))
         return;
-    const TVeldOpzet& opzet = Velden()[Index(veld)];
-    const double waarde =
-        opzet.soort == TVeldOpzet::Reeel ? Reeel(veld)->GetValue() : Geheel(veld)->GetValue();
-    for (const auto& [kolom, rij] : Cellen(opzet.niveau))
-        if (TTrapVerdDefinitie* d = m_grid.Teksten().FloorDefinitionOfCell(kolom, rij))
-            opzet.zetGetal(*d, waarde);
-    NaSchrijven(invoer);
+    const double waarde = Velden()[Index(veld)].soort == TVeldOpzet::Reeel
+                              ? Reeel(veld)->GetValue()
+                              : Geheel(veld)->GetValue();
+    Schrijf(veld, [&](TGebouwSelectie& selectie) { return selectie.SchrijfGetal(veld, waarde); });
 }
 
 void TGebouwdefinitiePanel::Kies(TVeld veld, int index) {
     if (!MagSchrijven() || index < 0)
         return;
-    const TVeldOpzet& opzet = Velden()[Index(veld)];
-    const TTrapVerdTeksten& teksten = m_grid.Teksten();
-    auto zetTrappenhuis = [&](TTrappenhuisDefinitie& t) {
-        if (!opzet.alleenVerschil || opzet.trappenhuisKeuze(t) != index)
-            opzet.trappenhuisKies(t, index);
-    };
-    if (opzet.niveau == TNiveau::Trappenhuis) {
-        std::set<TTrappenhuisDefinitie*> gedaan;
-        for (const TGridCel& cel : m_grid.SelectedCells())
-            if (TTrappenhuisDefinitie* t = teksten.StairwellOfColumn(cel.Kolom);
-                t && gedaan.insert(t).second)
-                zetTrappenhuis(*t);
-    } else {
-        for (const auto& [kolom, rij] : Cellen(opzet.niveau)) {
-            TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(kolom, rij);
-            if (!d)
-                continue;
-            if (!opzet.kies)
-                zetTrappenhuis(d->Trappenhuis());
-            else if (!opzet.alleenVerschil || opzet.keuze(*d) != index)
-                opzet.kies(*d, index);
-        }
-    }
-    NaSchrijven(Invoer(veld));
+    Schrijf(veld, [&](TGebouwSelectie& selectie) { return selectie.SchrijfKeuze(veld, index); });
 }
 
 void TGebouwdefinitiePanel::SchrijfNaam(TVeld veld) {
@@ -776,26 +685,7 @@ void TGebouwdefinitiePanel::SchrijfNaam(TVeld veld) {
     if (!MagSchrijven() || !invoer->IsGewijzigd())
         return;
     const std::string naam = invoer->text().toStdString();
-    TGebouw& gebouw = m_grid.Project()->Gebouw();
-    const TTrapVerdTeksten& teksten = m_grid.Teksten();
-    if (veld == TVeld::TrappenhuisNaam) {
-        const std::vector<TGridCel> cellen = m_grid.SelectedCells();
-        if (cellen.empty())
-            return;
-        if (TTrappenhuisDefinitie* t = teksten.StairwellOfColumn(cellen.front().Kolom))
-            t->SetNaam(naam);
-    } else if (veld == TVeld::VerdiepingNaam) {
-        std::set<int> verdiepingen;
-        for (const auto& [kolom, rij] : Cellen(TNiveau::Verdieping))
-            if (const int verdieping = teksten.VerdiepingVanRij(rij);
-                verdieping > 0 && verdiepingen.insert(verdieping).second)
-                gebouw.SetVerdiepingsnaam(verdieping, naam);
-    } else {
-        if (Cellen(TNiveau::BeganeGrond).empty())
-            return;
-        gebouw.SetVerdiepingsnaam(0, naam);
-    }
-    NaSchrijven(invoer);
+    Schrijf(veld, [&](TGebouwSelectie& selectie) { return selectie.SchrijfNaam(veld, naam); });
 }
 
 void TGebouwdefinitiePanel::Bevestig() {

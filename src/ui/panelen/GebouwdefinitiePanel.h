@@ -12,16 +12,17 @@
 
 #include <QWidget>
 
-#include <utility>
-
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TTrapVerdDefinitie;
+class TGebouwSelectie;
+struct TGedeeldeWaarde;
 class TTrapVerdGrid;
 class TVexaDoubleEdit;
 class TVexaIntegerEdit;
@@ -132,9 +133,9 @@ private:
     void Verbind();
     void Herschik();
     bool MagSchrijven() const;
-    // Selected cells of the level, in selection order.
-    std::vector<std::pair<int, int>> Cellen(TNiveau niveau) const;
-
+    // Every value the panel writes passes here: `schrijven` puts it into the selected cells,
+    // and an accepted value becomes one undo step.
+    void Schrijf(TVeld veld, const std::function<bool(TGebouwSelectie&)>& schrijven);
     void SchrijfGetal(TVeld veld);
     void Kies(TVeld veld, int index);
     void SchrijfNaam(TVeld veld);
@@ -145,10 +146,10 @@ private:
     // The key that makes typing into one field one step; -1 for a choice.
     int Samenvoegsleutel(const QWidget* invoer) const;
 
-    static bool Verschilt(const TVeldOpzet& opzet, const TTrapVerdDefinitie& a,
-                          const TTrapVerdDefinitie& b);
-    // The values of one cell in the level's inputs, empty where the selected cells differ.
-    void Toon(TNiveau niveau, const TTrapVerdDefinitie& d);
+    // Whether the selection shows the input's value (a name only where it is one).
+    bool Toont(TVeld veld) const;
+    // The value the selected cells share in its input, empty where they differ.
+    void Toon(const TVeldOpzet& opzet, const TGedeeldeWaarde& waarde);
     void ToonGetal(TVexaDoubleEdit* veld, double waarde, bool leeg);
     void ToonGetal(TVexaIntegerEdit* veld, int waarde, bool leeg);
     void ToonGetal(TValidateEdit* veld, double waarde, bool leeg);
