@@ -1,7 +1,6 @@
 #include "ui/panelen/GebouwdefinitiePanel.h"
 
 #include "controls/DoubleEdit.h"
-#include "controls/GetalTekst.h"
 #include "controls/IntegerEdit.h"
 #include "controls/Kleuren.h"
 #include "controls/RadioGroep.h"
@@ -32,15 +31,6 @@ constexpr int HoogteGebouwdefOnbevestigd = 180;
 constexpr int HoogteGebouwdefBevestigd = 99;
 constexpr int Tussenruimte = 4;
 constexpr int Veldhoogte = 18;
-
-// Empties a numeric input without counting it as the user's change.
-void MaakLeeg(TValidateEdit* veld) {
-    if (auto* reeel = qobject_cast<TVexaDoubleEdit*>(veld))
-        reeel->SetDisplayText(QString());
-    else if (auto* geheel = qobject_cast<TVexaIntegerEdit*>(veld))
-        geheel->SetDisplayText(QString());
-    veld->SetGewijzigd(false);
-}
 
 QGroupBox* MaakFrame(const QString& titel, const char* naam) {
     auto* frame = new QGroupBox(titel);
@@ -363,25 +353,13 @@ void TGebouwdefinitiePanel::ClearInputs() {
     m_soort = {};
 }
 
-void TGebouwdefinitiePanel::ToonGetal(TVexaDoubleEdit* veld, double waarde, bool leeg) {
-    veld->SetGewijzigd(false);
-    veld->SetDisplayText(
-        leeg ? QString()
-             : VastekommaTekst(waarde, veld->NumberOfDecimals(), LocaleDecimaalteken()));
-    veld->UpdateColors();
-}
-
-void TGebouwdefinitiePanel::ToonGetal(TVexaIntegerEdit* veld, int waarde, bool leeg) {
-    veld->SetGewijzigd(false);
-    veld->SetDisplayText(leeg ? QString() : QString::number(waarde));
-    veld->UpdateColors();
-}
-
 void TGebouwdefinitiePanel::ToonGetal(TValidateEdit* veld, double waarde, bool leeg) {
-    if (auto* reeel = qobject_cast<TVexaDoubleEdit*>(veld))
-        ToonGetal(reeel, waarde, leeg);
-    else if (auto* geheel = qobject_cast<TVexaIntegerEdit*>(veld))
-        ToonGetal(geheel, static_cast<int>(waarde), leeg);
+    veld->SetGewijzigd(false);
+    if (leeg)
+        veld->SetDisplayText(QString());
+    else
+        veld->ToonGetal(waarde);
+    veld->UpdateColors();
 }
 
 void TGebouwdefinitiePanel::ToonTekst(TVexaStringEdit* veld, const QString& tekst) {
@@ -596,7 +574,7 @@ void TGebouwdefinitiePanel::ToonVerschilOpnieuw(TNiveau niveau) {
             continue;
         TValidateEdit* veld = Getal(opzet.veld);
         if (!veld->IsGewijzigd() && m_verschilt[Index(opzet.veld)])
-            MaakLeeg(veld);
+            veld->ToonMeerdere();
         veld->SetNormaleAchtergrond(Aqua());
     }
 }
@@ -668,9 +646,7 @@ void TGebouwdefinitiePanel::SchrijfGetal(TVeld veld) {
     if (!MagSchrijven() || invoer->text().isEmpty() || !invoer->IsGewijzigd() ||
         !invoer->IsValidText(invoer->text()))
         return;
-    const double waarde = Velden()[Index(veld)].soort == TVeldOpzet::Reeel
-                              ? Reeel(veld)->GetValue()
-                              : Geheel(veld)->GetValue();
+    const double waarde = invoer->Getal();
     Schrijf(veld, [&](TGebouwSelectie& selectie) { return selectie.SchrijfGetal(veld, waarde); });
 }
 

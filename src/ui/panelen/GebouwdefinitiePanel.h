@@ -150,8 +150,7 @@ private:
     bool Toont(TVeld veld) const;
     // The value the selected cells share in its input, empty where they differ.
     void Toon(const TVeldOpzet& opzet, const TGedeeldeWaarde& waarde);
-    void ToonGetal(TVexaDoubleEdit* veld, double waarde, bool leeg);
-    void ToonGetal(TVexaIntegerEdit* veld, int waarde, bool leeg);
+    // A number as the input formats it, or empty (`leeg`); not the user's change.
     void ToonGetal(TValidateEdit* veld, double waarde, bool leeg);
     void ToonTekst(TVexaStringEdit* veld, const QString& tekst);
     // Colours of the level's inputs as the selection kind asks.
