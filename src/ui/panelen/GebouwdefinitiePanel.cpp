@@ -615,9 +615,10 @@ void TGebouwdefinitiePanel::NaSchrijven(const QWidget* invoer) {
     emit Bewerkt(Stap(invoer).first, TWijziging::Definities, Samenvoegsleutel(invoer));
 }
 
-int TGebouwdefinitiePanel::Samenvoegsleutel(const QWidget* invoer) const {
+TSamenvoegsleutel TGebouwdefinitiePanel::Samenvoegsleutel(const QWidget* invoer) const {
     const bool getypt = qobject_cast<const TValidateEdit*>(invoer) != nullptr;
-    return getypt ? 100 + Stap(invoer).second : -1;
+    return getypt ? VeldSleutel(TSamenvoegsleutel::Gebouwdefinitie, Stap(invoer).second)
+                  : TSamenvoegsleutel::Geen;
 }
 
 void TGebouwdefinitiePanel::Volg(TProjectDocument& document) {

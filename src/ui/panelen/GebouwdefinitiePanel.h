@@ -97,10 +97,10 @@ signals:
     void BevestigenGekozen(int trappenhuizen, int bouwlagen);
     void WijzigenGekozen();
     // The panel changed the project: one undo step; the same key in a row is one step.
-    void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
+    void Bewerkt(const QString& naam, TWijzigingen soort, TSamenvoegsleutel samenvoegen);
     // A field's own Ctrl+Z took its typing back (`terug`) or put it back: the step of key
     // `samenvoegen` follows.
-    void Teruggedraaid(int samenvoegen, bool terug);
+    void Teruggedraaid(TSamenvoegsleutel samenvoegen, bool terug);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -143,8 +143,8 @@ private:
     void NaSchrijven(const QWidget* invoer);
     // The undo step's name for an input, and its number for joining typed steps.
     std::pair<QString, int> Stap(const QWidget* invoer) const;
-    // The key that makes typing into one field one step; -1 for a choice.
-    int Samenvoegsleutel(const QWidget* invoer) const;
+    // The key that makes typing into one field one step; none for a choice.
+    TSamenvoegsleutel Samenvoegsleutel(const QWidget* invoer) const;
 
     // Whether the selection shows the input's value (a name only where it is one).
     bool Toont(TVeld veld) const;
