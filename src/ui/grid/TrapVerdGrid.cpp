@@ -423,9 +423,7 @@ void TTrapVerdGrid::TrappenhuisToevoegen() {
         index = m_rightClickedColumn;
     index = std::clamp(index, 0, aantal);
 
-    gebouw.VoegTrappenhuisIn(index);
-    for (int s = 0; s < gebouw.AantalScenarios(); ++s)
-        gebouw.Scenario(s).VoegTrappenhuisIn(index);
+    gebouw.VoegTrappenhuisInMetScenarios(index);
     m_model.VoegKolomIn(index + 1);
     SetColWidth(index + 1, KolomBreedte);
     m_rightClickedColumn = -1;
@@ -446,9 +444,7 @@ void TTrapVerdGrid::TrappenhuisVerwijderen() {
         return;
     const int index = cellen.front().Kolom - 1;
     TGebouw& gebouw = Project()->Gebouw();
-    gebouw.VerwijderTrappenhuis(index);
-    for (int s = 0; s < gebouw.AantalScenarios(); ++s)
-        gebouw.Scenario(s).VerwijderTrappenhuis(index);
+    gebouw.VerwijderTrappenhuisMetScenarios(index);
     ClearGridSelection();
     m_model.VerwijderKolom(index + 1);
     m_rightClickedColumn = -1;
