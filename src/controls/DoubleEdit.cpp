@@ -80,6 +80,10 @@ void TVexaDoubleEdit::SetDisplayText(const QString& tekst) {
     ZetTekstStil(Opgemaakt(m_waarde));
 }
 
+void TVexaDoubleEdit::ToonGetal(double waarde) {
+    SetDisplayText(VastekommaTekst(waarde, m_decimalen, LocaleDecimaalteken()));
+}
+
 void TVexaDoubleEdit::Reformat() {
     if (FoutCode() != 0)
         return;

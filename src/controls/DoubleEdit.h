@@ -23,7 +23,10 @@ public:
 
     double GetValue();
     void SetValue(double waarde);
-    void SetDisplayText(const QString& tekst);
+    void SetDisplayText(const QString& tekst) override;
+    double Getal() override { return GetValue(); }
+    // With the field's decimals and the user's decimal separator.
+    void ToonGetal(double waarde) override;
 
     bool Validate() override;
     bool IsValidText(const QString& tekst) const override;

@@ -26,7 +26,12 @@ public:
     void SetValue(std::int32_t waarde);
     // Puts a text in without marking the field changed: EmptyString stands for EmptyValue,
     // any other text is read as a number (0 when it is none) and shown formatted.
-    void SetDisplayText(const QString& tekst);
+    void SetDisplayText(const QString& tekst) override;
+    double Getal() override { return GetValue(); }
+    // A whole number: the fraction is cut off.
+    void ToonGetal(double waarde) override {
+        SetDisplayText(QString::number(static_cast<std::int32_t>(waarde)));
+    }
 
     bool Validate() override;
     bool IsValidText(const QString& tekst) const override;

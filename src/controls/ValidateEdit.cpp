@@ -290,3 +290,8 @@ void TValidateEdit::VraagFocusTerug() {
         FocusVerzoek() = nullptr;
     });
 }
+
+void TValidateEdit::ToonMeerdere() {
+    SetDisplayText(QString());
+    SetGewijzigd(false);
+}

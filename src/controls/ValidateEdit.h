@@ -33,6 +33,18 @@ public:
     // Read-only also takes the field out of the Tab order and gives it the read-only look.
     virtual void SetReadOnly(bool readOnly);
 
+    // ---- What the numeric inputs answer alike, so that an owner needs no cast ----
+    // The value as a number: what the user typed when the field was changed, otherwise what
+    // the program set. A text input has no number: 0.
+    virtual double Getal() { return 0.0; }
+    // Shows a value as the field formats it, without counting it as the user's change.
+    virtual void ToonGetal(double waarde) { SetDisplayText(QString::number(waarde)); }
+    // Puts a text in without marking the field changed; a numeric input reads it as its value.
+    virtual void SetDisplayText(const QString& tekst) { ZetTekstStil(tekst); }
+    // The several-cells state: the values of the cells differ, so the field shows none; not
+    // counted as the user's change.
+    void ToonMeerdere();
+
     // The "changed by the user" flag (QLineEdit's modified flag).
     bool IsGewijzigd() const { return isModified(); }
     void SetGewijzigd(bool gewijzigd) { setModified(gewijzigd); }

@@ -183,6 +183,18 @@ void TGebouw::VerwijderTrappenhuis(int index) {
     m_gewijzigd = true;
 }
 
+void TGebouw::VoegTrappenhuisInMetScenarios(int index) {
+    VoegTrappenhuisIn(index);
+    for (const auto& scenario : m_scenarios)
+        scenario->VoegTrappenhuisIn(index);
+}
+
+void TGebouw::VerwijderTrappenhuisMetScenarios(int index) {
+    VerwijderTrappenhuis(index);
+    for (const auto& scenario : m_scenarios)
+        scenario->VerwijderTrappenhuis(index);
+}
+
 TScenario& TGebouw::VoegScenarioToe() {
     if (!m_project->Bevestigd())
         throw EBuitenBereik("Een onbevestigd gebouw heeft geen scenario's");

@@ -178,6 +178,10 @@ public:
     void VoegTrappenhuisIn(int index);
     // At least one stairwell stays.
     void VerwijderTrappenhuis(int index);
+    // A stairwell added to or removed from the building and every scenario alike, so that a
+    // scenario's stairwell i stays the building's stairwell i.
+    void VoegTrappenhuisInMetScenarios(int index);
+    void VerwijderTrappenhuisMetScenarios(int index);
 
     int AantalScenarios() const { return static_cast<int>(m_scenarios.size()); }
     TScenario& Scenario(int index) const { return *m_scenarios.at(index); }

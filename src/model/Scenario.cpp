@@ -66,6 +66,19 @@ void TScenario::SetBeschrScenarioRegels(std::vector<std::string> regels) {
 // A scenario follows its building: it takes a stairwell only after the building has one more,
 // and gives one up only after the building has one fewer. A scenario with more stairwells
 // than its building could not be opened again.
+void TScenario::WisResultaten() {
+    for (const auto& trappenhuis : m_trappenhuizen) {
+        trappenhuis->SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
+        trappenhuis->Tijdstappen().Clear();
+        for (int v = 0; v < trappenhuis->AantalVerdiepingen(); ++v) {
+            TTrappenhuisVerdieping& vloer = trappenhuis->Verdieping(v);
+            vloer.SchrijfResWachttijd(0);
+            vloer.SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
+            vloer.SchrijfPasOp(false);
+        }
+    }
+}
+
 void TScenario::VoegTrappenhuisIn(int index) {
     if (AantalTrappenhuizen() >= m_gebouw->AantalTrappenhuizen())
         throw EBuitenBereik("Een scenario heeft niet meer trappenhuizen dan zijn gebouw");

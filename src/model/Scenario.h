@@ -112,6 +112,10 @@ public:
     // Right after the same operation on the building (EBuitenBereik otherwise).
     void VoegTrappenhuisIn(int index);
     void VerwijderTrappenhuis(int index);
+    // Leaves the scenario without results: no verdicts, no waiting times, no time steps. A
+    // refused calculation may have written part of them, and earlier ones belong to other
+    // input.
+    void WisResultaten();
 
     bool HeeftDreiging() const;
     bool IsGewijzigd() const;

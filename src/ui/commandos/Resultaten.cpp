@@ -11,22 +11,6 @@
 
 namespace {
 
-// A refused calculation may have written part of the results, and the results before it
-// belong to other input: the scenario is left without any.
-void WisResultaten(TScenario& scenario) {
-    for (int t = 0; t < scenario.AantalTrappenhuizen(); ++t) {
-        TTrappenhuis& trappenhuis = scenario.Trappenhuis(t);
-        trappenhuis.SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
-        trappenhuis.Tijdstappen().Clear();
-        for (int v = 0; v < trappenhuis.AantalVerdiepingen(); ++v) {
-            TTrappenhuisVerdieping& vloer = trappenhuis.Verdieping(v);
-            vloer.SchrijfResWachttijd(0);
-            vloer.SchrijfVoldoetAanNorm(voldoet::NietBeoordeeld);
-            vloer.SchrijfPasOp(false);
-        }
-    }
-}
-
 // The calculation itself; the message of a refusal or of a failure to get memory.
 std::optional<QString> Reken(TGebouw& gebouw, TScenario& scenario) {
     try {
@@ -52,7 +36,7 @@ std::optional<QString> BerekenResultaten(TGebouw& gebouw, TScenario& scenario, Q
                             [&] { fout = Reken(gebouw, scenario); });
     }
     if (fout)
-        WisResultaten(scenario);
+        scenario.WisResultaten();
     return fout;
 }
 

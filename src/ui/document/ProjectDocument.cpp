@@ -156,7 +156,8 @@ void TProjectDocument::BeginGeschiedenis() {
     m_ifcMarkeringen.GeschiedenisBegonnen();
 }
 
-void TProjectDocument::Vastleggen(const QString& naam, TWijzigingen soort, int samenvoegen) {
+void TProjectDocument::Vastleggen(const QString& naam, TWijzigingen soort,
+                                  TSamenvoegsleutel samenvoegen) {
     std::string nieuw = Momentopname(*m_project);
     if (nieuw == m_huidig) {
         // A setter flags the model even when it wrote the value already there. Back at the
@@ -170,18 +171,20 @@ void TProjectDocument::Vastleggen(const QString& naam, TWijzigingen soort, int s
     }
     TVerschil verschil = TVerschil::Tussen(m_huidig, nieuw);
     m_huidig = std::move(nieuw);
-    const int id = samenvoegen < 0 ? -1 : (samenvoegen << 12) | (m_generatie & 0xFFF);
+    const int sleutel = static_cast<int>(samenvoegen);
+    const int id = sleutel < 0 ? -1 : (sleutel << 12) | (m_generatie & 0xFFF);
     const QObject* bron = sender();
     m_geschiedenis.push(new TStap(*this, naam, soort, id, std::move(verschil)));
     m_ifcMarkeringen.Volg(*m_project, m_geschiedenis.index(), true, soort.testFlag(TWijziging::Indeling));
     emit Gewijzigd(soort, bron);
 }
 
-void TProjectDocument::VolgVeldOngedaan(int samenvoegen, bool terug) {
-    if (samenvoegen < 0)
+void TProjectDocument::VolgVeldOngedaan(TSamenvoegsleutel samenvoegen, bool terug) {
+    const int sleutel = static_cast<int>(samenvoegen);
+    if (sleutel < 0)
         return;
-    auto vanVeld = [samenvoegen](const QUndoCommand* stap) {
-        return stap && stap->id() >= 0 && (stap->id() >> 12) == samenvoegen;
+    auto vanVeld = [sleutel](const QUndoCommand* stap) {
+        return stap && stap->id() >= 0 && (stap->id() >> 12) == sleutel;
     };
     const int index = m_geschiedenis.index();
     if (terug) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/document/IfcMarkeringen.h"
+#include "ui/document/Samenvoegsleutel.h"
 
 #include <QObject>
 #include <QString>
@@ -54,7 +55,8 @@ public:
     // sender of the signal this is connected to (if any). Steps with the same non-negative
     // `samenvoegen` key in a row become one, so that typing into a field is one step.
     // Nothing changed, no step and no announcement.
-    void Vastleggen(const QString& naam, TWijzigingen soort = AlleInvoer, int samenvoegen = -1);
+    void Vastleggen(const QString& naam, TWijzigingen soort = AlleInvoer,
+                    TSamenvoegsleutel samenvoegen = TSamenvoegsleutel::Geen);
     // Announces a change that is no step of the history (new results of a calculation).
     void Meld(TWijzigingen soort) { emit Gewijzigd(soort, nullptr); }
     // The next step starts anew even with the same key (another selection, another field).
@@ -64,7 +66,7 @@ public:
     // after) that step, the values of every cell the typing covered included. Only the step
     // next to the current state counts: an earlier typing into the same field on another
     // selection stays as it is.
-    void VolgVeldOngedaan(int samenvoegen, bool terug);
+    void VolgVeldOngedaan(TSamenvoegsleutel samenvoegen, bool terug);
 
     // The file the project was opened from or last saved to; empty for one never saved.
     const QString& Bestand() const { return m_bestand; }

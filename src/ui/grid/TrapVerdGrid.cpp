@@ -32,7 +32,7 @@ TTrapVerdGrid::TTrapVerdGrid(QWidget* ouder) : TvexaGrid(ouder) {
     m_model.SetBewerkteCellen([this](int kolom, int rij) { return BewerkteCellen(kolom, rij); });
     m_model.SetPersonenHersteld([this] {
         emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), TWijziging::Personen,
-                     BewerkingPersonen);
+                     TSamenvoegsleutel::GridPersonen);
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TTrapVerdGrid::OpSelectieVeranderd);
@@ -250,7 +250,7 @@ void TTrapVerdGrid::ZetPersonen(int kolom, int rij, std::int32_t personen) {
         if (TTrappenhuisVerdieping* verdieping = Teksten().ScenarioFloorOfCell(cel.Kolom, cel.Rij))
             verdieping->SetAantPers(personen);
     emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), TWijziging::Personen,
-                 BewerkingPersonen);
+                 TSamenvoegsleutel::GridPersonen);
 }
 
 namespace {
@@ -379,8 +379,7 @@ void TTrapVerdGrid::PlakTekst(const QString& tekst) {
     if (gewijzigd)
         emit Bewerkt(QStringLiteral("Plakken"),
                      Weergave() == TGridWeergave::Gebouwdefinitie ? TWijziging::Definities
-                                                                  : TWijziging::Personen,
-                     -1);
+                                                                  : TWijziging::Personen, TSamenvoegsleutel::Geen);
 }
 
 void TTrapVerdGrid::Plak() {
@@ -405,7 +404,7 @@ void TTrapVerdGrid::ZetStatus(std::uint8_t status) {
         emit Bewerkt(status == ::status::Bedreigd    ? QStringLiteral("Bedreigd maken")
                      : status == ::status::Beinvloed ? QStringLiteral("Beïnvloed maken")
                                                    : QStringLiteral("Dreiging of invloed opheffen"),
-                     TWijziging::Personen, -1);
+                     TWijziging::Personen, TSamenvoegsleutel::Geen);
 }
 
 void TTrapVerdGrid::TrappenhuisToevoegen() {
@@ -425,13 +424,11 @@ void TTrapVerdGrid::TrappenhuisToevoegen() {
         index = m_rightClickedColumn;
     index = std::clamp(index, 0, aantal);
 
-    gebouw.VoegTrappenhuisIn(index);
-    for (int s = 0; s < gebouw.AantalScenarios(); ++s)
-        gebouw.Scenario(s).VoegTrappenhuisIn(index);
+    gebouw.VoegTrappenhuisInMetScenarios(index);
     m_model.VoegKolomIn(index + 1);
     SetColWidth(index + 1, KolomBreedte);
     m_rightClickedColumn = -1;
-    emit Bewerkt(QStringLiteral("Trappenhuis toevoegen"), TWijziging::Indeling, -1);
+    emit Bewerkt(QStringLiteral("Trappenhuis toevoegen"), TWijziging::Indeling, TSamenvoegsleutel::Geen);
 }
 
 bool TTrapVerdGrid::KanTrappenhuisVerwijderen() const {
@@ -448,12 +445,10 @@ void TTrapVerdGrid::TrappenhuisVerwijderen() {
         return;
     const int index = cellen.front().Kolom - 1;
     TGebouw& gebouw = Project()->Gebouw();
-    gebouw.VerwijderTrappenhuis(index);
-    for (int s = 0; s < gebouw.AantalScenarios(); ++s)
-        gebouw.Scenario(s).VerwijderTrappenhuis(index);
+    gebouw.VerwijderTrappenhuisMetScenarios(index);
     ClearGridSelection();
     m_model.VerwijderKolom(index + 1);
     m_rightClickedColumn = -1;
     ClassifySelection();
-    emit Bewerkt(QStringLiteral("Trappenhuis verwijderen"), TWijziging::Indeling, -1);
+    emit Bewerkt(QStringLiteral("Trappenhuis verwijderen"), TWijziging::Indeling, TSamenvoegsleutel::Geen);
 }

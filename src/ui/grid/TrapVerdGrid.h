@@ -19,8 +19,6 @@ class TProject;
 class TTrapVerdGrid : public TvexaGrid {
     Q_OBJECT
 public:
-    static constexpr int BewerkingPersonen = 1;
-
     explicit TTrapVerdGrid(QWidget* ouder = nullptr);
 
     // Shows every change the document announces; a new layout or project clears the
@@ -74,7 +72,7 @@ signals:
     void SelectieGeclassificeerd();
     // The grid changed the project: one undo step named `naam`; steps with the same
     // non-negative key in a row are one (typing into a cell).
-    void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
+    void Bewerkt(const QString& naam, TWijzigingen soort, TSamenvoegsleutel samenvoegen);
     void FocusOntvangen();
     // A cell holds a refused value (`melding` says which and why), or no longer (empty).
     void InvoerGeweigerd(const QString& melding);

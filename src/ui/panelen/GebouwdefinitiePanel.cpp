@@ -1,7 +1,6 @@
 #include "ui/panelen/GebouwdefinitiePanel.h"
 
 #include "controls/DoubleEdit.h"
-#include "controls/GetalTekst.h"
 #include "controls/IntegerEdit.h"
 #include "controls/Kleuren.h"
 #include "controls/RadioGroep.h"
@@ -11,6 +10,7 @@
 #include "model/Grenzen.h"
 #include "model/Project.h"
 #include "ui/grid/TrapVerdGrid.h"
+#include "ui/panelen/GebouwSelectie.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -20,10 +20,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <iterator>
-#include <set>
 #include <span>
 
 namespace {
@@ -35,53 +31,6 @@ constexpr int HoogteGebouwdefOnbevestigd = 180;
 constexpr int HoogteGebouwdefBevestigd = 99;
 constexpr int Tussenruimte = 4;
 constexpr int Veldhoogte = 18;
-
-// The item texts of the radio groups. The item index is the model's value, which the model
-// checks against its own table of that enumeration.
-constexpr const char* KolomAB[] = {"A", "B"};
-static_assert(std::size(KolomAB) == BBKolomABTeksten.size());
-constexpr const char* Hoogteverschillen[] = {"=< 1", "> 1"};
-static_assert(std::size(Hoogteverschillen) == HoogteVerschilTrapTeksten.size());
-constexpr const char* Ontruimingstijden[] = {"15", "20", "30"};
-static_assert(std::size(Ontruimingstijden) == ToetsMaxOntrTijdTeksten.size());
-// "Ja" comes first, while the model's value of "Ja" is 1.
-constexpr const char* JaNee[] = {"Ja", "Nee"};
-static_assert(std::size(JaNee) == BijeenkomstFunctieTeksten.size());
-constexpr const char* DeurSoorten[] = {"Enkel", "Dubbel"};
-static_assert(std::size(DeurSoorten) == EnkeleDeurTeksten.size());
-constexpr const char* Hoeken[] = {"< 135°", ">= 135°"};
-static_assert(std::size(Hoeken) == OpeningshoekTeksten.size());
-constexpr const char* Scheidingen[] = {"Geen", "Ra", "R200 + B30"};
-static_assert(std::size(Scheidingen) == ScheidingsTypeTeksten.size());
-
-template <typename T> constexpr TInvoerbereik<double> AlsReeel(const TInvoerbereik<T>& bereik) {
-    return {static_cast<double>(bereik.Minimum), static_cast<double>(bereik.Maximum),
-            static_cast<double>(bereik.Standaard)};
-}
-
-std::uint8_t Byte(int index) {
-    return static_cast<std::uint8_t>(index);
-}
-
-// Reals count as equal when their texts with two decimals are equal.
-bool DiffersAtTwoDecimals(double a, double b) {
-    if (a == b)
-        return false;
-    char tekstA[64];
-    char tekstB[64];
-    std::snprintf(tekstA, sizeof tekstA, "%.2f", a);
-    std::snprintf(tekstB, sizeof tekstB, "%.2f", b);
-    return std::strcmp(tekstA, tekstB) != 0;
-}
-
-// Empties a numeric input without counting it as the user's change.
-void MaakLeeg(TValidateEdit* veld) {
-    if (auto* reeel = qobject_cast<TVexaDoubleEdit*>(veld))
-        reeel->SetDisplayText(QString());
-    else if (auto* geheel = qobject_cast<TVexaIntegerEdit*>(veld))
-        geheel->SetDisplayText(QString());
-    veld->SetGewijzigd(false);
-}
 
 QGroupBox* MaakFrame(const QString& titel, const char* naam) {
     auto* frame = new QGroupBox(titel);
@@ -150,211 +99,7 @@ TVexaRadioGroup* MaakKeuze(std::span<const char* const> teksten, int kolommen, c
 
 } // namespace
 
-// One row of the table of inputs. A value of a floor definition is read and written on the
-// definition of each selected cell of the row's level; a value of a stairwell on the stairwell
-// of each such cell.
-struct TGebouwdefinitiePanel::TVeldOpzet {
-    enum TSoort { Naam, Keuze, Reeel, Geheel };
 
-    TVeld veld;
-    TNiveau niveau;
-    TSoort soort;
-    const char* label;
-    const char* objectNaam;
-    // The undo step is "<stap> wijzigen".
-    const char* stap;
-    // Enabled under this calculation method only; -1 under both.
-    int methode = -1;
-    const char* hint = nullptr;
-    // Choices: the items, and the columns they take (0: one row).
-    std::span<const char* const> items{};
-    // Written only where the value differs, so that the others are not marked as changed.
-    bool alleenVerschil = false;
-    int kolommen = 0;
-    // Numbers: what may be typed and what a new floor holds, the decimals and the length.
-    TInvoerbereik<double> bereik{};
-    int decimalen = 0;
-    int tekens = 0;
-
-    double (*getal)(const TTrapVerdDefinitie&) = nullptr;
-    void (*zetGetal)(TTrapVerdDefinitie&, double) = nullptr;
-    // Choices as the item index.
-    int (*keuze)(const TTrapVerdDefinitie&) = nullptr;
-    void (*kies)(TTrapVerdDefinitie&, int) = nullptr;
-    int (*trappenhuisKeuze)(const TTrappenhuisDefinitie&) = nullptr;
-    void (*trappenhuisKies)(TTrappenhuisDefinitie&, int) = nullptr;
-
-    constexpr bool IsGetal() const { return soort == Reeel || soort == Geheel; }
-};
-
-const std::array<TGebouwdefinitiePanel::TVeldOpzet, TGebouwdefinitiePanel::AantalVelden>&
-TGebouwdefinitiePanel::Velden() {
-    using V = TVeld;
-    using N = TNiveau;
-    using S = TVeldOpzet;
-    using D = TTrapVerdDefinitie;
-    using T = TTrappenhuisDefinitie;
-    namespace w = verdiepingwaarden;
-    constexpr int Bbl = rekenmethode::Bbl;
-
-    // clang-format off
-    static constexpr std::array<TVeldOpzet, AantalVelden> velden{{
-        // Frame "Invoerniveau trappenhuis".
-        {.veld = V::TrappenhuisNaam, .niveau = N::Trappenhuis, .soort = S::Naam,
-         .label = "Naam trappenhuis", .objectNaam = "edtstrTraphNaam",
-         .stap = "Naam trappenhuis"},
-        {.veld = V::BBKolomAB, .niveau = N::Trappenhuis, .soort = S::Keuze,
-         .label = "NEN 6089 bijlage E kolom", .objectNaam = "rdgrpBouwbKolomAB",
-         .stap = "NEN 6089 bijlage E kolom", .methode = rekenmethode::Nen6089,
-         .items = KolomAB, .alleenVerschil = true,
-         .trappenhuisKeuze = [](const T& t) -> int { return t.BBKolomAB(); },
-         .trappenhuisKies = [](T& t, int i) { t.SetBBKolomAB(Byte(i)); }},
-        {.veld = V::HoogteVerschilTrap, .niveau = N::Trappenhuis, .soort = S::Keuze,
-         .label = "Hoogteverschil trap [m]", .objectNaam = "rdgrpHoogteVerschilTrap",
-         .stap = "Hoogteverschil trap", .methode = Bbl,
-         .items = Hoogteverschillen, .alleenVerschil = true,
-         .trappenhuisKeuze = [](const T& t) -> int { return t.HoogteVerschilTrap(); },
-         .trappenhuisKies = [](T& t, int i) { t.SetHoogteVerschilTrap(Byte(i)); }},
-        {.veld = V::ToetsMaxOntrTijd, .niveau = N::Trappenhuis, .soort = S::Keuze,
-         .label = "Toets max. ontruimingstijd [min]", .objectNaam = "rdgrpToetsMaxOntTijd",
-         .stap = "Toets max. ontruimingstijd",
-         .items = Ontruimingstijden, .alleenVerschil = true,
-         .trappenhuisKeuze = [](const T& t) -> int { return t.ToetsMaxOntrTijd(); },
-         .trappenhuisKies = [](T& t, int i) { t.SetToetsMaxOntrTijd(Byte(i)); }},
-
-        // Frame "Invoerniveau verdiepingen".
-        {.veld = V::VerdiepingNaam, .niveau = N::Verdieping, .soort = S::Naam,
-         .label = "Naam verdieping", .objectNaam = "edtstrNaamVerd",
-         .stap = "Naam verdieping"},
-        {.veld = V::BijeenkomstFunctie, .niveau = N::Verdieping, .soort = S::Keuze,
-         .label = "Bevat het brandcompartiment\neen Bijeenkomstfunctie?",
-         .objectNaam = "rdgrpBijeenkomstFunctie",
-         .stap = "Bijeenkomstfunctie", .methode = Bbl,
-         .items = JaNee,
-         .keuze = [](const D& d) { return d.BijeenkomstFunctie() ? 0 : 1; },
-         .kies = [](D& d, int i) { d.SetBijeenkomstFunctie(i == 0 ? 1 : 0); }},
-        {.veld = V::Deurbreedte, .niveau = N::Verdieping, .soort = S::Reeel,
-         .label = "Deurbreedte [m]", .objectNaam = "edtdblDeurbr",
-         .stap = "Deurbreedte",
-         .hint = "Let op!\nHiermee wordt de breedte van de totale doorgang mee bedoeld.",
-         .bereik = w::Deurbreedte, .decimalen = w::Decimalen, .tekens = 7,
-         .getal = [](const D& d) { return d.Deurbreedte(); },
-         .zetGetal = [](D& d, double x) { d.SetDeurbreedte(x); }},
-        {.veld = V::EnkeleDeur, .niveau = N::Verdieping, .soort = S::Keuze,
-         .label = "Enkele / dubbele deur", .objectNaam = "rdgrpEnkeleDubbeleDeurVerd",
-         .stap = "Enkele / dubbele deur", .methode = Bbl,
-         .items = DeurSoorten,
-         .keuze = [](const D& d) -> int { return d.EnkeleDeur(); },
-         .kies = [](D& d, int i) { d.SetEnkeleDeur(Byte(i)); }},
-        {.veld = V::Openingshoek, .niveau = N::Verdieping, .soort = S::Keuze,
-         .label = "Openingshoek", .objectNaam = "rdgrpOpeningshoekVerd",
-         .stap = "Openingshoek", .methode = Bbl,
-         .items = Hoeken,
-         .keuze = [](const D& d) -> int { return d.Openingshoek(); },
-         .kies = [](D& d, int i) { d.SetOpeningshoek(Byte(i)); }},
-        {.veld = V::OppBovenBordes, .niveau = N::Verdieping, .soort = S::Reeel,
-         .label = "Oppervlakte bovenbordes [m2]", .objectNaam = "edtdblOppBBordes",
-         .stap = "Oppervlakte bovenbordes",
-         .bereik = w::OppBovenBordes, .decimalen = w::Decimalen, .tekens = 7,
-         .getal = [](const D& d) { return d.OppBovenBordes(); },
-         .zetGetal = [](D& d, double x) { d.SetOppBovenBordes(x); }},
-        {.veld = V::OppMiddenBordes, .niveau = N::Verdieping, .soort = S::Reeel,
-         .label = "Oppervlakte middenbordes [m2]", .objectNaam = "edtdblOppMBordes",
-         .stap = "Oppervlakte middenbordes",
-         .bereik = w::OppMiddenBordes, .decimalen = w::Decimalen, .tekens = 7,
-         .getal = [](const D& d) { return d.OppMiddenBordes(); },
-         .zetGetal = [](D& d, double x) { d.SetOppMiddenBordes(x); }},
-        {.veld = V::Trapbreedte, .niveau = N::Verdieping, .soort = S::Reeel,
-         .label = "Trapbreedte [m]", .objectNaam = "edtdblTrapBr",
-         .stap = "Trapbreedte",
-         .bereik = w::Trapbreedte, .decimalen = w::Decimalen, .tekens = 7,
-         .getal = [](const D& d) { return d.Trapbreedte(); },
-         .zetGetal = [](D& d, double x) { d.SetTrapbreedte(x); }},
-        {.veld = V::Aantrede, .niveau = N::Verdieping, .soort = S::Reeel,
-         .label = "Trapbreedte met aantrede\n>= 0,17m [m]", .objectNaam = "edtdblAantrede",
-         .stap = "Trapbreedte met aantrede", .methode = Bbl,
-         .bereik = w::Aantrede, .decimalen = w::Decimalen, .tekens = 7,
-         .getal = [](const D& d) { return d.Aantrede(); },
-         .zetGetal = [](D& d, double x) { d.SetAantrede(x); }},
-        {.veld = V::AantalTreden, .niveau = N::Verdieping, .soort = S::Geheel,
-         .label = "Aantal traptreden [-]", .objectNaam = "edtintAantTraptreden",
-         .stap = "Aantal traptreden",
-         .bereik = AlsReeel(w::AantalTreden), .decimalen = 0, .tekens = 4,
-         .getal = [](const D& d) -> double { return d.AantalTreden(); },
-         .zetGetal = [](D& d, double x) { d.SetAantalTreden(static_cast<std::int32_t>(x)); }},
-        {.veld = V::ScheidingsType, .niveau = N::Verdieping, .soort = S::Keuze,
-         .label = "Scheidingstype", .objectNaam = "rdgrpScheidingsType",
-         .stap = "Scheidingstype",
-         .items = Scheidingen, .alleenVerschil = true, .kolommen = 2,
-         .keuze = [](const D& d) -> int { return d.ScheidingsType(); },
-         .kies = [](D& d, int i) { d.SetScheidingsType(Byte(i)); }},
-
-        // Frame "Invoerniveau begane grond". The ground floor keeps its stairwell's floor area
-        // in OppBovenBordes and the exit door width in Trapbreedte.
-        {.veld = V::BeganeGrondNaam, .niveau = N::BeganeGrond, .soort = S::Naam,
-         .label = "Naam begane grond", .objectNaam = "edtstrNaamBG",
-         .stap = "Naam begane grond"},
-        {.veld = V::DeurbreedteBG, .niveau = N::BeganeGrond, .soort = S::Reeel,
-         .label = "Deurbreedte [m]", .objectNaam = "edtdblDeurbreedteBG",
-         .stap = "Deurbreedte begane grond",
-         .bereik = w::Deurbreedte, .decimalen = w::Decimalen, .tekens = 7,
-         .getal = [](const D& d) { return d.Deurbreedte(); },
-         .zetGetal = [](D& d, double x) { d.SetDeurbreedte(x); }},
-        {.veld = V::EnkeleDeurBG, .niveau = N::BeganeGrond, .soort = S::Keuze,
-         .label = "Enkele / dubbele deur", .objectNaam = "rdgrpEnkeleDubbeleDeurBG",
-         .stap = "Enkele / dubbele deur begane grond", .methode = Bbl,
-         .items = DeurSoorten,
-         .keuze = [](const D& d) -> int { return d.EnkeleDeur(); },
-         .kies = [](D& d, int i) { d.SetEnkeleDeur(Byte(i)); }},
-        {.veld = V::OpeningshoekBG, .niveau = N::BeganeGrond, .soort = S::Keuze,
-         .label = "Openingshoek", .objectNaam = "rdgrpOpeningshoekBG",
-         .stap = "Openingshoek begane grond", .methode = Bbl,
-         .items = Hoeken,
-         .keuze = [](const D& d) -> int { return d.Openingshoek(); },
-         .kies = [](D& d, int i) { d.SetOpeningshoek(Byte(i)); }},
-        {.veld = V::OppVloerTrappenhuis, .niveau = N::BeganeGrond, .soort = S::Reeel,
-         .label = "Opp. vloer trappenhuis [m2]", .objectNaam = "edtdblOppVloerTr",
-         .stap = "Oppervlakte vloer trappenhuis",
-         .bereik = w::OppBovenBordes, .decimalen = w::Decimalen, .tekens = 7,
-         .getal = [](const D& d) { return d.OppBovenBordes(); },
-         .zetGetal = [](D& d, double x) { d.SetOppBovenBordes(x); }},
-        {.veld = V::DeurbreedteUitgang, .niveau = N::BeganeGrond, .soort = S::Reeel,
-         .label = "Deurbreedte uitgang [m]", .objectNaam = "edtdblDeurbrUitgangBG",
-         .stap = "Deurbreedte uitgang",
-         .bereik = w::Trapbreedte, .decimalen = w::Decimalen, .tekens = 7,
-         .getal = [](const D& d) { return d.Trapbreedte(); },
-         .zetGetal = [](D& d, double x) { d.SetTrapbreedte(x); }},
-        {.veld = V::EnkeleDeurUitgang, .niveau = N::BeganeGrond, .soort = S::Keuze,
-         .label = "Enkele / dubbele deur uitgang", .objectNaam = "rdgrpEnkeleDubbeleDeurUitgangBG",
-         .stap = "Enkele / dubbele deur uitgang", .methode = Bbl,
-         .items = DeurSoorten,
-         .trappenhuisKeuze = [](const T& t) -> int { return t.EnkeleDeurUitgang(); },
-         .trappenhuisKies = [](T& t, int i) { t.SetEnkeleDeurUitgang(Byte(i)); }},
-        {.veld = V::OpeningshoekUitgang, .niveau = N::BeganeGrond, .soort = S::Keuze,
-         .label = "Openingshoek deur uitgang", .objectNaam = "rdgrpOpeningshoekUitgangBG",
-         .stap = "Openingshoek deur uitgang", .methode = Bbl,
-         .items = Hoeken,
-         .trappenhuisKeuze = [](const T& t) -> int { return t.OpeningshoekUitgang(); },
-         .trappenhuisKies = [](T& t, int i) { t.SetOpeningshoekUitgang(Byte(i)); }},
-        {.veld = V::ScheidingsTypeBG, .niveau = N::BeganeGrond, .soort = S::Keuze,
-         .label = "Scheidingstype", .objectNaam = "rdgrpScheidingstypeBG",
-         .stap = "Scheidingstype begane grond",
-         .items = Scheidingen, .alleenVerschil = true, .kolommen = 2,
-         .keuze = [](const D& d) -> int { return d.ScheidingsType(); },
-         .kies = [](D& d, int i) { d.SetScheidingsType(Byte(i)); }},
-    }};
-    // clang-format on
-    static_assert(
-        [] {
-            for (int i = 0; i < AantalVelden; ++i)
-                if (static_cast<int>(velden[i].veld) != i ||
-                    (velden[i].hint && !velden[i].IsGetal()))
-                    return false;
-            return true;
-        }(),
-        "the rows follow TVeld; only numeric inputs have a hint");
-    return velden;
-}
 
 QColor TGebouwdefinitiePanel::Aqua() {
     return QColor(0x00, 0xFF, 0xFF);
@@ -608,39 +353,18 @@ void TGebouwdefinitiePanel::ClearInputs() {
     m_soort = {};
 }
 
-void TGebouwdefinitiePanel::ToonGetal(TVexaDoubleEdit* veld, double waarde, bool leeg) {
-    veld->SetGewijzigd(false);
-    veld->SetDisplayText(
-        leeg ? QString()
-             : VastekommaTekst(waarde, veld->NumberOfDecimals(), LocaleDecimaalteken()));
-    veld->UpdateColors();
-}
-
-void TGebouwdefinitiePanel::ToonGetal(TVexaIntegerEdit* veld, int waarde, bool leeg) {
-    veld->SetGewijzigd(false);
-    veld->SetDisplayText(leeg ? QString() : QString::number(waarde));
-    veld->UpdateColors();
-}
-
 void TGebouwdefinitiePanel::ToonGetal(TValidateEdit* veld, double waarde, bool leeg) {
-    if (auto* reeel = qobject_cast<TVexaDoubleEdit*>(veld))
-        ToonGetal(reeel, waarde, leeg);
-    else if (auto* geheel = qobject_cast<TVexaIntegerEdit*>(veld))
-        ToonGetal(geheel, static_cast<int>(waarde), leeg);
+    veld->SetGewijzigd(false);
+    if (leeg)
+        veld->SetDisplayText(QString());
+    else
+        veld->ToonGetal(waarde);
+    veld->UpdateColors();
 }
 
 void TGebouwdefinitiePanel::ToonTekst(TVexaStringEdit* veld, const QString& tekst) {
     veld->setText(tekst);
     veld->SetGewijzigd(false);
-}
-
-std::vector<std::pair<int, int>> TGebouwdefinitiePanel::Cellen(TNiveau niveau) const {
-    std::vector<std::pair<int, int>> cellen;
-    const int grondRij = m_grid.RowCount() - 1;
-    for (const TGridCel& cel : m_grid.SelectedCells())
-        if (niveau == TNiveau::BeganeGrond ? cel.Rij == grondRij : cel.Rij < grondRij)
-            cellen.emplace_back(cel.Kolom, cel.Rij);
-    return cellen;
 }
 
 void TGebouwdefinitiePanel::SelectieAfhandelen() {
@@ -652,96 +376,46 @@ void TGebouwdefinitiePanel::SelectieAfhandelen() {
         return;
     }
     m_soort = m_grid.ClassifySelection();
-    const TTrapVerdTeksten& teksten = m_grid.Teksten();
-    const std::vector<TGridCel> cellen = m_grid.SelectedCells();
-    const int grondRij = m_grid.RowCount() - 1;
-
-    // Every value is compared with the first selected cell's of its level; the values of a
-    // stairwell with the first cell's stairwell too when whole columns are selected.
-    m_verschilt.fill(false);
-    const TTrappenhuisDefinitie* eersteTrappenhuis = nullptr;
-    const TTrapVerdDefinitie* eersteBoven = nullptr;
-    int eersteBovenRij = -1;
-    const TTrapVerdDefinitie* eersteGrond = nullptr;
-    for (const TGridCel& cel : cellen) {
-        const TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(cel.Kolom, cel.Rij);
-        if (!d)
-            continue;
-        const TTrappenhuisDefinitie& t = d->Trappenhuis();
-        if (!eersteTrappenhuis) {
-            eersteTrappenhuis = &t;
-        } else if (m_soort.SeveralColumns) {
-            for (const TVeldOpzet& opzet : Velden())
-                if (opzet.trappenhuisKeuze)
-                    m_verschilt[Index(opzet.veld)] |=
-                        opzet.trappenhuisKeuze(t) != opzet.trappenhuisKeuze(*eersteTrappenhuis);
-        }
-        const TNiveau niveau = cel.Rij < grondRij ? TNiveau::Verdieping : TNiveau::BeganeGrond;
-        const TTrapVerdDefinitie*& eerste =
-            niveau == TNiveau::Verdieping ? eersteBoven : eersteGrond;
-        if (!eerste) {
-            eerste = d;
-            if (niveau == TNiveau::Verdieping)
-                eersteBovenRij = cel.Rij;
-            continue;
-        }
-        for (const TVeldOpzet& opzet : Velden())
-            if (opzet.niveau == niveau)
-                m_verschilt[Index(opzet.veld)] |= Verschilt(opzet, *d, *eerste);
-    }
-
+    const TGebouwSelectie selectie(*project, m_grid.SelectedCells());
     m_vullen = true;
-    if (eersteTrappenhuis && (m_soort.OneColumn || m_soort.SeveralColumns)) {
-        for (const TVeldOpzet& opzet : Velden())
-            if (opzet.niveau == TNiveau::Trappenhuis && opzet.trappenhuisKeuze)
-                Keuze(opzet.veld)
-                    ->SetItemIndex(m_verschilt[Index(opzet.veld)]
-                                       ? -1
-                                       : opzet.trappenhuisKeuze(*eersteTrappenhuis));
-        if (m_soort.OneColumn)
-            ToonTekst(TrappenhuisNaam(), QString::fromStdString(eersteTrappenhuis->Naam()));
-    }
-    if (eersteBoven) {
-        Toon(TNiveau::Verdieping, *eersteBoven);
-        if (m_soort.OneFloorRow)
-            ToonTekst(VerdiepingNaam(), QString::fromStdString(project->Gebouw().Verdiepingsnaam(
-                                            teksten.VerdiepingVanRij(eersteBovenRij))));
-    }
-    if (eersteGrond) {
-        Toon(TNiveau::BeganeGrond, *eersteGrond);
-        if (m_soort.WholeGroundRow)
-            ToonTekst(BeganeGrondNaam(),
-                      QString::fromStdString(project->Gebouw().Verdiepingsnaam(0)));
+    for (const TVeldOpzet& opzet : Velden()) {
+        const TGedeeldeWaarde waarde = selectie.Gedeeld(opzet.veld);
+        m_verschilt[Index(opzet.veld)] = waarde.Meerdere;
+        if (waarde.Aanwezig && Toont(opzet.veld))
+            Toon(opzet, waarde);
     }
     m_vullen = false;
     UpdateBuildingPanel();
 }
 
-bool TGebouwdefinitiePanel::Verschilt(const TVeldOpzet& opzet, const TTrapVerdDefinitie& a,
-                                      const TTrapVerdDefinitie& b) {
-    if (opzet.soort == TVeldOpzet::Reeel)
-        return DiffersAtTwoDecimals(opzet.getal(a), opzet.getal(b));
-    if (opzet.getal)
-        return opzet.getal(a) != opzet.getal(b);
-    if (opzet.keuze)
-        return opzet.keuze(a) != opzet.keuze(b);
-    if (opzet.trappenhuisKeuze)
-        return opzet.trappenhuisKeuze(a.Trappenhuis()) != opzet.trappenhuisKeuze(b.Trappenhuis());
-    return false;
+bool TGebouwdefinitiePanel::Toont(TVeld veld) const {
+    // A name is shown only where it is one: one stairwell, one floor row, the ground floor.
+    switch (veld) {
+    case TVeld::TrappenhuisNaam:
+        return m_soort.OneColumn;
+    case TVeld::VerdiepingNaam:
+        return m_soort.OneFloorRow;
+    case TVeld::BeganeGrondNaam:
+        return m_soort.WholeGroundRow;
+    default:
+        break;
+    }
+    return Velden()[Index(veld)].niveau != TNiveau::Trappenhuis || m_soort.OneColumn ||
+           m_soort.SeveralColumns;
 }
 
-void TGebouwdefinitiePanel::Toon(TNiveau niveau, const TTrapVerdDefinitie& d) {
-    for (const TVeldOpzet& opzet : Velden()) {
-        if (opzet.niveau != niveau)
-            continue;
-        const bool verschilt = m_verschilt[Index(opzet.veld)];
-        if (opzet.getal)
-            ToonGetal(Getal(opzet.veld), opzet.getal(d), verschilt);
-        else if (opzet.keuze)
-            Keuze(opzet.veld)->SetItemIndex(verschilt ? -1 : opzet.keuze(d));
-        else if (opzet.trappenhuisKeuze)
-            Keuze(opzet.veld)
-                ->SetItemIndex(verschilt ? -1 : opzet.trappenhuisKeuze(d.Trappenhuis()));
+void TGebouwdefinitiePanel::Toon(const TVeldOpzet& opzet, const TGedeeldeWaarde& waarde) {
+    switch (opzet.soort) {
+    case TVeldOpzet::Naam:
+        ToonTekst(Tekst(opzet.veld), QString::fromStdString(waarde.Naam));
+        break;
+    case TVeldOpzet::Keuze:
+        Keuze(opzet.veld)->SetItemIndex(waarde.Meerdere ? -1 : waarde.Keuze);
+        break;
+    case TVeldOpzet::Reeel:
+    case TVeldOpzet::Geheel:
+        ToonGetal(Getal(opzet.veld), waarde.Getal, waarde.Meerdere);
+        break;
     }
 }
 
@@ -900,7 +574,7 @@ void TGebouwdefinitiePanel::ToonVerschilOpnieuw(TNiveau niveau) {
             continue;
         TValidateEdit* veld = Getal(opzet.veld);
         if (!veld->IsGewijzigd() && m_verschilt[Index(opzet.veld)])
-            MaakLeeg(veld);
+            veld->ToonMeerdere();
         veld->SetNormaleAchtergrond(Aqua());
     }
 }
@@ -941,9 +615,10 @@ void TGebouwdefinitiePanel::NaSchrijven(const QWidget* invoer) {
     emit Bewerkt(Stap(invoer).first, TWijziging::Definities, Samenvoegsleutel(invoer));
 }
 
-int TGebouwdefinitiePanel::Samenvoegsleutel(const QWidget* invoer) const {
+TSamenvoegsleutel TGebouwdefinitiePanel::Samenvoegsleutel(const QWidget* invoer) const {
     const bool getypt = qobject_cast<const TValidateEdit*>(invoer) != nullptr;
-    return getypt ? 100 + Stap(invoer).second : -1;
+    return getypt ? VeldSleutel(TSamenvoegsleutel::Gebouwdefinitie, Stap(invoer).second)
+                  : TSamenvoegsleutel::Geen;
 }
 
 void TGebouwdefinitiePanel::Volg(TProjectDocument& document) {
@@ -960,47 +635,26 @@ void TGebouwdefinitiePanel::Volg(TProjectDocument& document) {
             });
 }
 
+void TGebouwdefinitiePanel::Schrijf(TVeld veld,
+                                     const std::function<bool(TGebouwSelectie&)>& schrijven) {
+    TGebouwSelectie selectie(*m_grid.Project(), m_grid.SelectedCells());
+    if (schrijven(selectie))
+        NaSchrijven(Invoer(veld));
+}
+
 void TGebouwdefinitiePanel::SchrijfGetal(TVeld veld) {
     TValidateEdit* invoer = Getal(veld);
     if (!MagSchrijven() || invoer->text().isEmpty() || !invoer->IsGewijzigd() ||
         !invoer->IsValidText(invoer->text()))
         return;
-    const TVeldOpzet& opzet = Velden()[Index(veld)];
-    const double waarde =
-        opzet.soort == TVeldOpzet::Reeel ? Reeel(veld)->GetValue() : Geheel(veld)->GetValue();
-    for (const auto& [kolom, rij] : Cellen(opzet.niveau))
-        if (TTrapVerdDefinitie* d = m_grid.Teksten().FloorDefinitionOfCell(kolom, rij))
-            opzet.zetGetal(*d, waarde);
-    NaSchrijven(invoer);
+    const double waarde = invoer->Getal();
+    Schrijf(veld, [&](TGebouwSelectie& selectie) { return selectie.SchrijfGetal(veld, waarde); });
 }
 
 void TGebouwdefinitiePanel::Kies(TVeld veld, int index) {
     if (!MagSchrijven() || index < 0)
         return;
-    const TVeldOpzet& opzet = Velden()[Index(veld)];
-    const TTrapVerdTeksten& teksten = m_grid.Teksten();
-    auto zetTrappenhuis = [&](TTrappenhuisDefinitie& t) {
-        if (!opzet.alleenVerschil || opzet.trappenhuisKeuze(t) != index)
-            opzet.trappenhuisKies(t, index);
-    };
-    if (opzet.niveau == TNiveau::Trappenhuis) {
-        std::set<TTrappenhuisDefinitie*> gedaan;
-        for (const TGridCel& cel : m_grid.SelectedCells())
-            if (TTrappenhuisDefinitie* t = teksten.StairwellOfColumn(cel.Kolom);
-                t && gedaan.insert(t).second)
-                zetTrappenhuis(*t);
-    } else {
-        for (const auto& [kolom, rij] : Cellen(opzet.niveau)) {
-            TTrapVerdDefinitie* d = teksten.FloorDefinitionOfCell(kolom, rij);
-            if (!d)
-                continue;
-            if (!opzet.kies)
-                zetTrappenhuis(d->Trappenhuis());
-            else if (!opzet.alleenVerschil || opzet.keuze(*d) != index)
-                opzet.kies(*d, index);
-        }
-    }
-    NaSchrijven(Invoer(veld));
+    Schrijf(veld, [&](TGebouwSelectie& selectie) { return selectie.SchrijfKeuze(veld, index); });
 }
 
 void TGebouwdefinitiePanel::SchrijfNaam(TVeld veld) {
@@ -1008,26 +662,7 @@ void TGebouwdefinitiePanel::SchrijfNaam(TVeld veld) {
     if (!MagSchrijven() || !invoer->IsGewijzigd())
         return;
     const std::string naam = invoer->text().toStdString();
-    TGebouw& gebouw = m_grid.Project()->Gebouw();
-    const TTrapVerdTeksten& teksten = m_grid.Teksten();
-    if (veld == TVeld::TrappenhuisNaam) {
-        const std::vector<TGridCel> cellen = m_grid.SelectedCells();
-        if (cellen.empty())
-            return;
-        if (TTrappenhuisDefinitie* t = teksten.StairwellOfColumn(cellen.front().Kolom))
-            t->SetNaam(naam);
-    } else if (veld == TVeld::VerdiepingNaam) {
-        std::set<int> verdiepingen;
-        for (const auto& [kolom, rij] : Cellen(TNiveau::Verdieping))
-            if (const int verdieping = teksten.VerdiepingVanRij(rij);
-                verdieping > 0 && verdiepingen.insert(verdieping).second)
-                gebouw.SetVerdiepingsnaam(verdieping, naam);
-    } else {
-        if (Cellen(TNiveau::BeganeGrond).empty())
-            return;
-        gebouw.SetVerdiepingsnaam(0, naam);
-    }
-    NaSchrijven(invoer);
+    Schrijf(veld, [&](TGebouwSelectie& selectie) { return selectie.SchrijfNaam(veld, naam); });
 }
 
 void TGebouwdefinitiePanel::Bevestig() {

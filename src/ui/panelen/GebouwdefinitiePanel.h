@@ -8,19 +8,21 @@
 #include "ui/document/ProjectDocument.h"
 
 #include "ui/grid/SelectieSoort.h"
+#include "ui/panelen/GebouwVelden.h"
 
 #include <QWidget>
 
-#include <utility>
-
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TTrapVerdDefinitie;
+class TGebouwSelectie;
+struct TGedeeldeWaarde;
 class TTrapVerdGrid;
 class TVexaDoubleEdit;
 class TVexaIntegerEdit;
@@ -95,10 +97,10 @@ signals:
     void BevestigenGekozen(int trappenhuizen, int bouwlagen);
     void WijzigenGekozen();
     // The panel changed the project: one undo step; the same key in a row is one step.
-    void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
+    void Bewerkt(const QString& naam, TWijzigingen soort, TSamenvoegsleutel samenvoegen);
     // A field's own Ctrl+Z took its typing back (`terug`) or put it back: the step of key
     // `samenvoegen` follows.
-    void Teruggedraaid(int samenvoegen, bool terug);
+    void Teruggedraaid(TSamenvoegsleutel samenvoegen, bool terug);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -106,42 +108,14 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    // The inputs of the three level frames, top to bottom. Each has its row in the table of
-    // inputs (Velden() in the source file): label, kind, undo step, limits and model value.
-    enum class TVeld {
-        TrappenhuisNaam,
-        BBKolomAB,
-        HoogteVerschilTrap,
-        ToetsMaxOntrTijd,
-        VerdiepingNaam,
-        BijeenkomstFunctie,
-        Deurbreedte,
-        EnkeleDeur,
-        Openingshoek,
-        OppBovenBordes,
-        OppMiddenBordes,
-        Trapbreedte,
-        Aantrede,
-        AantalTreden,
-        ScheidingsType,
-        BeganeGrondNaam,
-        DeurbreedteBG,
-        EnkeleDeurBG,
-        OpeningshoekBG,
-        OppVloerTrappenhuis,
-        DeurbreedteUitgang,
-        EnkeleDeurUitgang,
-        OpeningshoekUitgang,
-        ScheidingsTypeBG,
-        Aantal
-    };
-    static constexpr int AantalVelden = static_cast<int>(TVeld::Aantal);
-    static constexpr std::size_t Index(TVeld veld) { return static_cast<std::size_t>(veld); }
-    // The frame an input is in, and the cells it edits: whole stairwell columns, the floors
-    // above the ground floor, the ground floor.
-    enum class TNiveau { Trappenhuis, Verdieping, BeganeGrond };
-    struct TVeldOpzet;
-    static const std::array<TVeldOpzet, AantalVelden>& Velden();
+    // Each input has its row in the table of inputs (GebouwVelden.h): label, kind, undo step,
+    // limits and model value.
+    using TVeld = gebouwveld::TVeld;
+    using TNiveau = gebouwveld::TNiveau;
+    using TVeldOpzet = gebouwveld::TVeldOpzet;
+    static constexpr int AantalVelden = gebouwveld::AantalVelden;
+    static constexpr std::size_t Index(TVeld veld) { return gebouwveld::Index(veld); }
+    static const std::array<TVeldOpzet, AantalVelden>& Velden() { return gebouwveld::Velden(); }
 
     QWidget* Invoer(TVeld veld) const { return m_invoer[Index(veld)]; }
     TVexaDoubleEdit* Reeel(TVeld veld) const;
@@ -159,9 +133,9 @@ private:
     void Verbind();
     void Herschik();
     bool MagSchrijven() const;
-    // Selected cells of the level, in selection order.
-    std::vector<std::pair<int, int>> Cellen(TNiveau niveau) const;
-
+    // Every value the panel writes passes here: `schrijven` puts it into the selected cells,
+    // and an accepted value becomes one undo step.
+    void Schrijf(TVeld veld, const std::function<bool(TGebouwSelectie&)>& schrijven);
     void SchrijfGetal(TVeld veld);
     void Kies(TVeld veld, int index);
     void SchrijfNaam(TVeld veld);
@@ -169,15 +143,14 @@ private:
     void NaSchrijven(const QWidget* invoer);
     // The undo step's name for an input, and its number for joining typed steps.
     std::pair<QString, int> Stap(const QWidget* invoer) const;
-    // The key that makes typing into one field one step; -1 for a choice.
-    int Samenvoegsleutel(const QWidget* invoer) const;
+    // The key that makes typing into one field one step; none for a choice.
+    TSamenvoegsleutel Samenvoegsleutel(const QWidget* invoer) const;
 
-    static bool Verschilt(const TVeldOpzet& opzet, const TTrapVerdDefinitie& a,
-                          const TTrapVerdDefinitie& b);
-    // The values of one cell in the level's inputs, empty where the selected cells differ.
-    void Toon(TNiveau niveau, const TTrapVerdDefinitie& d);
-    void ToonGetal(TVexaDoubleEdit* veld, double waarde, bool leeg);
-    void ToonGetal(TVexaIntegerEdit* veld, int waarde, bool leeg);
+    // Whether the selection shows the input's value (a name only where it is one).
+    bool Toont(TVeld veld) const;
+    // The value the selected cells share in its input, empty where they differ.
+    void Toon(const TVeldOpzet& opzet, const TGedeeldeWaarde& waarde);
+    // A number as the input formats it, or empty (`leeg`); not the user's change.
     void ToonGetal(TValidateEdit* veld, double waarde, bool leeg);
     void ToonTekst(TVexaStringEdit* veld, const QString& tekst);
     // Colours of the level's inputs as the selection kind asks.

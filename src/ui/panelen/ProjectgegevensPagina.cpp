@@ -6,6 +6,11 @@
 #include "model/Enums.h"
 #include "model/Project.h"
 
+// The notes' key follows the last field's and stays below the building panel's keys.
+static_assert(VeldSleutel(TSamenvoegsleutel::Projectgegevens,
+                          TProjectgegevensPagina::AantalVelden) <
+              TSamenvoegsleutel::Gebouwdefinitie);
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -90,7 +95,7 @@ TProjectgegevensPagina::TProjectgegevensPagina(QWidget* parent) : QWidget(parent
             return;
         m_project->Projectgegevens().SetOverigeInfo(m_overigeInfo->toPlainText().toStdString());
         emit Bewerkt(QStringLiteral("Overige informatie wijzigen"), TWijziging::Projectgegevens,
-                     40 + AantalVelden);
+                     VeldSleutel(TSamenvoegsleutel::Projectgegevens, AantalVelden));
     });
 
     auto* instellingen = new QGroupBox(QStringLiteral("Projectinstellingen"), this);
@@ -107,7 +112,8 @@ TProjectgegevensPagina::TProjectgegevensPagina(QWidget* parent) : QWidget(parent
             return;
         if (m_project->Projectgegevens().RekenMethode() != index) {
             m_project->Projectgegevens().SetRekenMethode(static_cast<std::uint8_t>(index));
-            emit Bewerkt(QStringLiteral("Rekenmethode wijzigen"), TWijziging::Projectgegevens, -1);
+            emit Bewerkt(QStringLiteral("Rekenmethode wijzigen"), TWijziging::Projectgegevens,
+                         TSamenvoegsleutel::Geen);
         }
     });
 
@@ -146,7 +152,7 @@ void TProjectgegevensPagina::Schrijf(TVeld veld) {
     }
     emit Bewerkt(QStringLiteral("%1 wijzigen").arg(QString::fromUtf8(Opzet[veld].label)),
                  TWijziging::Projectgegevens,
-                 40 + veld);
+                 VeldSleutel(TSamenvoegsleutel::Projectgegevens, veld));
 }
 
 void TProjectgegevensPagina::Leeg() {

@@ -48,7 +48,7 @@ public:
 signals:
     // The user changed something of the project data: one undo step; typing into one field
     // is one step.
-    void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
+    void Bewerkt(const QString& naam, TWijzigingen soort, TSamenvoegsleutel samenvoegen);
 
 private:
     void Schrijf(TVeld veld);

@@ -23,7 +23,6 @@
 
 namespace {
 // Typing persons into the panel is one undo step.
-constexpr int PersonenSleutel = 23;
 } // namespace
 
 // The scenario list: row r shows scenario r-1; the name and fire location are edited in
@@ -85,11 +84,11 @@ public:
         if (kolom == 1) {
             scenario->SetNaam(tekst.toStdString());
             emit m_panel.Bewerkt(QStringLiteral("Naam scenario wijzigen"), TWijziging::Scenarios,
-                                 21);
+                                 TSamenvoegsleutel::ScenarioNaam);
         } else {
             scenario->SetBrandlocatie(tekst.toStdString());
             emit m_panel.Bewerkt(QStringLiteral("Brandlocatie wijzigen"), TWijziging::Scenarios,
-                                 22);
+                                 TSamenvoegsleutel::ScenarioBrandlocatie);
         }
         AllesGewijzigd();
     }
@@ -183,7 +182,7 @@ TScenarioPanel::TScenarioPanel(TTrapVerdGrid& grid, QWidget* ouder)
             });
     connect(m_edtintAantPers, &TValidateEdit::Wijziging, this, &TScenarioPanel::SchrijfPersonen);
     connect(m_edtintAantPers, &TValidateEdit::Teruggedraaid, this,
-            [this] { emit Teruggedraaid(PersonenSleutel, m_edtintAantPers->UndoToggle()); });
+            [this] { emit Teruggedraaid(TSamenvoegsleutel::ScenarioPersonen, m_edtintAantPers->UndoToggle()); });
     connect(m_edtintAantPers, &TValidateEdit::Binnengekomen, this, &TScenarioPanel::KleurPersonen);
     connect(m_edtintAantPers, &TValidateEdit::Verlaten, this, [this] {
         if (!m_edtintAantPers->IsGewijzigd() && m_personenVerschillen) {
@@ -316,7 +315,8 @@ void TScenarioPanel::SchrijfPersonen() {
     if (!gewijzigd)
         return;
     m_personenVerschillen = false;
-    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), TWijziging::Personen, PersonenSleutel);
+    emit Bewerkt(QStringLiteral("Aantal personen wijzigen"), TWijziging::Personen,
+                 TSamenvoegsleutel::ScenarioPersonen);
 }
 
 void TScenarioPanel::KiesFasering(int index) {
@@ -330,7 +330,8 @@ void TScenarioPanel::KiesFasering(int index) {
             trappenhuis->Faseringstijd() != code)
             trappenhuis->SetFaseringstijd(code);
     }
-    emit Bewerkt(QStringLiteral("Faseringstijd wijzigen"), TWijziging::Personen, -1);
+    emit Bewerkt(QStringLiteral("Faseringstijd wijzigen"), TWijziging::Personen,
+                 TSamenvoegsleutel::Geen);
 }
 
 void TScenarioPanel::SchrijfBeschrijving() {
@@ -342,7 +343,8 @@ void TScenarioPanel::SchrijfBeschrijving() {
     project->Gebouw()
         .Scenario(m_grid.Scenario())
         .SetBeschrScenario(m_mmScenarioBeschrijving->toPlainText().toStdString());
-    emit Bewerkt(QStringLiteral("Beschrijving scenario wijzigen"), TWijziging::Scenarios, 24);
+    emit Bewerkt(QStringLiteral("Beschrijving scenario wijzigen"), TWijziging::Scenarios,
+                 TSamenvoegsleutel::ScenarioBeschrijving);
 }
 
 void TScenarioPanel::TabGewijzigd(int tab) {

@@ -48,10 +48,10 @@ signals:
     // A row of the list was selected: its tab should be selected.
     void ScenarioGekozen(int tab);
     // The panel changed the project: one undo step; the same key in a row is one step.
-    void Bewerkt(const QString& naam, TWijzigingen soort, int samenvoegen);
+    void Bewerkt(const QString& naam, TWijzigingen soort, TSamenvoegsleutel samenvoegen);
     // The persons field's own Ctrl+Z took its typing back (`terug`) or put it back: the step
     // of key `samenvoegen` follows.
-    void Teruggedraaid(int samenvoegen, bool terug);
+    void Teruggedraaid(TSamenvoegsleutel samenvoegen, bool terug);
 
 private:
     void KleurPersonen();
