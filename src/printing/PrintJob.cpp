@@ -266,7 +266,7 @@ void TPrintJob::EnsureStarted() {
         WriteLn();
 }
 
-TPrintJob::TRegion TPrintJob::ReserveRegion(int kind, double hoogteCm, double breedteCm) {
+TPrintJob::TRegion TPrintJob::ReserveRegion(TRegionKind kind, double hoogteCm, double breedteCm) {
     EnsureStarted();
     const int ruimte = m_rightLimit - m_x - 3;
     const int breedte =
@@ -275,9 +275,9 @@ TPrintJob::TRegion TPrintJob::ReserveRegion(int kind, double hoogteCm, double br
     if (hoogte > m_bottomLimit - m_y - 3)
         FormFeed();
     int links = m_x;
-    if (kind == 0)
+    if (kind == TRegionKind::AgainstRightLimit)
         links = m_rightLimit - breedte;
-    else if (kind == 1)
+    else if (kind == TRegionKind::Centred)
         links = m_x + (m_rightLimit - m_x - breedte) / 2;
     m_pagina->Bewaar();
     m_pagina->Verschuif(links, m_y);
@@ -294,9 +294,48 @@ void TPrintJob::EndRegion() {
     m_pagina->Herstel();
 }
 
+namespace {
+
+// The job as the table printer sees it.
+class TJobCanvas : public TPrintCanvas {
+public:
+    explicit TJobCanvas(TPrintJob& job) : m_job(job) {}
+
+    void BeginTable() override {
+        m_job.EnsureStarted();
+        ReadSpace();
+    }
+    void NextPage() override {
+        m_job.FormFeed();
+        ReadSpace();
+    }
+    void PlacePicture(const TPagina& picture, double hoogteCm, double breedteCm) override {
+        TPrintJob::TRegion regio = m_job.ReserveRegion(TPrintJob::TRegionKind::FromX, hoogteCm, breedteCm);
+        regio.canvas.Voeg(picture);
+        m_job.EndRegion();
+    }
+    int AvailableWidth() const override { return m_width; }
+    int AvailableHeight() const override { return m_height; }
+    const TApparaat& Apparaat() const override { return m_job.Apparaat(); }
+    TTekstmeter& Meter() override { return m_job.Meter(); }
+
+private:
+    void ReadSpace() {
+        const auto [breedte, hoogte] = m_job.SpaceLeft();
+        m_width = breedte;
+        m_height = hoogte;
+    }
+
+    TPrintJob& m_job;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace
+
 void TPrintJob::PrintTable(TPrintTableData& tabel) {
     if (!tabel.HasFont())
         tabel.SetFont(m_font);
-    TPrintCanvas canvas(*this);
+    TJobCanvas canvas(*this);
     TTablePrinter(tabel, canvas).Run();
 }

@@ -134,9 +134,14 @@ public:
         int width;
         int height;
     };
-    // kind 0: region against the right limit, 1: centred between x and the right limit,
-    // 2: starting at x. Sizes in centimetres, 0 for all the space left.
-    TRegion ReserveRegion(int kind, double hoogteCm, double breedteCm);
+    // Where a region's left edge goes on the current line.
+    enum class TRegionKind {
+        AgainstRightLimit, // ends at the right limit
+        Centred,           // centred between x and the right limit
+        FromX              // starts at x
+    };
+    // Sizes in centimetres, 0 for all the space left.
+    TRegion ReserveRegion(TRegionKind kind, double hoogteCm, double breedteCm);
     void EndRegion();
     void EnsureStarted();
     std::pair<int, int> SpaceLeft() const {

@@ -1,41 +1,9 @@
 #include "printing/TablePrinter.h"
 
-#include "printing/PrintJob.h"
 #include "printing/PrintTableData.h"
 
 #include <algorithm>
 #include <cmath>
-
-TPrintCanvas::TPrintCanvas(TPrintJob& job) : m_job(job) {}
-
-void TPrintCanvas::ReadSpace() {
-    const auto [breedte, hoogte] = m_job.SpaceLeft();
-    m_width = breedte;
-    m_height = hoogte;
-}
-
-void TPrintCanvas::BeginTable() {
-    m_job.EnsureStarted();
-    ReadSpace();
-}
-
-void TPrintCanvas::NextPage() {
-    m_job.FormFeed();
-    ReadSpace();
-}
-
-void TPrintCanvas::PlacePicture(const TPagina& picture, double hoogteCm, double breedteCm) {
-    TPrintJob::TRegion regio = m_job.ReserveRegion(2, hoogteCm, breedteCm);
-    regio.canvas.Voeg(picture);
-    m_job.EndRegion();
-}
-
-const TApparaat& TPrintCanvas::Apparaat() const {
-    return m_job.Apparaat();
-}
-TTekstmeter& TPrintCanvas::Meter() {
-    return m_job.Meter();
-}
 
 TTablePrinter::TTablePrinter(const TPrintTableData& table, TPrintCanvas& canvas)
     : m_table(table), m_canvas(canvas) {

@@ -11,29 +11,23 @@
 
 #include <vector>
 
-class TPrintJob;
 class TPrintTableData;
 
-// The table printer's view of the job: the space left, page breaks and placing pictures.
+// The table printer's view of what it prints on: the space left, page breaks and placing
+// pictures. The print job provides it; the table printer knows nothing else of the job.
 class TPrintCanvas {
 public:
-    explicit TPrintCanvas(TPrintJob& job);
+    virtual ~TPrintCanvas() = default;
 
-    void BeginTable();
-    void NextPage();
-    void PlacePicture(const TPagina& picture, double hoogteCm, double breedteCm);
+    // Starts the page where needed; the space left is read afresh here and after NextPage.
+    virtual void BeginTable() = 0;
+    virtual void NextPage() = 0;
+    virtual void PlacePicture(const TPagina& picture, double hoogteCm, double breedteCm) = 0;
 
-    int AvailableWidth() const { return m_width; }
-    int AvailableHeight() const { return m_height; }
-    const TApparaat& Apparaat() const;
-    TTekstmeter& Meter();
-
-private:
-    void ReadSpace();
-
-    TPrintJob& m_job;
-    int m_width = 0;
-    int m_height = 0;
+    virtual int AvailableWidth() const = 0;
+    virtual int AvailableHeight() const = 0;
+    virtual const TApparaat& Apparaat() const = 0;
+    virtual TTekstmeter& Meter() = 0;
 };
 
 class TTablePrinter {

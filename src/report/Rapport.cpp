@@ -180,7 +180,7 @@ void TNPRPrint::PrintCaption(const QString& text) {
 }
 
 void TNPRPrint::PrintRule() {
-    TPrintJob::TRegion regio = m_job->ReserveRegion(1, 0.1, 0.0);
+    TPrintJob::TRegion regio = m_job->ReserveRegion(TPrintJob::TRegionKind::Centred, 0.1, 0.0);
     regio.canvas.Lijn(0, 0, regio.width, 0, 1, Qt::SolidLine);
     m_job->EndRegion();
 }
@@ -466,7 +466,7 @@ void TNPRPrint::PrintAppendix() {
                 m_job->WriteLn();
             else
                 PrintCaption(figuur.bijschrift);
-            TPrintJob::TRegion regio = m_job->ReserveRegion(2, figuur.hoogteCm, figuur.breedteCm);
+            TPrintJob::TRegion regio = m_job->ReserveRegion(TPrintJob::TRegionKind::FromX, figuur.hoogteCm, figuur.breedteCm);
             regio.canvas.Figuur(0, 0, regio.width, regio.height, figuur.beeld);
             m_job->EndRegion();
         });

@@ -228,7 +228,7 @@ TEST(PrintJob, ReserveRegionTakesTheRestOrBreaksThePageFirst) {
     p.job.WriteLn(QStringLiteral("eerste"));
     const int y = p.job.Y();
     auto [w0, h0] = p.job.SpaceLeft();
-    auto alles = p.job.ReserveRegion(2, 0.0, 0.0);
+    auto alles = p.job.ReserveRegion(TPrintJob::TRegionKind::FromX, 0.0, 0.0);
     EXPECT_EQ(alles.height, h0);
     EXPECT_EQ(alles.width, w0);
     EXPECT_EQ(p.job.Y(), y + h0);
@@ -236,7 +236,7 @@ TEST(PrintJob, ReserveRegionTakesTheRestOrBreaksThePageFirst) {
     EXPECT_EQ(p.job.PageNumber(), 1);
 
     // 5 cm more than is left: first a new page, then the region at the top of it.
-    auto groot = p.job.ReserveRegion(2, 5.0, 2.0);
+    auto groot = p.job.ReserveRegion(TPrintJob::TRegionKind::FromX, 5.0, 2.0);
     EXPECT_EQ(p.job.PageNumber(), 2);
     EXPECT_EQ(groot.height, p.job.Apparaat().CmNaarY(5.0));
     EXPECT_EQ(groot.width, p.job.Apparaat().CmNaarX(2.0));
@@ -246,14 +246,15 @@ TEST(PrintJob, ReserveRegionTakesTheRestOrBreaksThePageFirst) {
 
 TEST(PrintJob, RegionKindsPlaceTheOriginRightCentredOrAtX) {
     struct Geval {
-        int kind;
+        TPrintJob::TRegionKind kind;
         int verwachtLinks; // with a 2.0 cm region on a fresh line
     };
     const TApparaat a = Testapparaat();
     const int breedte = a.CmNaarX(2.0);
     const int links = a.MmNaarX(10), rechts = a.breedte - a.MmNaarX(5);
-    for (const Geval& g : {Geval{0, rechts - breedte},
-                           Geval{1, links + (rechts - links - breedte) / 2}, Geval{2, links}}) {
+    using K = TPrintJob::TRegionKind;
+    for (const Geval& g : {Geval{K::AgainstRightLimit, rechts - breedte},
+                           Geval{K::Centred, links + (rechts - links - breedte) / 2}, Geval{K::FromX, links}}) {
         JobOpPapier p;
         p.job.EnsureStarted();
         p.job.ReserveRegion(g.kind, 1.0, 2.0);
@@ -263,7 +264,7 @@ TEST(PrintJob, RegionKindsPlaceTheOriginRightCentredOrAtX) {
         auto it = std::find_if(items.begin(), items.end(),
                                [](const auto& i) { return i.soort == TPagina::TSoort::Verschuif; });
         ASSERT_NE(it, items.end());
-        EXPECT_EQ(it->x1, g.verwachtLinks) << "kind " << g.kind;
+        EXPECT_EQ(it->x1, g.verwachtLinks) << "kind " << static_cast<int>(g.kind);
         const auto knip = std::next(it);
         ASSERT_EQ(knip->soort, TPagina::TSoort::Knip);
         EXPECT_EQ(knip->x2, breedte + 1);
