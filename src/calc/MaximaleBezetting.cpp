@@ -169,6 +169,13 @@ std::string TotaalTekst(long long max, bool aanZoekGrens, bool zonderMaximum) {
     return (aanZoekGrens ? "≥ " : "") + std::to_string(max) + (zonderMaximum ? "*" : "");
 }
 
+std::string BeperktDoorTekst(const TGebouw& gebouw, int trappenhuis, const TBeperkendeToets& beperking) {
+    if (beperking.soort != TBeperkingSoort::Wachttijd || beperking.trappenhuis == trappenhuis ||
+        beperking.trappenhuis < 0 || beperking.trappenhuis >= gebouw.AantalTrappenhuizen())
+        return beperking.tekst;
+    return gebouw.TrappenhuisDefinitie(beperking.trappenhuis).Naam() + ": " + beperking.tekst;
+}
+
 std::string ZonderMaximumVoetnoot() {
     return "* Een trappenhuis zonder maximum telt in het totaal als 0.";
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class TGebouw;
+
 class TProject;
 
 // The largest count a search tries per floor; a floor that passes at every count up to it is
@@ -119,6 +121,11 @@ std::string ReserveTekst(const TBezettingsAnalyse& analyse);
 // maximum as 0 (ZonderMaximumVoetnoot explains the mark).
 std::string TotaalTekst(long long max, bool aanZoekGrens, bool zonderMaximum);
 std::string ZonderMaximumVoetnoot();
+
+// "Beperkt door" in the row of stairwell `trappenhuis`: the limiting check's text, with the
+// name of the stairwell it belongs to in front where that is another one, since a waiting time
+// names only its floor and every stairwell has one of that name.
+std::string BeperktDoorTekst(const TGebouw& gebouw, int trappenhuis, const TBeperkendeToets& beperking);
 
 // Under "Benodigde maten" of a failing scenario for which no single input can make it pass.
 std::string GeenBenodigdeMaatTekst();

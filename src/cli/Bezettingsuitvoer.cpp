@@ -49,7 +49,7 @@ void SchrijfScenario(std::ostream& uit, const TGebouw& gebouw, const TBezettings
                     tabel.VoegToe({gebouw.Verdiepingsnaam(v),
                                    gebouw.TrappenhuisDefinitie(t.trappenhuis).Naam(),
                                    std::to_string(m.huidig), MaxTekst(m.max),
-                                   m.heeftBeperking ? m.beperking.tekst : ""});
+                                   m.heeftBeperking ? BeperktDoorTekst(gebouw, t.trappenhuis, m.beperking) : ""});
         if (analyse.trappenhuizen.size() > 1)
             if (const TVerdiepingTotaal* totaal = TotaalVan(analyse, v))
                 tabel.VoegToe({gebouw.Verdiepingsnaam(v), "Totaal", std::to_string(totaal->huidig),

@@ -62,7 +62,7 @@ std::vector<TBezettingRij> MaximaleBezettingRijen(const TGebouw& gebouw, const T
         QString naam = Verdieping(gebouw, it->first);
         for (const auto& [trappenhuis, v] : it->second) {
             rijen.push_back({{naam, Trappenhuis(gebouw, trappenhuis), QString::number(v->huidig),
-                              MaximumTekst(v->max), v->heeftBeperking ? Q(v->beperking.tekst) : QString()},
+                              MaximumTekst(v->max), v->heeftBeperking ? Q(BeperktDoorTekst(gebouw, trappenhuis, v->beperking)) : QString()},
                              false});
             naam.clear();
         }

@@ -128,7 +128,11 @@ TEST_F(BezettingTest, EenTotaalMetEenTrappenhuisZonderMaximumZegtHoeHetTelt) {
     ASSERT_TRUE(WachtOpZoektocht());
     const QStringList rijen = Rijen(Weergave().Maxima());
     ASSERT_EQ(rijen.size(), 6) << rijen.join(u'\n').toStdString();
-    EXPECT_TRUE(rijen[0].startsWith(QStringLiteral("Verdieping 2|Trappenhuis 1|10|geen|")));
+    // What limits the first stairwell is the second one's floor: the row says whose.
+    EXPECT_TRUE(rijen[0].startsWith(QStringLiteral("Verdieping 2|Trappenhuis 1|10|geen|Trappenhuis 2: Verdieping 2, bedreigd: ")))
+        << rijen[0].toStdString();
+    EXPECT_TRUE(rijen[1].startsWith(QStringLiteral("|Trappenhuis 2|2000|")) && !rijen[1].contains(QStringLiteral("Trappenhuis 2:")))
+        << rijen[1].toStdString();
     EXPECT_TRUE(rijen[2].startsWith(QStringLiteral("|Totaal|2010|"))) << rijen[2].toStdString();
     EXPECT_TRUE(rijen[2].section(u'|', 3, 3).endsWith(u'*')) << rijen[2].toStdString();
     EXPECT_FALSE(Weergave().MaximaVoetnoot()->isHidden());

@@ -18,8 +18,6 @@ const QColor Rood(0xB0, 0x26, 0x1C);
 
 // Below this width the two tables stand one under the other.
 constexpr int BreedteNaastElkaar = 640;
-// A list shows this many rows before it scrolls.
-constexpr int ZichtbareRijen = 14;
 
 QLabel* Tekst(const char* naam) {
     auto* label = new QLabel;
@@ -48,9 +46,9 @@ private:
     QTreeView* m_lijst;
 };
 
-// A list as high as its rows, up to a screenful of them. A long limiting check wraps rather
-// than widening the narrow panel, so the rows grow when the panel narrows and the height
-// follows.
+// A list as high as all its rows: the summary scrolls as a whole, never a list inside it. A
+// long limiting check wraps rather than widening the narrow panel, so the rows grow when the
+// panel narrows and the height follows.
 class TBezettingLijst : public QTreeWidget {
 public:
     TBezettingLijst() {
@@ -66,7 +64,7 @@ public:
     void PasHoogteAan() {
         doItemsLayout();
         int inhoud = 0;
-        const int aantal = std::min(topLevelItemCount(), ZichtbareRijen);
+        const int aantal = topLevelItemCount();
         for (int i = 0; i < aantal; ++i)
             inhoud += std::max(rowHeight(indexFromItem(topLevelItem(i))), fontMetrics().height());
         if (aantal == 0)
@@ -89,6 +87,7 @@ QTreeWidget* Lijst(const char* naam, const QStringList& koppen, int rechts, int 
     lijst->setSelectionMode(QAbstractItemView::NoSelection);
     lijst->setFocusPolicy(Qt::NoFocus);
     lijst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lijst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lijst->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QHeaderView* kop = lijst->header();
     kop->setSectionsMovable(false);
