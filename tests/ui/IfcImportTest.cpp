@@ -230,6 +230,8 @@ TEST_F(IfcImportTest, MissingValuesAreMarkedInTheGridUntilChanged) {
         SCOPED_TRACE(g.naam);
         g.wijzig();
         EXPECT_EQ(stand(1), g.na);
+        QTest::qWait(0);
+        EXPECT_FALSE(status->text().contains(deur)) << "the status line follows the change at once";
         EXPECT_EQ(stand(2), eerste) << "the other floors keep their marks";
         EXPECT_EQ(stand(3), begane);
         m_venster->Document().Geschiedenis().undo();

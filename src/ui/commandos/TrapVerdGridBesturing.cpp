@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTimer>
 #include <QLayout>
 #include <QMenu>
 #include <QScrollArea>
@@ -203,6 +204,10 @@ TTrapVerdGridBesturing::TTrapVerdGridBesturing(IGridVenster& venster)
     };
     connect(m_grid, &TTrapVerdGrid::SelectieGeclassificeerd, this, toonMarkering);
     connect(&m_grid->Model(), &QAbstractItemModel::dataChanged, this, toonMarkering);
+    // Marks follow the history, which the document reports after the cells are written.
+    connect(document, &TProjectDocument::Gewijzigd, this,
+            [this, toonMarkering] { QTimer::singleShot(0, this, toonMarkering); });
+    connect(document, &TProjectDocument::Vervangen, this, toonMarkering);
 
     m_venster.SetGridCommandos(this);
 }
