@@ -88,7 +88,7 @@ TEST_F(ScenariosPerVerdieping, NamenBlijvenUniekEnOngeldigeKeuzesVallenWeg) {
     EXPECT_EQ(MaakScenariosPerVerdieping(gebouw, 0, keuze), 2);
     EXPECT_EQ(gebouw.Scenario(1).Naam(), "Brand 2e verdieping (2)");
     EXPECT_EQ(ScenarioNamenPerVerdieping(gebouw, keuze),
-              (std::vector<std::string>{"Brand 2e verdieping (3)", "Brand Verdieping 3 (2)"}))
+              (std::vector<std::string>{"Brand 2e verdieping (3)", "Brand verdieping 3 (2)"}))
         << "a second run adds, numbered after the first";
     EXPECT_THROW(MaakScenariosPerVerdieping(gebouw, 3, keuze), EBuitenBereik);
     EXPECT_EQ(gebouw.AantalScenarios(), 3) << "a refused source adds nothing";

@@ -205,8 +205,8 @@ TEST_F(BezettingTest, ScenariosPerVerdiepingIsEenStap) {
         QStringList voorbeeld;
         for (int i = 0; i < dialoog.Voorbeeld()->count(); ++i)
             voorbeeld << dialoog.Voorbeeld()->item(i)->text();
-        EXPECT_EQ(voorbeeld, (QStringList{QStringLiteral("Brand Verdieping 1"), QStringLiteral("Brand Verdieping 2"),
-                                          QStringLiteral("Brand Verdieping 3")}));
+        EXPECT_EQ(voorbeeld, (QStringList{QStringLiteral("Brand verdieping 1"), QStringLiteral("Brand verdieping 2"),
+                                          QStringLiteral("Brand verdieping 3")}));
         dialoog.Verdiepingen()->item(0)->setCheckState(Qt::Unchecked); // the top floor
         EXPECT_EQ(dialoog.Voorbeeld()->count(), 2);
         dialoog.Onder()->setChecked(true);
@@ -234,11 +234,11 @@ TEST_F(BezettingTest, ScenariosPerVerdiepingIsEenStap) {
     ASSERT_TRUE(m_venster->Acties().ScenariosPerVerdieping->isEnabled());
     m_venster->Acties().ScenariosPerVerdieping->trigger();
     ASSERT_EQ(Gebouw().AantalScenarios(), 3);
-    EXPECT_EQ(Gebouw().Scenario(1).Naam(), "Brand Verdieping 1");
+    EXPECT_EQ(Gebouw().Scenario(1).Naam(), "Brand verdieping 1");
     EXPECT_EQ(Vloer(1, 3, 2).AantPers(), 8) << "the persons of the selected scenario";
     EXPECT_EQ(Vloer(0, 3, 2).Status(), status::Bedreigd);
     EXPECT_EQ(m_venster->Tabs()->currentIndex(), 2) << "the first new scenario shows";
-    EXPECT_EQ(m_venster->Tabs()->tabText(3), QStringLiteral("Brand Verdieping 3"));
+    EXPECT_EQ(m_venster->Tabs()->tabText(3), QStringLiteral("Brand verdieping 3"));
     EXPECT_EQ(m_venster->Document().Geschiedenis().count(), stappen + 1);
 
     m_venster->Acties().OngedaanMaken->trigger();
